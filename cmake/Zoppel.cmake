@@ -1,0 +1,33 @@
+option(ZOPPEL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+# Rows of rule tables name only the fields that they need, hence the one warning switched off.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
+
+if(ZOPPEL_SANITIZE)
+    add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(NOT EMSCRIPTEN)
+    find_package(PkgConfig REQUIRED)
+endif()
+
+# zoppel_library(<name> [libraries...]): the sources of the current folder as the library zoppel_<name>.
+function(zoppel_library name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp *.hpp)
+    add_library(zoppel_${name} STATIC ${sources})
+    set_target_properties(zoppel_${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(zoppel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(zoppel_${name} PUBLIC ${ARGN})
+endfunction()
+
+# zoppel_tests(<name> [libraries...]): the sources of the current folder as the test program <name>_tests.
+function(zoppel_tests name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_tests ${sources})
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main ${ARGN})
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+endfunction()

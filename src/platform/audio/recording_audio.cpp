@@ -1,0 +1,166 @@
+#include "platform/audio/recording_audio.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+
+#include "platform/audio/sound_file.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr std::size_t kFramesPerTick = kSampleRate / 25;
+constexpr int kMixChannels = 2;
+
+SoundFile openOrThrow(const std::filesystem::path& file) {
+    auto sound = SoundFile::open(file);
+    if (!sound)
+        throw std::runtime_error("The sound " + file.stem().string() + " has no playable file " + file.string());
+    return std::move(*sound);
+}
+
+std::size_t lengthInFrames(const std::filesystem::path& file) {
+    static std::mutex mutex;
+    static std::map<std::string, std::size_t> known;
+
+    const std::scoped_lock lock(mutex);
+    if (const auto found = known.find(file.native()); found != known.end()) return found->second;
+    if (!exists(file)) return kSampleRate;  // Until the sounds are rendered.
+    return known[file.native()] = openOrThrow(file).frames();
+}
+
+void putLittleEndian(std::ostream& out, std::uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) out.put(static_cast<char>(value >> (8 * byte)));
+}
+
+}  // namespace
+
+class RecordingAudio::Channel final : public SoundChannel {
+public:
+    Channel(RecordingAudio& audio, std::string_view sound, const Playback& playback)
+        : audio_(&audio),
+          sound_(sound),
+          volume_(playback.volume),
+          length_(lengthInFrames(soundPath(audio.soundFolder_, sound))),
+          end_(length_ * (std::max(playback.repeats, 0) + 1)),
+          frame_(std::min<std::size_t>(std::llround(std::max(playback.start, 0.0) * kSampleRate), length_)),
+          firstFrame_(frame_) {
+        audio.sounding_.push_back(this);
+    }
+    ~Channel() override { stop(); }
+
+    void stop() override {
+        if (!audio_) return;
+        const RecordingAudio& audio = *audio_;
+        leave();
+        if (audio.report) audio.report("stop", sound_);
+    }
+    void setVolume(double volume) override { volume_ = volume; }
+    [[nodiscard]] double position() const override { return static_cast<double>(frame_ - firstFrame_) / kSampleRate; }
+
+    [[nodiscard]] const std::string& sound() const { return sound_; }
+    [[nodiscard]] double volume() const { return volume_; }
+
+    /// Adds the coming tick's worth of this channel to the stereo frames of `out`.
+    void mixInto(std::span<float> out, const std::vector<float>& samples) const {
+        const std::size_t channels = samples.size() / length_;
+        const auto gain = static_cast<float>(volume_);
+        for (std::size_t i = 0; i < kFramesPerTick && frame_ + i < end_; ++i) {
+            const std::size_t left = (frame_ + i) % length_ * channels;
+            out[i * kMixChannels] += gain * samples[left];
+            out[i * kMixChannels + 1] += gain * samples[left + channels - 1];
+        }
+    }
+
+    void advance() {
+        frame_ = std::min(frame_ + kFramesPerTick, end_);
+        if (frame_ == end_) leave();
+    }
+
+    /// Falls silent without a report.
+    void leave() {
+        std::erase(audio_->sounding_, this);
+        audio_ = nullptr;
+    }
+
+private:
+    RecordingAudio* audio_;  ///< Null once silent.
+    std::string sound_;
+    double volume_;
+    std::size_t length_;
+    std::size_t end_;  ///< Frames are counted on through the repeats.
+    std::size_t frame_;
+    std::size_t firstFrame_;
+};
+
+RecordingAudio::RecordingAudio(std::filesystem::path soundFolder, bool mix)
+    : soundFolder_(std::move(soundFolder)), mixing_(mix) {}
+
+RecordingAudio::~RecordingAudio() {
+    while (!sounding_.empty()) sounding_.front()->leave();
+}
+
+std::unique_ptr<SoundChannel> RecordingAudio::play(std::string_view sound, const Playback& playback) {
+    auto channel = std::make_unique<Channel>(*this, sound, playback);
+    if (report) report("play", sound);
+    return channel;
+}
+
+void RecordingAudio::stopAll() {
+    while (!sounding_.empty()) sounding_.front()->stop();
+}
+
+void RecordingAudio::tick() {
+    if (mixing_) {
+        mix_.resize(mix_.size() + kFramesPerTick * kMixChannels);
+        const auto out = std::span(mix_).last(kFramesPerTick * kMixChannels);
+        for (const Channel* channel : sounding_) channel->mixInto(out, samplesOf(channel->sound()));
+    }
+    // Backwards, because a channel that runs out takes itself off the list.
+    for (std::size_t i = sounding_.size(); i-- > 0;) sounding_[i]->advance();
+}
+
+std::map<std::string, double> RecordingAudio::sounding() const {
+    std::map<std::string, double> volumes;
+    for (const Channel* channel : sounding_) {
+        double& volume = volumes[channel->sound()];
+        volume = std::max(volume, channel->volume());
+    }
+    return volumes;
+}
+
+bool RecordingAudio::writeWav(const std::filesystem::path& file) const {
+    if (!mixing_) return false;
+    constexpr int kSampleBytes = 2;
+    constexpr int kPlainPcm = 1;
+    const auto dataBytes = static_cast<std::uint32_t>(mix_.size() * kSampleBytes);
+
+    std::ofstream out(file, std::ios::binary);
+    putLittleEndian(out << "RIFF", 36 + dataBytes, 4);
+    putLittleEndian(out << "WAVEfmt ", 16, 4);
+    putLittleEndian(out, kPlainPcm, 2);
+    putLittleEndian(out, kMixChannels, 2);
+    putLittleEndian(out, kSampleRate, 4);
+    putLittleEndian(out, kSampleRate * kMixChannels * kSampleBytes, 4);
+    putLittleEndian(out, kMixChannels * kSampleBytes, 2);
+    putLittleEndian(out, 8 * kSampleBytes, 2);
+    putLittleEndian(out << "data", dataBytes, 4);
+    for (const float sample : mix_) {
+        putLittleEndian(out, std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX), kSampleBytes);
+    }
+    return static_cast<bool>(out.flush());
+}
+
+const std::vector<float>& RecordingAudio::samplesOf(const std::string& sound) {
+    std::vector<float>& samples = decoded_[sound];
+    if (samples.empty() && !exists(soundPath(soundFolder_, sound)))
+        samples.resize(kSampleRate);  // Until the sounds are rendered.
+    if (samples.empty()) samples = openOrThrow(soundPath(soundFolder_, sound)).readAll();
+    return samples;
+}
+
+}  // namespace zoppel

@@ -1,0 +1,60 @@
+#include "platform/audio/sound_file.hpp"
+
+#include <string>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace zoppel {
+
+void SoundFile::Close::operator()(stb_vorbis* decoder) const {
+    stb_vorbis_close(decoder);
+}
+
+std::optional<SoundFile> SoundFile::open(const std::filesystem::path& file) {
+    SoundFile sound;
+    int error = 0;
+    sound.decoder_.reset(stb_vorbis_open_filename(file.c_str(), &error, nullptr));
+    if (!sound.decoder_) return std::nullopt;
+
+    const stb_vorbis_info info = stb_vorbis_get_info(sound.decoder_.get());
+    sound.channels_ = info.channels;
+    sound.frames_ = stb_vorbis_stream_length_in_samples(sound.decoder_.get());
+    if (info.sample_rate != kSampleRate || info.channels > 2 || sound.frames_ == 0) return std::nullopt;
+    return sound;
+}
+
+void SoundFile::seek(std::size_t frame) {
+    if (frame == 0) {
+        stb_vorbis_seek_start(decoder_.get());
+    } else {
+        stb_vorbis_seek(decoder_.get(), static_cast<unsigned>(frame));
+    }
+}
+
+std::size_t SoundFile::read(std::span<float> samples) {
+    const int frames = stb_vorbis_get_samples_float_interleaved(decoder_.get(), channels_, samples.data(),
+                                                                static_cast<int>(samples.size()));
+    return static_cast<std::size_t>(frames) * channels_;
+}
+
+std::vector<float> SoundFile::readAll() {
+    seek(0);
+    std::vector<float> samples(frames_ * channels_);
+    read(samples);
+    return samples;
+}
+
+std::filesystem::path soundPath(const std::filesystem::path& soundFolder, std::string_view sound) {
+    return soundFolder / (std::string(sound) + ".ogg");
+}
+
+std::optional<std::filesystem::path> firstBadSoundFile(const std::filesystem::path& soundFolder,
+                                                       std::span<const std::string_view> sounds) {
+    for (const std::string_view sound : sounds) {
+        if (auto file = soundPath(soundFolder, sound); !SoundFile::open(file)) return file;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zoppel

@@ -29,7 +29,6 @@ std::size_t lengthInFrames(const std::filesystem::path& file) {
 
     const std::scoped_lock lock(mutex);
     if (const auto found = known.find(file.native()); found != known.end()) return found->second;
-    if (!exists(file)) return kSampleRate;  // Until the sounds are rendered.
     return known[file.native()] = openOrThrow(file).frames();
 }
 
@@ -157,8 +156,6 @@ bool RecordingAudio::writeWav(const std::filesystem::path& file) const {
 
 const std::vector<float>& RecordingAudio::samplesOf(const std::string& sound) {
     std::vector<float>& samples = decoded_[sound];
-    if (samples.empty() && !exists(soundPath(soundFolder_, sound)))
-        samples.resize(kSampleRate);  // Until the sounds are rendered.
     if (samples.empty()) samples = openOrThrow(soundPath(soundFolder_, sound)).readAll();
     return samples;
 }

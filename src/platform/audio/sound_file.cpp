@@ -1,11 +1,30 @@
 #include "platform/audio/sound_file.hpp"
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 namespace zoppel {
+namespace {
+
+/// A file that was cut short still decodes, but its last page lacks the mark of the end.
+bool isWhole(const std::filesystem::path& file) {
+    constexpr std::streamoff kLongestPage = 65307;
+    constexpr std::size_t kFlagsOffset = 5;
+    constexpr char kEndOfStream = 4;
+
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = std::clamp<std::streamoff>(in.tellg(), 0, kLongestPage);
+    std::string tail(length, '\0');
+    in.seekg(-length, std::ios::end).read(tail.data(), length);
+    const std::size_t page = tail.rfind("OggS");
+    return page != std::string::npos && page + kFlagsOffset < tail.size() && (tail[page + kFlagsOffset] & kEndOfStream);
+}
+
+}  // namespace
 
 void SoundFile::Close::operator()(stb_vorbis* decoder) const {
     stb_vorbis_close(decoder);
@@ -52,7 +71,7 @@ std::filesystem::path soundPath(const std::filesystem::path& soundFolder, std::s
 std::optional<std::filesystem::path> firstBadSoundFile(const std::filesystem::path& soundFolder,
                                                        std::span<const std::string_view> sounds) {
     for (const std::string_view sound : sounds) {
-        if (auto file = soundPath(soundFolder, sound); !SoundFile::open(file)) return file;
+        if (auto file = soundPath(soundFolder, sound); !SoundFile::open(file) || !isWhole(file)) return file;
     }
     return std::nullopt;
 }

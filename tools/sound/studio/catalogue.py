@@ -1,0 +1,65 @@
+"""Which sounds there are: how the game uses each, and how each is made."""
+
+import importlib
+import re
+import sys
+from dataclasses import dataclass
+from functools import partial
+from pathlib import Path
+from typing import Callable, Optional
+
+from . import music
+
+PROJECT = Path(__file__).resolve().parents[3]
+SOUNDS = PROJECT / "assets/sound"
+GAME_TABLES = PROJECT / "src/game/sound_library.cpp"
+
+USUAL_VOLUME = 0.8  # What the game sets music and effects to while they are switched on.
+
+
+@dataclass(frozen=True)
+class Use:
+    is_music: bool
+    volume: float
+    loops: bool
+
+
+@dataclass(frozen=True)
+class Recipe:
+    name: str
+    make: Callable
+    level: float
+    ticks: Optional[int] = None
+
+
+USES = {}
+RECIPES = {}
+
+
+def sound(name, level=0, ticks=None):
+    """Marks a function as the recipe of the class <name>_Zoppel.
+
+    level: how many dB louder than a spoken word it is to be heard.
+    ticks: the story cuts the sound off after so many, so it must be over by then.
+    """
+    def register(make):
+        RECIPES[f"{name}_Zoppel"] = Recipe(name, make, level, ticks)
+        return make
+    return register
+
+
+def ogg_of(name):
+    return SOUNDS / f"{name}.ogg"
+
+
+def load():
+    row = r'\{\.id = (MUSIC|SOUND)_\w+, \.sound = "(\w+)"(?:, \.volume = ([\d.]+))?(, \.loops = true)?\}'
+    for kind, name, volume, loops in re.findall(row, GAME_TABLES.read_text()):
+        USES.setdefault(name, Use(kind == "MUSIC", USUAL_VOLUME * float(volume or 1), bool(loops)))
+
+    for score in sorted(SOUNDS.glob("scores/*_Zoppel.abc")):
+        RECIPES[score.stem] = Recipe(score.stem, partial(music.perform, score), music.level_of(score))
+
+    sys.path.append(str(SOUNDS))
+    for recipes in sorted(SOUNDS.glob("recipes/*.py")):
+        importlib.import_module(f"recipes.{recipes.stem}")

@@ -1,0 +1,81 @@
+#include "runtime/art_library.hpp"
+
+#include <sstream>
+
+#include "runtime/missing.hpp"
+
+namespace zoppel {
+namespace {
+
+/// FNV-1a of the full name, so that drawing never has to put a string together.
+std::uint64_t keyOf(Art art) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const std::string_view piece : {art.sheet, std::string_view("/"), art.part}) {
+        for (const char letter : piece) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    }
+    return hash;
+}
+
+std::istream& operator>>(std::istream& in, Rect& rect) {
+    return in >> rect.x >> rect.y >> rect.width >> rect.height;
+}
+
+}  // namespace
+
+// The index is a list of records, each picture after its atlas:
+//   atlas <file> <width> <height>
+//   sprite <sheet> <part> <source> <extent>
+//   glyph <code> <advance> <source> <extent>
+//   end
+std::optional<ArtLibrary> ArtLibrary::parse(std::string_view index) {
+    ArtLibrary library;
+    std::istringstream in{std::string(index)};
+    for (std::string record; in >> record;) {
+        if (record == "end") return library;
+        if (record == "atlas") {
+            Atlas& atlas = library.atlases_.emplace_back();
+            in >> atlas.file >> atlas.width >> atlas.height;
+            continue;
+        }
+        if (library.atlases_.empty()) break;
+
+        Sprite sprite{.atlas = static_cast<int>(library.atlases_.size()) - 1};
+        if (record == "sprite") {
+            std::string sheet;
+            std::string part;
+            in >> sheet >> part >> sprite.source >> sprite.extent;
+            if (!library.sprites_.emplace(keyOf({sheet, part}), sprite).second) break;
+        } else if (record == "glyph") {
+            std::size_t code = 0;
+            double advance = 0;
+            in >> code >> advance >> sprite.source >> sprite.extent;
+            if (code >= library.glyphs_.size()) break;
+            library.glyphs_[code] = Glyph{sprite, advance};
+        } else {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+const Sprite& ArtLibrary::sprite(Art art) const {
+    const auto found = sprites_.find(keyOf(art));
+    if (found == sprites_.end()) missing("picture", art.part, art.sheet);
+    return found->second;
+}
+
+const Glyph& ArtLibrary::glyph(char letter) const {
+    const auto code = static_cast<unsigned char>(letter);
+    if (code < glyphs_.size()) {
+        if (const std::optional<Glyph>& found = glyphs_[code]) return *found;
+    }
+    missing("letter", {&letter, 1}, "the lettering");
+}
+
+double ArtLibrary::textWidth(std::string_view text, double size) const {
+    double width = 0;
+    for (const char letter : text) width += glyph(letter).advance * size;
+    return width;
+}
+
+}  // namespace zoppel

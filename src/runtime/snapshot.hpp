@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/node.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+
+/// A still picture of a subtree, on white.
+class Snapshot final : public Node {
+public:
+    using Node::Node;
+
+    void capture(const Node& subject) {
+        picture_ = {};
+        Canvas canvas(stage.art, picture_, stage.ticks());
+        canvas.box(Stage::kTallArea, {0xffffff});
+        subject.render(canvas);
+    }
+
+private:
+    void paint(Canvas& canvas) const override { canvas.replay(picture_); }
+
+    DrawList picture_;
+};
+
+}  // namespace zoppel

@@ -1,0 +1,37 @@
+#include "runtime/tween.hpp"
+
+#include <utility>
+
+#include "runtime/pacer.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+
+Tween::Tween(Stage& stage) : stage_(stage) {
+    stage_.tweens_.push_back(this);
+}
+
+Tween::~Tween() {
+    std::erase(stage_.tweens_, this);
+}
+
+void Tween::start(double& value, Motion motion) {
+    value = motion.from;
+    value_ = &value;
+    motion_ = std::move(motion);
+    ticks_ = 0;
+}
+
+void Tween::advance() {
+    if (!playing()) return;
+    const double length = std::round(motion_.seconds * kTicksPerSecond);
+    if (++ticks_ < length) {
+        *value_ = mix(motion_.from, motion_.to, motion_.ease(ticks_ / length));
+        return;
+    }
+    *value_ = motion_.to;
+    stop();
+    if (const auto finished = std::exchange(motion_.finished, nullptr)) finished();
+}
+
+}  // namespace zoppel

@@ -1,0 +1,64 @@
+// Bakes the SVG sheets into the atlases that the game draws from.
+//
+//   zoppel-bake atlas <scene.index> <art folder> <sheet.svg>...    the sheets of one scene
+//   zoppel-bake index <art.index> <scene.index>...                 the lettering, and the index of everything
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <span>
+#include <sstream>
+
+#include "packing.hpp"
+
+namespace {
+
+using namespace zoppel::baker;
+using std::filesystem::path;
+
+std::string bakeScene(const path& index, const path& folder, std::span<const path> sheets) {
+    std::vector<Part> parts;
+    std::set<std::string> names;
+    for (const path& sheet : sheets) {
+        for (Part& part : renderSheet(sheet)) {
+            if (!names.insert(part.record).second) throw std::runtime_error(part.record + " is drawn twice");
+            parts.push_back(std::move(part));
+        }
+    }
+    std::ostringstream records;
+    bakeAtlases(std::move(parts), index.stem(), folder, records);
+    return records.str();
+}
+
+std::string joinScenes(const path& index, std::span<const path> scenes) {
+    std::ostringstream records;
+    bakeAtlases(renderLettering(), "lettering", index.parent_path(), records);
+    for (const path& scene : scenes) {
+        std::ifstream in(scene);
+        if (!in) throw std::runtime_error("cannot read " + scene.string());
+        records << std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    records << "end\n";
+    return records.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::vector<path> arguments(argv + 1, argv + argc);
+    const std::span<const path> words(arguments);
+    std::string records;
+    if (words.size() >= 3 && words[0] == "atlas") {
+        records = bakeScene(words[1], words[2], words.subspan(3));
+    } else if (words.size() >= 2 && words[0] == "index") {
+        records = joinScenes(words[1], words.subspan(2));
+    } else {
+        throw std::runtime_error("usage: atlas <scene.index> <art folder> <sheet>... | index <art.index> <scene>...");
+    }
+    if (!(std::ofstream(words[1]) << records << std::flush)) throw std::runtime_error("cannot write the index");
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "zoppel-bake: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,89 @@
+#include "host/main_class.hpp"
+
+#include <utility>
+
+#include "host/intro.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr std::string_view kTitle = "Zoppel";
+constexpr std::string_view kModuleFile = "Zoppel.module";
+/// A screen whose height is more than this share of its width shows the taller area.
+constexpr double kWidestForTallArea = 0.65;
+
+bool isLandscape(Orientation orientation) {
+    return orientation == Orientation::RotatedLeft || orientation == Orientation::RotatedRight;
+}
+
+}  // namespace
+
+MainClass::MainClass(Stage& theStage, GameModule module)
+    : Clip(theStage, ClipDef("MainClass").still()),
+      module_(std::move(module)),
+      mc2_(&place("mc2", introBackdrop())),
+      bar_(&place("bar", MRX_Brumlet_preloader_animationpre_61([this] { startLoading(); }, [this] { return loading(); }))) {
+    if (Analytics* analytics = stage.device.analytics()) analytics->screenView(settings::kAnalyticsProperty, kTitle);
+    watchOrientation();
+    listen(EventType::Activate, [this](Event&) {
+        stage.device.keepAwake();
+        watchOrientation();
+    });
+    listen(EventType::Deactivate, [this](Event&) {
+        if (game_) game_->pauseGame();
+    });
+    listen(EventType::Tick, [this](Event&) { pollLoader(); });
+    checkOs();
+}
+
+MainClass& MainClass::launch(Stage& stage, GameModule module) {
+    return stage.root().add<MainClass>(kUnnamed, {}, std::move(module));
+}
+
+void MainClass::checkOs() {
+    const Point screen = stage.device.screenResolution();
+    stage.visibleArea = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+}
+
+void MainClass::watchOrientation() {
+    if (!stage.device.hasArmProcessor()) return;
+    listen(EventType::OrientationChanging, [this](Event& event) { onOrientationChanging(event); });
+}
+
+void MainClass::onOrientationChanging(Event& event) const {
+    const Point screen = stage.device.screenResolution();
+    if (screen.x > screen.y && isLandscape(stage.device.orientation()) && !isLandscape(event.turningTo)) {
+        event.defaultPrevented = true;
+    }
+}
+
+void MainClass::startLoading() {
+    // A new loader takes the place of the last, so however often the button is pressed only one load can end.
+    loader_.emplace(module_, stage.device).load(kModuleFile);
+}
+
+void MainClass::pollLoader() {
+    const std::string_view ended = loader_ ? loader_->poll() : "";
+    if (ended.empty()) return;
+    if (ended == ClassLoader::CLASS_LOADED) classLoadedHandler();
+    if (ended == ClassLoader::LOAD_ERROR) stage.device.reportError("Cannot load the specified file.");
+    loader_.reset();
+}
+
+void MainClass::classLoadedHandler() {
+    const GameFactory makeGame = loader_ ? loader_->getClass(kTitle) : nullptr;
+    if (!makeGame) return;
+    game_ = &addChild(makeGame(stage));
+    game_->setPortal(settings::kPortal);
+    removePreloader();
+    game_->Main();
+    GameState = State::Play;
+}
+
+void MainClass::removePreloader() {
+    removeChild(*std::exchange(mc2_, nullptr));
+    removeChild(*std::exchange(bar_, nullptr));
+}
+
+}  // namespace zoppel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "host/class_loader.hpp"
+
+namespace zoppel {
+
+/// What the application starts with: it fits the screen, plays the intro, and starts the game.
+class MainClass final : public Clip, public Host {
+public:
+    MainClass(Stage& theStage, GameModule module);
+
+    /// Puts the host on an empty stage.
+    static MainClass& launch(Stage& stage, GameModule module = GameModule::builtIn());
+
+    /// Chooses the visible area by the shape of the screen. A platform calls it again when that shape changes.
+    void checkOs();
+
+    /// The game, once it runs.
+    [[nodiscard]] Zoppel* game() const { return game_; }
+    [[nodiscard]] bool loading() const { return loader_.has_value(); }
+
+private:
+    void watchOrientation();
+    void onOrientationChanging(Event& event) const;
+    void startLoading();
+    void pollLoader();
+    void classLoadedHandler();
+    void removePreloader();
+
+    GameModule module_;
+    Clip* mc2_;
+    Clip* bar_;
+    std::optional<ClassLoader> loader_;  ///< Of the latest press, until its load has ended.
+    Zoppel* game_ = nullptr;
+};
+
+}  // namespace zoppel

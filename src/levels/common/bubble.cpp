@@ -1,0 +1,90 @@
+#include "levels/common/bubble.hpp"
+
+#include "cast/palette.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr Point kCloudRadius{57, 45};
+constexpr int kPoppingFrame = 2;
+constexpr int kOpenFrame = 3;
+
+ClipDef bubbleClip(std::string_view className, std::function<void()> opened) {
+    return ClipDef(className)
+        .at(1, halt)
+        .label(kOpenFrame, "end")
+        .at(kOpenFrame, halt)
+        .at(kOpenFrame, [opened = std::move(opened)](Clip&) { opened(); })
+        .area(Rect::around({}, 2 * kCloudRadius.x, 2 * kCloudRadius.y), {kPoppingFrame, kOpenFrame});
+}
+
+/// Frame 1 is no demand at all; each thought has the next one.
+ClipDef demandClip(const BubbleDef& def) {
+    ClipDef demands(def.className);
+    for (const Thought& thought : def.thoughts) demands.label(demands.totalFrames() + 1, thought.label);
+    return demands.still();
+}
+
+void drawPuff(Canvas& canvas, Point at, double radius) {
+    canvas.ellipse(at, radius + palette::kOutline, radius + palette::kOutline, palette::kPlum);
+    canvas.ellipse(at, radius, radius, palette::kWhite);
+}
+
+}  // namespace
+
+std::function<void(Canvas&)> thing(Art art, double angle) {
+    return [art, angle](Canvas& canvas) {
+        const Rect box = Place{.angle = angle}.transform().around(canvas.art().sprite(art).extent);
+        const double scale = std::min({76 / box.width, 62 / box.height, 1.6});
+        canvas.draw(art, {.at = box.centre() * -scale, .angle = angle, .scale = scale});
+    };
+}
+
+void drawArrow(Canvas& canvas, Point at, double degrees) {
+    canvas.draw("hud/arrow", {.at = at + polar(2 * canvas.sway(16), degrees), .angle = degrees});
+}
+
+void drawTap(Canvas& canvas, Point at) {
+    const double press = 0.5 + 0.5 * canvas.sway(16);
+    canvas.draw("hud/guide", {.at = at + Point{2, 3} * press, .angle = -32, .scale = 0.5});
+}
+
+Bubble::Bubble(Stage& theStage, const BubbleDef& def, std::function<void()> opened, bool* ownerWaits)
+    : Clip(theStage, bubbleClip(def.className, std::move(opened))),
+      hint(place("hint", demandClip(def))),
+      thoughts_(def.thoughts),
+      ownerWaits_(ownerWaits) {}
+
+void Bubble::popUp() {
+    show();
+    gotoAndPlay(kPoppingFrame);
+}
+
+void Bubble::showNow(std::string_view label) {
+    popUp();
+    hint.gotoAndStop(label);
+}
+
+void Bubble::grant() {
+    hide();
+    if (ownerWaits_) *ownerWaits_ = false;
+}
+
+void Bubble::paint(Canvas& canvas) const {
+    if (currentFrame() == 1 || hint.currentFrame() == 1) return;
+    const Thought& thought = thoughts_[static_cast<std::size_t>(hint.currentFrame()) - 2];
+    const Canvas::Group upright(canvas, Transform::of({}, 0, 1 / scaleX, 1 / scaleY), 1);
+
+    const Point way = polar(1, heading(position, thought.owner));
+    const double rim = 1 / Point{way.x / kCloudRadius.x, way.y / kCloudRadius.y}.length();
+    drawPuff(canvas, way * (rim + 21), 3.2);
+    drawPuff(canvas, way * (rim + 8), 5.5);
+
+    const double wobble = 0.1 * std::exp(-ticksOnFrame() / 2.5) * std::cos(ticksOnFrame() * 0.9);
+    const double scale = currentFrame() == kPoppingFrame ? 0.6 : 1 + wobble;
+    const auto cloud = canvas.group({.at = {0, 1.2 * canvas.sway(44)}, .scale = scale});
+    canvas.draw("hud/cloud");
+    thought.picture(canvas);
+}
+
+}  // namespace zoppel

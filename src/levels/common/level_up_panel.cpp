@@ -1,0 +1,84 @@
+#include "levels/common/level_up_panel.hpp"
+
+#include "cast/person.hpp"
+#include "cast/signs.hpp"
+#include "levels/common/furnishings.hpp"
+#include "runtime/stage.hpp"
+#include "runtime/tween.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr Frames kDroppingIn{2, 15};
+constexpr Point kParked{400, -260};
+constexpr Point kResting{400, 250};
+
+double shareDropped(const Clip& panel) {
+    return (panel.currentFrame() - 1.0) / (kDroppingIn.last - 1);
+}
+
+ClipDef panelClip() {
+    ClipDef panel("Levelup_503");
+    for (int frame = kDroppingIn.first; frame <= kDroppingIn.last; ++frame) {
+        panel.at(frame, [](Clip& self) {
+            self.clip("scoreBox").position = mix(kParked, kResting, backOut(shareDropped(self)));
+        });
+    }
+    const auto rest = [](bool takesPresses) {
+        return [takesPresses](Clip& self) {
+            self.stop();
+            self.stage.pointerShown = true;
+            self.mouseEnabled = takesPresses;
+        };
+    };
+    const auto veil = [](Canvas& canvas, const Clip& self) {
+        canvas.box(Stage::kTallArea, palette::kPlum.faded(0.5 * shareDropped(self)));
+    };
+    return panel.at(1, rest(false))
+        .label(kDroppingIn.last, "end")
+        .at(kDroppingIn.last, rest(true))
+        .look(veil, kDroppingIn)
+        .area(Stage::kTallArea, kDroppingIn);
+}
+
+ClipDef scoreBoxClip() {
+    const auto look = [](Canvas& canvas, const Clip& box) {
+        if (box.position == kParked) return;
+        canvas.draw("hud/panel");
+        const Head head{.face = faces::kJoyful};
+        const auto portrait = canvas.group({.at = {-116, 22}, .angle = 6 * canvas.sway(24), .scale = 0.95});
+        head.drawBack(canvas, kPemmi);
+        head.draw(canvas, kPemmi);
+    };
+    return ClipDef().look(look);
+}
+
+ClipDef starsClip() {
+    const auto look = [](Canvas& canvas, const Clip& stars) {
+        if (stars.parent()->position != kParked) drawStars(canvas, {}, 4 - stars.currentFrame());
+    };
+    return ClipDef("mySmiley", 3).still().look(look);
+}
+
+}  // namespace
+
+void drawStars(Canvas& canvas, Point centre, int lit) {
+    for (int i = 0; i < 3; ++i) {
+        const Point at = centre + Point{(i - 1) * 84, i == 1 ? -14 : 0};
+        const double twinkle = i < lit ? canvas.sway(28, i / 3.0) : 0;
+        canvas.draw(i < lit ? Art("hud/star") : Art("hud/star_unlit"),
+                    {.at = at, .angle = (i - 1) * 12 + 4 * twinkle, .scale = (i == 1 ? 1.1 : 0.9) + 0.04 * twinkle});
+        if (i < lit) sparkles(canvas, at, 46);
+    }
+}
+
+Levelup_503::Levelup_503(Stage& theStage)
+    : Clip(theStage, panelClip()),
+      scoreBox(place("scoreBox", scoreBoxClip(), kParked)),
+      levelScore(scoreBox.add<TextField>("levelScore", {92, -14}, 32, 110)),
+      bonusScore(scoreBox.add<TextField>("bonusScore", {92, 48}, 32, 110)),
+      mySmiley(scoreBox.place("mySmiley", starsClip(), {0, -140})) {
+    scoreBox.place("btnNext", pictureButton("hud/next", {112, 96}, "levelupbtn_519"), {0, 134});
+}
+
+}  // namespace zoppel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "runtime/node.hpp"
+
+namespace zoppel {
+
+/// Where somebody's words appear.
+struct Speaker {
+    Point mouth;    ///< The balloon's tail points here.
+    Point balloon;  ///< Its centre.
+};
+
+/// The balloons of the lines being spoken. Each stays long enough to be read aloud, and takes no presses.
+class Speech final : public Node {
+public:
+    using Node::Node;
+
+    /// `words` is a literal. The balloon takes the place of any that it would cover, and may show a picture too.
+    void say(const Speaker& speaker, std::string_view words, Art picture = {});
+
+private:
+    struct Balloon {
+        std::vector<std::string_view> lines;
+        Art picture;
+        Rect box;
+        Point mouth;
+        int from;
+        int until;
+    };
+
+    void paint(Canvas& canvas) const override;
+    static void paint(Canvas& canvas, const Balloon& balloon);
+
+    std::vector<Balloon> balloons_;
+};
+
+}  // namespace zoppel

@@ -1,0 +1,49 @@
+#include "levels/common/things.hpp"
+
+#include "cast/signs.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+
+void Item::draw(Canvas& canvas, Point at) const {
+    const auto there = canvas.group({.at = at});
+    if (castsShadow) {
+        const Rect box = how.transform().around(canvas.art().sprite(art).extent);
+        shadow(canvas, {box.centre().x, box.bottom() - 3}, box.width * 0.52);
+    }
+    canvas.draw(art, how);
+}
+
+ClipDef Item::home() const {
+    return ClipDef("item", 3)
+        .still()
+        .look([item = *this](Canvas& canvas, const Clip&) { item.draw(canvas); }, 1)
+        .area(Rect::around({}, size.x, size.y), 1);
+}
+
+ClipDef Item::copy() const {
+    // A little larger than life, so that it shows from under a finger.
+    const auto lifted = [item = *this](Canvas& canvas) {
+        const auto swinging = canvas.group({.angle = 4 * canvas.sway(24), .scale = 1.2});
+        canvas.draw(item.art, item.how);
+    };
+    return painted(lifted).area(Rect::around({}, size.x, size.y));
+}
+
+ClipDef backdrop(Art room) {
+    return scenery(room).area(Stage::kTallArea);
+}
+
+ClipDef scenery(Art art, const Place& how) {
+    return ClipDef().still().picture(art, {}, how);
+}
+
+ClipDef pressArea(Point size) {
+    return ClipDef().still().area(Rect::around({}, size.x, size.y));
+}
+
+ClipDef painted(std::function<void(Canvas&)> painter) {
+    return ClipDef().still().look([painter = std::move(painter)](Canvas& canvas, const Clip&) { painter(canvas); });
+}
+
+}  // namespace zoppel

@@ -1,0 +1,40 @@
+#pragma once
+
+// The usual kinds of object in a scene.
+
+#include <functional>
+
+#include "runtime/clip_def.hpp"
+
+namespace zoppel {
+
+/// The x at which a copy is parked.
+inline constexpr double kOutOfSight = -700;
+/// No press area is smaller than this either way.
+inline constexpr double kFingerSize = 48;
+
+/// A thing that can be carried. Its picture has its pivot in the middle.
+struct Item {
+    Art art;
+    Point size{kFingerSize, kFingerSize};  ///< Of its press area.
+    Place how;
+    bool castsShadow = true;  ///< Not so for what hangs or lies flat.
+
+    /// Frame 1 shows it in its place. Frame 2, taken, and frame 3, gone, show nothing and take no presses.
+    [[nodiscard]] ClipDef home() const;
+    /// What hangs on the pointer.
+    [[nodiscard]] ClipDef copy() const;
+    /// As it looks in its place: for an action that has to draw it while the rules hide it.
+    void draw(Canvas& canvas, Point at = {}) const;
+};
+
+/// The room behind everything. It takes the presses that nothing else does.
+ClipDef backdrop(Art room);
+/// A picture that takes no presses.
+ClipDef scenery(Art art, const Place& how = {});
+/// An invisible area, centred on its place.
+ClipDef pressArea(Point size);
+/// A clip that is drawn in code, the same on all its frames.
+ClipDef painted(std::function<void(Canvas&)> painter);
+
+}  // namespace zoppel

@@ -1,0 +1,27 @@
+#include "levels/levels.hpp"
+
+#include <string>
+
+#include "levels/level1/step1.hpp"
+// level 2 include
+//
+// level 3 include
+//
+// level 4 include
+#include "runtime/missing.hpp"
+
+namespace zoppel {
+
+std::unique_ptr<Step_Zoppel> makeLevel(Stage& stage, Game& game) {
+    if (game.currentLevel == 1) return std::make_unique<Step1_Zoppel>(stage, game);
+
+    // level 2
+
+    // level 3
+
+    // level 4
+
+    missing("level", std::to_string(game.currentLevel), "the game");
+}
+
+}  // namespace zoppel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "runtime/art_library.hpp"
+
+namespace zoppel {
+
+// All of these throw a std::runtime_error that names the file when it is missing or damaged.
+
+ArtLibrary loadArtLibrary(const std::filesystem::path& folder);
+
+/// Looks at the head and the length of every atlas, without decoding any.
+void checkAtlases(const std::filesystem::path& folder, const ArtLibrary& art);
+
+enum class Alpha { Straight, Premultiplied };
+
+/// The pixels of an atlas as 32-bit ARGB, row after row.
+std::vector<std::uint32_t> loadAtlas(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha);
+
+}  // namespace zoppel

@@ -1,0 +1,80 @@
+#include "platform/headless/headless_game.hpp"
+
+#include "platform/headless/picture.hpp"
+#include "runtime/missing.hpp"
+
+namespace zoppel {
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options)
+    : resolution_(options.screen),
+      audio(ZOPPEL_SOUND_DIR, options.mixAudio),
+      stage({.art = bakedArt(), .audio = audio, .browser = *this, .device = *this, .seed = options.seed}),
+      host(MainClass::launch(stage)) {
+    audio.report = [this](std::string_view what, std::string_view sound) { note(what, sound); };
+    if (options.level != 0) enterLevel(options.level);
+}
+
+void HeadlessGame::note(std::string_view kind, std::string_view what) {
+    happenings.push_back({ticks_, std::string(kind), std::string(what)});
+}
+
+bool HeadlessGame::navigate(std::string_view address, std::string_view /*window*/) {
+    note("link", address);
+    return true;
+}
+
+void HeadlessGame::tick(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+        ++ticks_;
+        audio.tick();
+        stage.tick();
+    }
+}
+
+void HeadlessGame::down(Point point) {
+    if (const Node* target = stage.nodeAt(point)) note("press", target->name);
+    stage.pointerDown(point);
+}
+
+void HeadlessGame::tap(Point point) {
+    down(point);
+    stage.pointerUp(point);
+}
+
+void HeadlessGame::skipIntro() {
+    constexpr std::string_view kStartButton = "bar.bar.start2";
+    while (!host.find(kStartButton)) stage.tick();
+    tap(kStartButton);
+    stage.tick();
+}
+
+void HeadlessGame::enterLevel(int number) {
+    skipIntro();
+    game()->currentLevel = number;
+    tap("BtnPlay");
+    happenings.clear();
+    const Point start = centreOf("btnStart");
+    stage.pointerDown(start);
+    stage.pointerUp(start);
+}
+
+bool HeadlessGame::shoot(const std::filesystem::path& png) {
+    Picture picture(static_cast<int>(resolution_.x), static_cast<int>(resolution_.y));
+    picture.draw(stage.draw(), stage.visibleArea, Rect::between({}, resolution_));
+    return picture.writePng(png);
+}
+
+Clip& HeadlessGame::screen() const {
+    if (!host.game()) return host;
+    Clip& top = *host.game()->children().back()->asClip();
+    const auto* container = dynamic_cast<Container_Zoppel*>(&top);
+    return container ? *container->step() : top;
+}
+
+Point HeadlessGame::centreOf(std::string_view path) const {
+    const auto box = screen().clip(path).bounds();
+    if (!box) missing("area for", path, screenName());
+    return box->centre();
+}
+
+}  // namespace zoppel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/main_class.hpp"
+#include "levels/common/level.hpp"
+#include "platform/audio/recording_audio.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+
+/// Something that the game did, or that a press met.
+struct Happening {
+    int tick;
+    std::string kind;  ///< "press", "play", "stop", "link", "error" or "exit".
+    std::string what;
+};
+
+struct HeadlessOptions {
+    std::uint32_t seed = 1;
+    Point screen{800, 480};
+    int level = 0;  ///< Start in this level, not at the intro.
+    bool mixAudio = false;
+};
+
+/// The real game with no window and no loudspeaker. Time passes only by `tick`.
+class HeadlessGame final : private Device, private Browser {
+public:
+    explicit HeadlessGame(const HeadlessOptions& options = {});
+
+    void tick(int ticks = 1);
+    void down(Point point);
+    /// Down and up again, as a finger does it: with no move before it.
+    void tap(Point point);
+    /// Taps the middle of something on the screen.
+    void tap(std::string_view path) { tap(centreOf(path)); }
+    /// Sits through the intro and starts the game.
+    void skipIntro();
+    [[nodiscard]] bool shoot(const std::filesystem::path& png);
+
+    [[nodiscard]] int ticks() const { return ticks_; }
+    /// The topmost screen, or the level.
+    [[nodiscard]] Clip& screen() const;
+    [[nodiscard]] std::string_view screenName() const { return screen().def().name(); }
+    /// The level, while it is the topmost screen.
+    [[nodiscard]] Level* level() const { return dynamic_cast<Level*>(&screen()); }
+    /// The shared state, once the game runs.
+    [[nodiscard]] Game* game() const { return host.game() ? &host.game()->game : nullptr; }
+    [[nodiscard]] Point centreOf(std::string_view path) const;
+
+    /// Oldest first. Whoever reads them may clear them.
+    std::vector<Happening> happenings;
+
+private:
+    [[nodiscard]] Point screenResolution() const override { return resolution_; }
+    void exit() override { note("exit", ""); }
+    void reportError(std::string_view message) override { note("error", message); }
+    bool navigate(std::string_view address, std::string_view window) override;
+
+    void note(std::string_view kind, std::string_view what);
+    void enterLevel(int number);
+
+    Point resolution_;
+    int ticks_ = 0;
+
+public:
+    // Made last, and so freed first: they use all of the above.
+    RecordingAudio audio;
+    Stage stage;
+    MainClass& host;
+};
+
+}  // namespace zoppel

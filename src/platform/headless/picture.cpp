@@ -1,0 +1,94 @@
+#include "platform/headless/picture.hpp"
+
+#include <cairo.h>
+
+#include <map>
+
+#include "platform/common/art_files.hpp"
+
+namespace zoppel {
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+/// The sprite's own part of its atlas, which stays decoded once it has been needed.
+Surface surfaceOf(const Sprite& sprite) {
+    static std::map<int, std::vector<std::uint32_t>> decoded;
+    const Atlas& atlas = bakedArt().atlases()[static_cast<std::size_t>(sprite.atlas)];
+    std::vector<std::uint32_t>& pixels = decoded[sprite.atlas];
+    if (pixels.empty()) pixels = loadAtlas(ZOPPEL_ART_DIR, atlas, Alpha::Premultiplied);
+
+    const Rect& source = sprite.source;
+    auto* first = reinterpret_cast<unsigned char*>(&pixels[static_cast<std::size_t>(source.y * atlas.width + source.x)]);
+    return {cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, static_cast<int>(source.width),
+                                                static_cast<int>(source.height), atlas.width * 4),
+            cairo_surface_destroy};
+}
+
+/// Maps one box onto another.
+void fit(cairo_t* cairo, const Rect& from, const Rect& onto) {
+    cairo_translate(cairo, onto.x, onto.y);
+    cairo_scale(cairo, onto.width / from.width, onto.height / from.height);
+    cairo_translate(cairo, -from.x, -from.y);
+}
+
+void setColour(cairo_t* cairo, Colour colour) {
+    cairo_set_source_rgba(cairo, colour.red() / 255.0, colour.green() / 255.0, colour.blue() / 255.0, colour.alpha);
+}
+
+void drawPicture(cairo_t* cairo, const Mark& mark) {
+    const Transform& t = mark.transform;
+    const cairo_matrix_t matrix{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    const Rect pixels{0, 0, mark.sprite->source.width, mark.sprite->source.height};
+    cairo_save(cairo);
+    cairo_transform(cairo, &matrix);
+    fit(cairo, pixels, mark.sprite->extent);
+    cairo_set_source_surface(cairo, surfaceOf(*mark.sprite).get(), 0, 0);
+    cairo_paint_with_alpha(cairo, mark.colour.alpha);
+    cairo_restore(cairo);
+}
+
+void drawShape(cairo_t* cairo, const Mark& mark, std::span<const Point> points) {
+    for (const Point point : points) cairo_line_to(cairo, point.x, point.y);
+    setColour(cairo, mark.colour);
+    cairo_set_line_width(cairo, mark.width);
+    mark.kind == Mark::Kind::Line ? cairo_stroke(cairo) : cairo_fill(cairo);
+}
+
+}  // namespace
+
+const ArtLibrary& bakedArt() {
+    static const ArtLibrary art = loadArtLibrary(ZOPPEL_ART_DIR);
+    return art;
+}
+
+Picture::Picture(int width, int height, Colour background)
+    : cairo_(cairo_create(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy).get()),
+             cairo_destroy) {
+    setColour(cairo_.get(), background);
+    cairo_paint(cairo_.get());
+    cairo_set_line_cap(cairo_.get(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_.get(), CAIRO_LINE_JOIN_ROUND);
+}
+
+void Picture::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
+    cairo_t* cairo = cairo_.get();
+    cairo_save(cairo);
+    cairo_rectangle(cairo, pixels.x, pixels.y, pixels.width, pixels.height);
+    cairo_clip(cairo);
+    fit(cairo, view, pixels);
+    for (const Mark& mark : list.marks) {
+        if (mark.kind != Mark::Kind::Picture) {
+            drawShape(cairo, mark, list.pointsOf(mark));
+        } else if (mark.transform.around(mark.sprite->extent).meets(view)) {
+            drawPicture(cairo, mark);
+        }
+    }
+    cairo_restore(cairo);
+}
+
+bool Picture::writePng(const std::filesystem::path& file) const {
+    return cairo_surface_write_to_png(cairo_get_target(cairo_.get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace zoppel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "runtime/draw_list.hpp"
+
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name
+
+namespace zoppel {
+
+/// The game's pictures, read once for the whole process.
+const ArtLibrary& bakedArt();
+
+/// An image in memory that draw lists are drawn on.
+class Picture {
+public:
+    Picture(int width, int height, Colour background = {0xffffff});
+
+    /// Stretches the `view` of the stage over those pixels.
+    void draw(const DrawList& list, const Rect& view, const Rect& pixels);
+    [[nodiscard]] bool writePng(const std::filesystem::path& file) const;
+
+private:
+    std::unique_ptr<_cairo, void (*)(_cairo*)> cairo_;
+};
+
+}  // namespace zoppel

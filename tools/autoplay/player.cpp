@@ -1,0 +1,75 @@
+#include "autoplay/player.hpp"
+
+namespace zoppel {
+namespace {
+
+/// What the picture of a wish tells a child where the guide does not.
+struct Picture {
+    int level;
+    std::string_view bubble = "hint";
+    std::string_view demand;
+    std::string_view carrying;  ///< Nothing, for the press that takes the thing.
+    std::string_view press;
+    bool rub = false;
+};
+
+constexpr Picture kPictures[] = {
+    {.level = 1, .demand = "h_ribbon", .carrying = "Dribbon", .press = "pemmi2.pemmihit"},
+    {.level = 1, .demand = "h_strip", .carrying = "Dstrip", .press = "pemmi2.pemmihit"},
+    {.level = 1, .demand = "h_remote", .carrying = "Dremote", .press = "pemmi1.pemmihit"},
+
+    // level 2
+
+    // level 3
+
+    // level 4
+};
+
+/// The score: pressing it takes nothing, and nothing is ever wanted there.
+constexpr Point kNowhere{92, 29};
+
+std::optional<Move> moveInLevel(const HeadlessGame& game, const Level& level) {
+    if (level.levelUp.isAt("end")) return Move{game.centreOf("levelUp.scoreBox.btnNext"), Move::Why::Button};
+    if (level.game.levelup) return std::nullopt;
+    if (level.hand.find("tip")) return Move{game.centreOf("hand.tip"), Move::Why::Guide};
+
+    const Clip* carried = level.dragObject();
+    for (const Picture& row : kPictures) {
+        if (row.level != level.game.currentLevel || (carried ? carried->name : "") != row.carrying) continue;
+        if (!dynamic_cast<Bubble&>(level.clip(row.bubble)).asksFor(row.demand)) continue;
+        if (!level.clip(row.press).bounds()) continue;
+        return Move{game.centreOf(row.press), row.rub ? Move::Why::Rub : Move::Why::Picture};
+    }
+    if (carried) return Move{kNowhere, Move::Why::PutBack};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Move> nextMove(const HeadlessGame& game) {
+    if (const Level* level = game.level()) return moveInLevel(game, *level);
+    for (const char* button : {"bar.bar.start2", "BtnPlay", "BtnBack", "btnStart", "btnPlay", "exitpopup.btnNo", "btnPlayAgain"}) {
+        if (game.screen().find(button)) return Move{game.centreOf(button), Move::Why::Button};
+    }
+    return std::nullopt;
+}
+
+void make(HeadlessGame& game, const Move& move) {
+    if (move.why != Move::Why::Rub) return game.tap(move.at);
+    game.stage.pointerMove(move.at + Point{game.ticks() % 2 == 0 ? 12 : -12, 0});
+}
+
+void playOn(HeadlessGame& game) {
+    if (const auto move = nextMove(game)) make(game, *move);
+    game.tick();
+}
+
+bool finishLevel(HeadlessGame& game) {
+    while (game.level() || game.game()->Paused) {
+        if (game.level() && game.level()->levelUp.isAt("end")) return true;
+        playOn(game);
+    }
+    return false;
+}
+
+}  // namespace zoppel

@@ -1,0 +1,147 @@
+#include <map>
+
+#include "autoplay/player.hpp"
+#include "contact_sheet.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr Grid kStrips{.columns = 6, .rows = 6, .cell = {280, 220}};
+constexpr int kTicksToLook = 8;
+
+/// A stretch of the film during which one character stands at one label.
+struct Take {
+    std::string character;
+    std::string label;
+    bool hasAction = false;
+    std::vector<DrawList> frames;
+    std::optional<Rect> box;  ///< Around all that the character drew.
+};
+
+bool isCharacter(const Clip& clip) {
+    const auto& labels = clip.def().labels();
+    return std::any_of(labels.begin(), labels.end(), [](const ClipDef::Label& label) {
+        return label.name == "normal" || label.name == "blank";
+    }) && clip.name != "hint";
+}
+
+std::vector<Clip*> charactersOf(const Level& level) {
+    std::vector<Clip*> characters;
+    for (const auto& child : level.children()) {
+        if (Clip* clip = child->asClip(); clip && isCharacter(*clip)) characters.push_back(clip);
+    }
+    return characters;
+}
+
+void film(HeadlessGame& game, const Clip& character, Take& take) {
+    constexpr std::size_t kLongestTake = 130;
+    if (take.frames.size() >= kLongestTake) return;
+    take.frames.push_back(game.stage.draw());
+    take.hasAction = take.hasAction || character.find(Node::kUnnamed);
+
+    DrawList alone;
+    Canvas canvas(game.stage.art, alone, game.stage.ticks());
+    character.render(canvas);
+    for (const Mark& mark : alone.marks) {
+        if (!mark.sprite) continue;
+        const Rect box = mark.transform.around(mark.sprite->extent);
+        if (box.meets(Stage::kWideArea)) take.box = box.joined(take.box);
+    }
+}
+
+/// Plays the level at a child's pace, and calls `watch` before every tick, with the move that is about to be made.
+void playThrough(HeadlessGame& game, const std::function<void(bool moving)>& watch) {
+    int looked = 0;
+    while (game.level() && !game.game()->levelup) {
+        const auto move = nextMove(game);
+        looked = move ? looked + 1 : 0;
+        const bool moving = looked >= kTicksToLook;
+        watch(moving);
+        if (move && (moving || move->why == Move::Why::Rub)) {
+            make(game, *move);
+            if (moving) looked = 0;
+            watch(false);
+        }
+        game.tick();
+    }
+}
+
+std::vector<Take> filmStory(int number) {
+    HeadlessGame game({.level = number});
+    std::vector<Take> takes;
+    std::map<const Clip*, std::pair<std::size_t, int>> running;  // The take, and the tick that it last filmed.
+    playThrough(game, [&](bool) {
+        for (const Clip* character : charactersOf(*game.level())) {
+            const auto known = running.find(character);
+            if (known == running.end() || takes[known->second.first].label != character->currentLabel()) {
+                running[character] = {takes.size(), -1};
+                takes.push_back({character->name, std::string(character->currentLabel())});
+            }
+            auto& [take, tick] = running[character];
+            if (std::exchange(tick, game.ticks()) != game.ticks()) film(game, *character, takes[take]);
+        }
+    });
+    return takes;
+}
+
+/// For a label that the story, well played, never comes to.
+Take filmAlone(int number, const std::string& name, std::string_view label) {
+    HeadlessGame game({.level = number});
+    Clip& character = game.level()->clip(name);
+    character.gotoAndStop(label);
+    Take take{name, std::string(label)};
+    for (; take.frames.size() < 30 && character.isAt(label); game.tick()) film(game, character, take);
+    return take;
+}
+
+void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
+    const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
+    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 0.9, 2.2);
+    Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
+    view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
+    view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+    for (int i = 0; i < cellCount; ++i) {
+        const std::size_t frame = (take.frames.size() - 1) * i / (cellCount - 1);
+        const std::string title = i == 0 ? take.character + " " + take.label + "  " : "";
+        cells.push_back({take.frames[frame], view, title + std::to_string(frame + 1)});
+    }
+}
+
+}  // namespace
+
+void writeWishes(int level, const std::string& prefix) {
+    HeadlessGame game({.level = level});
+    std::vector<Cell> cells;
+    playThrough(game, [&](bool moving) {
+        if (moving) cells.push_back({game.stage.draw(), Stage::kWideArea, "press " + std::to_string(cells.size() + 1)});
+    });
+    game.tick(20);
+    cells.push_back({game.stage.draw(), Stage::kWideArea, "the end"});
+    writeSheets(cells, {.columns = 3, .rows = 4, .cell = {600, 360}}, prefix);
+}
+
+void writeActions(int level, const std::string& prefix, const std::string& character, const std::string& label) {
+    const std::vector<Take> takes = filmStory(level);
+    std::vector<Cell> cells;
+    if (character.empty()) {
+        for (const Take& take : takes) {
+            if (take.hasAction) addStrip(take, kStrips.columns, cells);
+        }
+        return writeSheets(cells, kStrips, prefix);
+    }
+
+    const HeadlessGame game({.level = level});
+    const Clip& clip = game.level()->clip(character);
+    const int cellCount = kStrips.columns * (label.empty() ? 1 : 3);
+    const int onlyFrame = label.empty() ? 0 : clip.frameOf(label);
+    for (const ClipDef::Label& known : clip.def().labels()) {
+        if (onlyFrame != 0 ? known.name != label : known.name == "blank") continue;
+        const auto take = std::find_if(takes.begin(), takes.end(), [&](const Take& filmed) {
+            return filmed.character == character && filmed.label == known.name;
+        });
+        addStrip(take != takes.end() ? *take : filmAlone(level, character, known.name), cellCount, cells);
+    }
+    writeSheets(cells, kStrips, prefix);
+}
+
+}  // namespace zoppel

@@ -32,7 +32,7 @@ constexpr std::array<Place, 4> kBrows{{
     {.at = {18, -15.5}, .angle = 3},
     {.at = {18, -18}, .angle = 4},
     {.at = {17, -16}, .angle = 22},
-    {.at = {16, -13}, .angle = -22},
+    {.at = {14.5, -14.5}, .angle = -30},
 }};
 
 void drawEye(Canvas& canvas, const Head& head, const Who& who, Side side) {
@@ -95,6 +95,13 @@ bool blinks(const Canvas& canvas, int rhythm) {
     return (canvas.time() + rhythm) % 83 >= 80;
 }
 
+void drawPortrait(Canvas& canvas, const Who& who, const Place& place, const Face& face, const Outfit& outfit) {
+    const auto there = canvas.group(place);
+    const Head head{.face = face};
+    head.drawBack(canvas, who);
+    head.draw(canvas, who, outfit);
+}
+
 void Head::drawBack(Canvas& canvas, const Who& who) const {
     canvas.draw({who.sheet, "hair_back"}, Point{-turn * 2, 0.6 * canvas.sway(50, 0.8)});
 }
@@ -103,7 +110,8 @@ void Head::draw(Canvas& canvas, const Who& who, const Outfit& outfit) const {
     for (const Side side : kSides) {
         const Point ear{sign(side) * who.build.headWidth + turn * (turn * sign(side) > 0 ? -4.5 : 0.5), 7};
         canvas.draw({who.sheet, "ear"}, {.at = ear, .scale = who.build.faceScale, .flip = side == Side::Left});
-        if (outfit.earrings) canvas.draw("pemmi/earring", {.at = ear + Point{sign(side) * 3, 6}, .angle = 6 * canvas.sway(30)});
+        if (outfit.earrings)
+            canvas.draw("pemmi/earring", {.at = ear + Point{sign(side) * 3, 6}, .angle = 6 * canvas.sway(30)});
     }
     canvas.draw({who.sheet, "head"});
     drawFeatures(canvas, *this, who, outfit);

@@ -46,6 +46,9 @@ struct Head {
     void draw(Canvas& canvas, const Who& who, const Outfit& outfit = {}) const;
 };
 
+/// A head by itself, around its centre.
+void drawPortrait(Canvas& canvas, const Who& who, const Place& place, const Face& face = {}, const Outfit& outfit = {});
+
 /// On a child's face, from its middle.
 inline constexpr Point kMouthOnFace{0, 21};
 inline constexpr Point kEyeOnFace{17, 1};

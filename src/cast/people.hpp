@@ -19,8 +19,24 @@ struct Build {
     double armWidth;
 };
 
-inline constexpr Build kChild{.grownUp = false, .hipHeight = 30, .hipWidth = 10, .shoulder = {17, -33}, .head = {0, -77}, .headWidth = 43.5, .faceScale = 1, .armLength = 32, .armWidth = 8.5};
-inline constexpr Build kGrownUp{.grownUp = true, .hipHeight = 104, .hipWidth = 12, .shoulder = {24, -61}, .head = {0, -110}, .headWidth = 34, .faceScale = 0.82, .armLength = 60, .armWidth = 9.6};
+inline constexpr Build kChild{.grownUp = false,
+                              .hipHeight = 30,
+                              .hipWidth = 10,
+                              .shoulder = {17, -33},
+                              .head = {0, -77},
+                              .headWidth = 43.5,
+                              .faceScale = 1,
+                              .armLength = 32,
+                              .armWidth = 8.5};
+inline constexpr Build kGrownUp{.grownUp = true,
+                                .hipHeight = 104,
+                                .hipWidth = 12,
+                                .shoulder = {24, -61},
+                                .head = {0, -110},
+                                .headWidth = 34,
+                                .faceScale = 0.82,
+                                .armLength = 60,
+                                .armWidth = 9.6};
 
 /// Somebody of the story. Every sheet of a person has the same parts.
 struct Who {
@@ -38,7 +54,13 @@ inline constexpr Who kDuv{.sheet = "duv", .build = kChild, .skin = {0xfbd7b8}, .
 inline constexpr Who kVuvuz{.sheet = "vuvuz", .build = kChild, .skin = {0xf3cfa0}, .legs = {0xf3cfa0}, .rhythm = 47};
 inline constexpr Who kDaz{.sheet = "daz", .build = kChild, .skin = {0xa8693f}, .legs = {0xa8693f}, .rhythm = 68};
 inline constexpr Who kMom{.sheet = "mom", .build = kGrownUp, .skin = {0xd99a6c}, .legs = {0xd99a6c}, .rhythm = 35};
-inline constexpr Who kDad{.sheet = "dad", .build = kGrownUp, .skin = {0xc4855a}, .legs = {0x5a6aa8}, .legWidth = 20, .lashes = false, .rhythm = 58};
+inline constexpr Who kDad{.sheet = "dad",
+                          .build = kGrownUp,
+                          .skin = {0xc4855a},
+                          .legs = {0x5a6aa8},
+                          .legWidth = 20,
+                          .lashes = false,
+                          .rhythm = 58};
 
 /// What Pemmi has put on for the party.
 struct Outfit {
@@ -55,6 +77,15 @@ struct Outfit {
     bool wand = false;  ///< In her right hand, or in her sash while that hand is busy.
 };
 
-inline constexpr Outfit kPartyOutfit{.nails = true, .gown = true, .gloves = true, .earrings = true, .lipstick = true, .cheeks = true, .necklace = true, .tiara = true, .shoes = true, .wand = true};
+inline constexpr Outfit kPartyOutfit{.nails = true,
+                                     .gown = true,
+                                     .gloves = true,
+                                     .earrings = true,
+                                     .lipstick = true,
+                                     .cheeks = true,
+                                     .necklace = true,
+                                     .tiara = true,
+                                     .shoes = true,
+                                     .wand = true};
 
 }  // namespace zoppel

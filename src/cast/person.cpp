@@ -5,7 +5,9 @@
 namespace zoppel {
 
 Person::Person(Canvas& canvas, const Who& who, Point at, double scale)
-    : canvas_(&canvas), who_(&who), at_(at), scale_(scale), tilt_(1.2 * beat(110)) {}
+    : canvas_(&canvas), who_(&who), at_(at), scale_(scale), tilt_(1.2 * beat(110)) {
+    hands(who.build.grownUp ? Point{0.2, 0.97} : Point{0.4, 0.86});
+}
 
 double Person::beat(double period, double phase) const {
     return canvas_->sway(period, phase + who_->rhythm / period);
@@ -32,9 +34,9 @@ Person& Person::walk(Side towards) {
     for (const Side side : kSides) {
         const double phase = side == Side::Left ? 0.5 : 0;
         const double forward = beat(10, phase);
-        feet_[side] = {(sign(towards) * stride * forward) * sign(side) - who_->build.hipWidth / 2,
+        feet_[side] = {(sign(towards) * stride * forward) * sign(side) - who_->build.hipWidth / 4,
                        -0.4 * stride * std::max(0.0, beat(10, phase + 0.25))};
-        hand(side, {0.25 - 0.3 * forward * sign(towards) * sign(side), 0.86});
+        hand(side, {0.3 - 0.22 * forward * sign(towards) * sign(side), 0.92});
     }
     return lean(3 * sign(towards)).lift(-2.5 * std::abs(beat(10))).turn(0.8 * sign(towards));
 }

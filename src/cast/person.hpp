@@ -114,7 +114,7 @@ private:
         Place how;
     };
     struct Arm {
-        Point offset{0.36, 0.86};
+        Point offset;
         std::optional<Point> target;
         Grip grip = Grip::Loose;
         std::optional<Prop> prop;

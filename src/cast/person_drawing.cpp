@@ -68,7 +68,8 @@ void Person::drawLeg(Side side) const {
     if (stance_ == Stance::Seated && !build.grownUp) {
         const Point foot = hip + step + Point{s * 4, 19 + 1.6 * beat(34, s * 0.25)};
         Limb::between(hip + Point{0, 5}, foot, 0, {}).draw(canvas, who_->legWidth, who_->legs);
-        return canvas.draw(outfit_.shoes ? Art("pemmi/party_sole") : Art(who_->sheet, "sole"), {.at = foot, .angle = s * 14});
+        return canvas.draw(outfit_.shoes ? Art("pemmi/party_sole") : Art(who_->sheet, "sole"),
+                           {.at = foot, .angle = s * 14});
     }
 
     const double length = build.hipHeight - kAnkleHeight - 4;
@@ -79,7 +80,8 @@ void Person::drawLeg(Side side) const {
 
     const Side toes = walking_.value_or(side);
     const double bow = stance_ == Stance::Standing && (walking_ || lift_ < 0 || step.y < 0) ? 0.5 : 0;
-    Limb::between(hip, ankle, length * (bow > 0 ? 1 : 0), {sign(toes) * bow / 3, 0}).draw(canvas, who_->legWidth, who_->legs);
+    Limb::between(hip, ankle, length * (bow > 0 ? 1 : 0), {sign(toes) * bow / 3, 0})
+        .draw(canvas, who_->legWidth, who_->legs);
     canvas.draw(outfit_.shoes ? Art("pemmi/party_shoe") : Art(who_->sheet, "shoe"),
                 {.at = ankle + Point{0, who_->legWidth > 12 ? 2 : 0},
                  .angle = stance_ == Stance::Dangling ? s * 25 : 0,

@@ -17,8 +17,10 @@ struct Species {
     int rhythm;
 };
 
-inline constexpr Species kRaz{.sheet = "raz", .fur = {0xf3d5a3}, .size = 1, .ear = {21, -19}, .floppyEars = true, .rhythm = 14};
-inline constexpr Species kCat{.sheet = "cat", .fur = {0xa9b0d3}, .size = 0.84, .ear = {15, -17}, .floppyEars = false, .rhythm = 41};
+inline constexpr Species kRaz{
+    .sheet = "raz", .fur = {0xf3d5a3}, .size = 1, .ear = {21, -19}, .floppyEars = true, .rhythm = 14};
+inline constexpr Species kCat{
+    .sheet = "cat", .fur = {0xa9b0d3}, .size = 0.84, .ear = {15, -17}, .floppyEars = false, .rhythm = 41};
 
 enum class PetMood { Calm, Glad, Laughing, Sad, Cross, Startled, Dozing };
 

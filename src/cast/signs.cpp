@@ -23,7 +23,8 @@ void floatUp(Canvas& canvas, Art sign, Point from) {
     for (int i = 0; i < 3; ++i) {
         const double risen = cycle(canvas, 26, i / 3.0);
         const Point drift{(i - 1) * 18 * risen + 3 * canvas.sway(13, i * 0.3), -44 * risen};
-        canvas.draw(sign, {.at = from + drift, .angle = (i - 1) * 14.0, .scale = 0.5 + 0.45 * risen, .alpha = 3 - 3 * risen});
+        canvas.draw(sign,
+                    {.at = from + drift, .angle = (i - 1) * 14.0, .scale = 0.5 + 0.45 * risen, .alpha = 3 - 3 * risen});
     }
 }
 

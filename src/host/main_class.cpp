@@ -23,7 +23,8 @@ MainClass::MainClass(Stage& theStage, GameModule module)
     : Clip(theStage, ClipDef("MainClass").still()),
       module_(std::move(module)),
       mc2_(&place("mc2", introBackdrop())),
-      bar_(&place("bar", MRX_Brumlet_preloader_animationpre_61([this] { startLoading(); }, [this] { return loading(); }))) {
+      bar_(&place("bar",
+                  MRX_Brumlet_preloader_animationpre_61([this] { startLoading(); }, [this] { return loading(); }))) {
     if (Analytics* analytics = stage.device.analytics()) analytics->screenView(settings::kAnalyticsProperty, kTitle);
     watchOrientation();
     listen(EventType::Activate, [this](Event&) {

@@ -10,4 +10,4 @@ void exitQuestion(Canvas&, const Clip&) {}
 void win(Canvas&, const Clip&) {}
 void lose(Canvas&, const Clip&) {}
 void smiley(Canvas&, const Clip&) {}
-}
+}  // namespace zoppel::illustrations

@@ -36,7 +36,7 @@ std::optional<Move> moveInLevel(const HeadlessGame& game, const Level& level) {
     const Clip* carried = level.dragObject();
     for (const Picture& row : kPictures) {
         if (row.level != level.game.currentLevel || (carried ? carried->name : "") != row.carrying) continue;
-        if (!dynamic_cast<Bubble&>(level.clip(row.bubble)).asksFor(row.demand)) continue;
+        if (!level.bubble(row.bubble).asksFor(row.demand)) continue;
         if (!level.clip(row.press).bounds()) continue;
         return Move{game.centreOf(row.press), row.rub ? Move::Why::Rub : Move::Why::Picture};
     }
@@ -48,7 +48,8 @@ std::optional<Move> moveInLevel(const HeadlessGame& game, const Level& level) {
 
 std::optional<Move> nextMove(const HeadlessGame& game) {
     if (const Level* level = game.level()) return moveInLevel(game, *level);
-    for (const char* button : {"bar.bar.start2", "BtnPlay", "BtnBack", "btnStart", "btnPlay", "exitpopup.btnNo", "btnPlayAgain"}) {
+    for (const char* button :
+         {"bar.bar.start2", "BtnPlay", "BtnBack", "btnStart", "btnPlay", "exitpopup.btnNo", "btnPlayAgain"}) {
         if (game.screen().find(button)) return Move{game.centreOf(button), Move::Why::Button};
     }
     return std::nullopt;

@@ -114,7 +114,8 @@ void bakeAtlases(std::vector<Part> parts, const std::string& name, const std::fi
         for (const auto& [part, left, top] : page.placed) {
             const Image& image = part->image;
             for (int y = 0; y < image.height; ++y) {
-                for (int x = 0; x < image.width; ++x) atlas.at(left + x, top + y) = withoutPremultiplying(image.at(x, y));
+                for (int x = 0; x < image.width; ++x)
+                    atlas.at(left + x, top + y) = withoutPremultiplying(image.at(x, y));
             }
             index << part->record << "  " << left << ' ' << top << ' ' << image.width << ' ' << image.height << ' ';
             for (const int pixels : {part->left, part->top, image.width, image.height}) {

@@ -8,7 +8,7 @@
 namespace zoppel {
 namespace {
 
-constexpr Grid kGrid{.columns = 8, .rows = 4, .cell = {210, 270}};
+constexpr Grid kGrid{.columns = 8, .rows = 4, .cell = {168, 216}};
 constexpr int kMoment = 22;
 
 template <class Puppet>
@@ -27,10 +27,19 @@ constexpr Gesture<Person> kGestures[] = {
     {"explain", [](Person& p) { p.turn(1).explain(Side::Right); }},
     {"walk", [](Person& p) { p.walk(Side::Left); }},
     {"sit", [](Person& p) { p.sit().turn(-0.8); }},
-    {"point", [](Person& p) { p.face(faces::kAmazed).turn(1).pointAt(Side::Right, {200, -60}); }},
+    {"point",
+     [](Person& p) {
+         p.face(faces::kAmazed).turn(1).pointAt(Side::Right, {200, -60});
+     }},
     {"carry", [](Person& p) { p.carry("signs/heart", 44, {.scale = 2}); }},
-    {"eat", [](Person& p) { p.eat(Side::Right, "sofa_things/kabab", 0.8, {.at = {-6, -12}, .angle = -70}); }},
-    {"drink", [](Person& p) { p.drink(Side::Right, "sofa_things/cup", 1, {.at = {-9, -3}}); }},
+    {"eat",
+     [](Person& p) {
+         p.eat(Side::Right, "sofa_things/kabab", 0.8, {.at = {-6, -12}, .angle = -70});
+     }},
+    {"drink",
+     [](Person& p) {
+         p.drink(Side::Right, "sofa_things/cup", 1, {.at = {-9, -3}});
+     }},
     {"clap", [](Person& p) { p.clap(); }},
     {"laugh", [](Person& p) { p.laugh(); }},
     {"wave", [](Person& p) { p.face(faces::kGlad).wave(Side::Right); }},
@@ -40,7 +49,10 @@ constexpr Gesture<Person> kGestures[] = {
     {"shrug", [](Person& p) { p.shrug(); }},
     {"gasp", [](Person& p) { p.gasp(); }},
     {"cross", [](Person& p) { p.face(faces::kCross).handsOnHips(); }},
-    {"kiss", [](Person& p) { p.blowKiss(Side::Right, {80, -150}, 0.8); }},
+    {"kiss",
+     [](Person& p) {
+         p.blowKiss(Side::Right, {80, -150}, 0.8);
+     }},
     {"yuck", [](Person& p) { p.face(faces::kDisgusted); }},
 };
 
@@ -49,10 +61,19 @@ constexpr Gesture<Pet> kTricks[] = {
     {"glad", [](Pet& p) { p.mood(PetMood::Glad); }},
     {"laughing", [](Pet& p) { p.mood(PetMood::Laughing); }},
     {"sad", [](Pet& p) { p.mood(PetMood::Sad); }},
-    {"cross, calling", [](Pet& p) { p.mood(PetMood::Cross).call().reach(Side::Right, {38, -44}); }},
-    {"stand", [](Pet& p) { p.stand(Side::Right).wear("pemmi/tiara", {.at = {0, -19}, .scale = 0.7}); }},
+    {"cross, calling",
+     [](Pet& p) {
+         p.mood(PetMood::Cross).call().reach(Side::Right, {38, -44});
+     }},
+    {"stand",
+     [](Pet& p) {
+         p.stand(Side::Right).wear("pemmi/tiara", {.at = {0, -19}, .scale = 0.7});
+     }},
     {"run", [](Pet& p) { p.run(Side::Left).mood(PetMood::Glad); }},
-    {"leap", [](Pet& p) { p.leap({-10, 0}, {30, 0}, 0.25, 40); }},
+    {"leap",
+     [](Pet& p) {
+         p.leap({-10, 0}, {30, 0}, 0.25, 40);
+     }},
 };
 
 Cell cellOf(const std::string& caption, double height, const std::function<void(Canvas&)>& draw) {
@@ -65,11 +86,12 @@ Cell cellOf(const std::string& caption, double height, const std::function<void(
 
 void addPerson(const Who& who, const Outfit& outfit, std::vector<Cell>& cells) {
     for (const auto& gesture : kGestures) {
-        cells.push_back(cellOf(std::string(who.sheet) + " " + gesture.name, who.build.grownUp ? 350 : 230, [&](Canvas& canvas) {
-            Person person(canvas, who);
-            gesture.pose(person.wear(outfit));
-            person.draw();
-        }));
+        cells.push_back(
+            cellOf(std::string(who.sheet) + " " + gesture.name, who.build.grownUp ? 350 : 230, [&](Canvas& canvas) {
+                Person person(canvas, who);
+                gesture.pose(person.wear(outfit));
+                person.draw();
+            }));
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: zoppel-sheet cast PREFIX                               the puppets and their gestures
+constexpr const char* kUsage =
+    R"(usage: zoppel-sheet cast PREFIX                               the puppets and their gestures
        zoppel-sheet wishes LEVEL PREFIX                       the scene before every press
        zoppel-sheet actions LEVEL PREFIX [CHARACTER [LABEL]]  a few frames of every action, or of those labels
 The sheets are written as PREFIX-1.png, PREFIX-2.png and so on.

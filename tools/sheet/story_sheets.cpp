@@ -6,7 +6,7 @@
 namespace zoppel {
 namespace {
 
-constexpr Grid kStrips{.columns = 6, .rows = 6, .cell = {280, 220}};
+constexpr Grid kStrips{.columns = 6, .rows = 5, .cell = {222, 176}};
 constexpr int kTicksToLook = 8;
 
 /// A stretch of the film during which one character stands at one label.
@@ -20,9 +20,9 @@ struct Take {
 
 bool isCharacter(const Clip& clip) {
     const auto& labels = clip.def().labels();
-    return std::any_of(labels.begin(), labels.end(), [](const ClipDef::Label& label) {
-        return label.name == "normal" || label.name == "blank";
-    }) && clip.name != "hint";
+    return std::any_of(labels.begin(), labels.end(),
+                       [](const ClipDef::Label& label) { return label.name == "normal" || label.name == "blank"; }) &&
+           clip.name != "hint";
 }
 
 std::vector<Clip*> charactersOf(const Level& level) {
@@ -96,7 +96,7 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
 
 void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
-    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 0.9, 2.2);
+    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, 2.9);
     Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
     view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
     view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
@@ -117,7 +117,7 @@ void writeWishes(int level, const std::string& prefix) {
     });
     game.tick(20);
     cells.push_back({game.stage.draw(), Stage::kWideArea, "the end"});
-    writeSheets(cells, {.columns = 3, .rows = 4, .cell = {600, 360}}, prefix);
+    writeSheets(cells, {.columns = 3, .rows = 3, .cell = {480, 288}}, prefix);
 }
 
 void writeActions(int level, const std::string& prefix, const std::string& character, const std::string& label) {

@@ -29,7 +29,9 @@ struct Act {
 
     [[nodiscard]] bool during(int first, int last) const { return frame >= first && frame <= last; }
     /// 0 up to the frame `from`, 1 from the frame `to` on, and even in between.
-    [[nodiscard]] double share(double from, double to) const { return std::clamp((frame - from) / (to - from), 0.0, 1.0); }
+    [[nodiscard]] double share(double from, double to) const {
+        return std::clamp((frame - from) / (to - from), 0.0, 1.0);
+    }
     /// The same, but starting and ending gently.
     [[nodiscard]] double ease(double from, double to) const {
         const double t = share(from, to);

@@ -1,5 +1,6 @@
 #include "levels/common/bubble.hpp"
 
+#include "cast/face.hpp"
 #include "cast/palette.hpp"
 
 namespace zoppel {
@@ -32,11 +33,31 @@ void drawPuff(Canvas& canvas, Point at, double radius) {
 
 }  // namespace
 
-std::function<void(Canvas&)> thing(Art art, double angle) {
+Vignette thing(Art art, double angle) {
     return [art, angle](Canvas& canvas) {
         const Rect box = Place{.angle = angle}.transform().around(canvas.art().sprite(art).extent);
         const double scale = std::min({76 / box.width, 62 / box.height, 1.6});
         canvas.draw(art, {.at = box.centre() * -scale, .angle = angle, .scale = scale});
+    };
+}
+
+Vignette headOf(const Who& who, const Outfit& outfit) {
+    return [&who, outfit](Canvas& canvas) {
+        drawPortrait(canvas, who, {.at = {0, 6}, .scale = 0.68}, faces::kGlad, outfit);
+    };
+}
+
+Vignette errand(Vignette what, Vignette where) {
+    return [what = std::move(what), where = std::move(where)](Canvas& canvas) {
+        {
+            const auto there = canvas.group({.at = {15, 15}, .scale = 0.72});
+            where(canvas);
+        }
+        {
+            const auto here = canvas.group({.at = {-21, -10}, .scale = 0.6});
+            what(canvas);
+        }
+        drawArrow(canvas, {17, -19}, 50);
     };
 }
 
@@ -77,8 +98,9 @@ void Bubble::paint(Canvas& canvas) const {
 
     const Point way = polar(1, heading(position, thought.owner));
     const double rim = 1 / Point{way.x / kCloudRadius.x, way.y / kCloudRadius.y}.length();
-    drawPuff(canvas, way * (rim + 21), 3.2);
-    drawPuff(canvas, way * (rim + 8), 5.5);
+    const double gap = std::clamp((thought.owner - position).length() - rim, 16.0, 34.0);
+    drawPuff(canvas, way * (rim + 0.8 * gap), 1.4 + gap / 16);
+    drawPuff(canvas, way * (rim + 0.25 * gap), 3 + gap / 12);
 
     const double wobble = 0.1 * std::exp(-ticksOnFrame() / 2.5) * std::cos(ticksOnFrame() * 0.9);
     const double scale = currentFrame() == kPoppingFrame ? 0.6 : 1 + wobble;

@@ -4,20 +4,26 @@
 #include <string_view>
 #include <vector>
 
+#include "cast/people.hpp"
 #include "runtime/clip.hpp"
 
 namespace zoppel {
 
+/// Paints around the centre of a bubble; about 84 by 64 fits.
+using Vignette = std::function<void(Canvas&)>;
+
 /// What a bubble shows for one demand.
 struct Thought {
     std::string_view label;
-    Point owner;  ///< The head that the puffs lead to.
-    /// Paints around the bubble's centre; about 84 by 64 fits.
-    std::function<void(Canvas&)> picture;
+    Point owner;  ///< The puffs lead here: to the edge of the owner's head.
+    Vignette picture;
 };
 
 /// The picture of a thing, as large as fits into a bubble.
-std::function<void(Canvas&)> thing(Art art, double angle = 0);
+Vignette thing(Art art, double angle = 0);
+Vignette headOf(const Who& who, const Outfit& outfit = {});
+/// "Take this there": something at the top left, an arrow, and where it belongs at the bottom right.
+Vignette errand(Vignette what, Vignette where);
 /// A small arrow that nudges towards that heading: "take it there".
 void drawArrow(Canvas& canvas, Point at, double degrees);
 /// A small finger that taps a spot: "press this".

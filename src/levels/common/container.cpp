@@ -12,8 +12,8 @@ struct Forwarding {
 
 /// Releases are not among them: a level is played with presses alone.
 constexpr Forwarding kForwarded[] = {
-    {EventType::Press, &Step_Zoppel::onDown},    {EventType::Tick, &Step_Zoppel::onEnter},
-    {EventType::Move, &Step_Zoppel::onMove},     {EventType::RollOver, &Step_Zoppel::onRoll},
+    {EventType::Press, &Step_Zoppel::onDown}, {EventType::Tick, &Step_Zoppel::onEnter},
+    {EventType::Move, &Step_Zoppel::onMove},  {EventType::RollOver, &Step_Zoppel::onRoll},
     {EventType::Out, &Step_Zoppel::onOut},
 };
 

@@ -29,12 +29,10 @@ void drawBar(Canvas& canvas, const Clip& bar) {
     const double end = kLeft + kLength * (bar.currentFrame() - 1) / (kFullBar - 1);
     canvas.line({kLeft - 10, 0}, {end, 0}, 17, palette::kPink);
     canvas.line({kLeft - 10, -4}, {end - 1, -4}, 3.5, palette::kWhite.faded(0.55));
-    canvas.draw("hud/heart", {.at = {156, 0}, .scale = 1 + (bar.currentFrame() == kFullBar ? 0.12 : 0.03) * canvas.sway(16)});
+    canvas.draw("hud/heart",
+                {.at = {156, 0}, .scale = 1 + (bar.currentFrame() == kFullBar ? 0.12 : 0.03) * canvas.sway(16)});
 
-    const auto portrait = canvas.group({.at = {-152, 3}, .angle = 3 * canvas.sway(60), .scale = 0.42});
-    const Head head{.face = faces::kJoyful};
-    head.drawBack(canvas, kPemmi);
-    head.draw(canvas, kPemmi);
+    drawPortrait(canvas, kPemmi, {.at = {-152, 3}, .angle = 3 * canvas.sway(60), .scale = 0.42}, faces::kJoyful);
 }
 
 }  // namespace
@@ -49,7 +47,9 @@ ClipDef guideClip(const std::vector<GuideSpot>& spots) {
 }
 
 ClipDef bighandcursorcopy_89() {
-    return ClipDef("bighandcursorcopy_89").still().picture("hud/cursor").at(1, [](Clip& self) { self.ignorePresses(); });
+    return ClipDef("bighandcursorcopy_89").still().picture("hud/cursor").at(1, [](Clip& self) {
+        self.ignorePresses();
+    });
 }
 
 ClipDef happinessBar() {
@@ -59,7 +59,8 @@ ClipDef happinessBar() {
 ClipDef iconButton(std::string_view className, Look picture, int guideFrame) {
     constexpr Frames kShown{2, 12};
     const auto look = [picture = std::move(picture)](Canvas& canvas, const Clip& button) {
-        const auto popping = canvas.group({.scale = backOut((button.currentFrame() - 1) / 11.0) + 0.03 * canvas.sway(20)});
+        const auto popping =
+            canvas.group({.scale = backOut((button.currentFrame() - 1) / 11.0) + 0.03 * canvas.sway(20)});
         canvas.draw("hud/icon_button");
         picture(canvas, button);
     };

@@ -7,6 +7,7 @@
 #include "game/logo.hpp"
 #include "levels/common/role.hpp"
 #include "levels/common/sound_keys.hpp"
+#include "runtime/missing.hpp"
 #include "runtime/pacer.hpp"
 #include "runtime/stage.hpp"
 
@@ -18,10 +19,6 @@ constexpr int kTicksToABubble = 5;
 constexpr int kTicksOfAFill = 20;
 constexpr int kPointsForATask = 100;
 constexpr int kBarFramesForAMiss = 2;
-
-ClipDef readout(Art frame) {
-    return ClipDef().picture(frame);
-}
 
 std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -45,9 +42,13 @@ Level::Level(Stage& theStage, Game& theGame, LevelParameters parameters)
       bubbles_{&hint},
       circleLogo_(placeLogo(*this, game)) {}
 
-Clip& Level::placeItem(std::string_view itemName, const Item& item, Point at) {
-    placeCopy("D" + std::string(itemName), item.copy());
-    return place(itemName, item.home(), at);
+Clip& Level::placeItem(std::string_view itemName, const Lying& lying) {
+    placeCopy("D" + std::string(itemName), lying.item.copy());
+    return place(itemName, lying.item.home(), lying.at);
+}
+
+Clip& Level::placeArea(std::string_view areaName, const Rect& box) {
+    return place(areaName, pressArea({box.width, box.height}), box.centre());
 }
 
 Clip& Level::placeCopy(std::string_view copyName, ClipDef def) {
@@ -65,12 +66,20 @@ Bubble& Level::placeBubble(std::string_view bubbleName, const BubbleDef& def, bo
     return *bubbles_.emplace_back(&add<Bubble>(bubbleName, def.at, def, opened, ownerWaits));
 }
 
+Bubble& Level::bubble(std::string_view bubbleName) const {
+    for (Bubble* known : bubbles_) {
+        if (known->name == bubbleName) return *known;
+    }
+    missing("bubble", bubbleName, def().name());
+}
+
 void Level::init() {
     speech.raiseToTop();
-    for (Bubble* bubble : bubbles_) bubble->raiseToTop();
-    place(kUnnamed, readout("hud/score"), {76, 29});
-    place(kUnnamed, readout("hud/clock"), {666, 29});
-    for (Node* node : std::initializer_list<Node*>{&gameBar, &scoreText, &txtTime, &hand, &levelUp, &circleLogo_, &bighand}) {
+    for (Bubble* known : bubbles_) known->raiseToTop();
+    place(kUnnamed, scenery("hud/score"), {76, 29});
+    place(kUnnamed, scenery("hud/clock"), {666, 29});
+    for (Node* node :
+         std::initializer_list<Node*>{&gameBar, &scoreText, &txtTime, &hand, &levelUp, &circleLogo_, &bighand}) {
         node->raiseToTop();
     }
 

@@ -53,6 +53,7 @@ public:
     /// Plays the effect of one of the level's sound keys, unless the level is over.
     void playEffects(std::string_view mySound);
 
+    [[nodiscard]] Bubble& bubble(std::string_view bubbleName) const;
     /// The copy on the pointer or on its way home, if any.
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
@@ -67,7 +68,9 @@ protected:
     // Building the scene, back to front. The machinery's own clips end up above it.
 
     /// Places a thing that can be carried, and its copy.
-    Clip& placeItem(std::string_view itemName, const Item& item, Point at);
+    Clip& placeItem(std::string_view itemName, const Lying& lying);
+    /// Places an invisible area that things are dropped on or picked from.
+    Clip& placeArea(std::string_view areaName, const Rect& box);
     /// Places a copy, out of sight until it is picked.
     Clip& placeCopy(std::string_view copyName, ClipDef def);
     /// Places a further bubble. When it has opened, its owner waits (if she has a flag) and the guide is set.
@@ -113,7 +116,8 @@ private:
     void actHint();
 
     [[nodiscard]] bool holds(const Wish& wish, const Condition& when) const;
-    void fulfil(const Wish& wish, const Effect& then, std::string_view next);
+    void give(const Cues& cues);
+    void fulfil(const Wish& wish, const Cues& then);
     void tryDrop();
     void clickActivity(std::string_view pressed);
     void pickUp(Clip& copy, Clip* home);
@@ -146,7 +150,7 @@ private:
 
     Clip* dragObject_ = nullptr;
     Clip* targetObject_ = nullptr;  ///< The carried copy's home.
-    const Bubble* hiddenByPick_ = nullptr;
+    Bubble* hiddenByPick_ = nullptr;
     Tween t1_{stage};  ///< The flight home, along x
     Tween t2_{stage};  ///< and along y.
 };

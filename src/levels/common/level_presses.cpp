@@ -37,27 +37,31 @@ void Level::onDown(const Event& press) {
 }
 
 bool Level::holds(const Wish& wish, const Condition& when) const {
-    if (const Bubble* bubble = wish.bubble) {
-        const bool seen = bubble->visible || bubble == hiddenByPick_;
-        if (!seen || !bubble->isAt("end") || bubble->demand() != wish.demand) return false;
+    if (wish) {
+        const Bubble& in = bubble(wish.bubble);
+        const bool seen = in.visible || &in == hiddenByPick_;
+        if (!seen || !in.isAt("end") || in.demand() != wish.demand) return false;
     }
-    return !when || when();
+    return !when || when(*this);
 }
 
-void Level::fulfil(const Wish& wish, const Effect& then, std::string_view next) {
-    if (wish.bubble) wish.bubble->grant();
+void Level::give(const Cues& cues) {
+    for (const Cue& cue : cues) cue(*this, *this);
+}
+
+void Level::fulfil(const Wish& wish, const Cues& then) {
+    if (wish) bubble(wish.bubble).grant();
     hand.gotoAndStop(1);
-    if (then) then();
     removeDragObject();
     updateScoreBar();
-    if (!next.empty()) showHint(next);
+    give(then);
 }
 
 void Level::tryDrop() {
     for (const DropRule& rule : rules.drops) {
         if (!carries(rule.copy) || !holds(rule.wish, rule.when)) continue;
         const Node* target = find(rule.target);
-        if (target && dragObject_->hitTestObject(*target)) fulfil(rule.wish, rule.then, rule.next);
+        if (target && dragObject_->hitTestObject(*target)) fulfil(rule.wish, rule.then);
         return;
     }
 }
@@ -66,7 +70,7 @@ void Level::clickActivity(std::string_view pressed) {
     for (const TapRule& rule : rules.taps) {
         if (rule.pressed != pressed || !holds(rule.wish, rule.when)) continue;
         const Node* target = find(rule.target);
-        if (target && target->hitTestPoint(stage.pointer())) return fulfil(rule.wish, rule.then, rule.next);
+        if (target && target->hitTestPoint(stage.pointer())) return fulfil(rule.wish, rule.then);
     }
 }
 
@@ -78,10 +82,10 @@ void Level::attachDragObject(std::string_view pressed) {
         if (!holds(rule.wish, rule.when)) continue;
 
         if (rule.hidesBubble) {
-            rule.wish.bubble->hide();
-            hiddenByPick_ = rule.wish.bubble;
+            hiddenByPick_ = &bubble(rule.wish.bubble);
+            hiddenByPick_->hide();
         }
-        if (rule.then) rule.then();
+        give(rule.then);
         Clip& copy = clip(rule.copy);
         if (rule.copyFrame != 0) copy.gotoAndStop(rule.copyFrame);
         return pickUp(copy, rule.home.empty() ? nullptr : &clip(rule.home));
@@ -124,7 +128,8 @@ void Level::setTweenValue() {
     stage.stopDrag();
     const Point from = pointer();
     const Point to = targetObject_->position;
-    t1_.start(dragObject_->position.x, {.from = from.x, .to = to.x, .seconds = kFlightSeconds, .finished = [this] { onMotionFinish(); }});
+    t1_.start(dragObject_->position.x,
+              {.from = from.x, .to = to.x, .seconds = kFlightSeconds, .finished = [this] { onMotionFinish(); }});
     t2_.start(dragObject_->position.y, {.from = from.y, .to = to.y, .seconds = kFlightSeconds});
 
     playEffects("drop");
@@ -144,7 +149,7 @@ void Level::SetHand() {
     for (const GuideRule& rule : rules.guide) {
         if ((!rule.carrying.empty() && !carries(rule.carrying)) || !holds(rule.wish, rule.when)) continue;
         hand.gotoAndStop(rule.frame);
-        if (rule.also) rule.also();
+        give(rule.also);
     }
 }
 

@@ -45,10 +45,7 @@ ClipDef scoreBoxClip() {
     const auto look = [](Canvas& canvas, const Clip& box) {
         if (box.position == kParked) return;
         canvas.draw("hud/panel");
-        const Head head{.face = faces::kJoyful};
-        const auto portrait = canvas.group({.at = {-116, 22}, .angle = 6 * canvas.sway(24), .scale = 0.95});
-        head.drawBack(canvas, kPemmi);
-        head.draw(canvas, kPemmi);
+        drawPortrait(canvas, kPemmi, {.at = {-116, 22}, .angle = 6 * canvas.sway(24), .scale = 0.95}, faces::kJoyful);
     };
     return ClipDef().look(look);
 }

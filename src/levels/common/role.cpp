@@ -70,9 +70,8 @@ ClipDef Role::acted(const Acting& acting) const {
         const Frame& traits = frames_[static_cast<std::size_t>(frame) - 1];
         if (traits.inReach && !hitName_.empty()) def.child(hitName_, ClipDef().still().area(hitArea_), frame);
         if (!voiced_) continue;
-        def.at(frame, [voice = traits.voice](Clip& self) {
-            hushPemmi(self.ancestor<Level>()->game.soundController, voice);
-        });
+        def.at(frame,
+               [voice = traits.voice](Clip& self) { hushPemmi(self.ancestor<Level>()->game.soundController, voice); });
     }
 
     for (const ClipDef::Label& label : def_.labels()) {

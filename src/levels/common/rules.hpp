@@ -10,26 +10,32 @@
 
 #include "game/game.hpp"
 #include "levels/common/bubble.hpp"
+#include "levels/common/cues.hpp"
 #include "levels/common/furnishings.hpp"
 #include "levels/common/moods.hpp"
 
 namespace zoppel {
 
+class Level;
+
 using Names = std::vector<std::string_view>;
-using Condition = std::function<bool()>;
-using Effect = std::function<void()>;
+using Condition = std::function<bool(const Level&)>;
 
 inline bool among(const Names& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// A demand in a bubble. A row that names one holds only while that bubble is open with it.
+/// A demand in a bubble: "h_comb" in Pemmi's, or {"mhint", "h_spoon"}. A row that names one holds only while
+/// that bubble is open with it.
 struct Wish {
-    Bubble* bubble = nullptr;
+    std::string_view bubble;
     std::string_view demand;
 
     Wish() = default;
-    Wish(Bubble& in, std::string_view label) : bubble(&in), demand(label) {}
+    Wish(const char* label) : Wish("hint", label) {}  // NOLINT(google-explicit-constructor)
+    Wish(std::string_view in, std::string_view label) : bubble(in), demand(label) {}
+
+    explicit operator bool() const { return !bubble.empty(); }
 };
 
 /// A press that hands out a copy by a rule of its own. A name with such rows is never picked in the general way.
@@ -42,7 +48,7 @@ struct PickRule {
     std::string_view home;  ///< Without one, the copy stays on the pointer until it is dropped on its target.
     /// The wish's bubble goes for the length of the carry; drop rows and guide rows still see it as open.
     bool hidesBubble = false;
-    Effect then;
+    Cues then;
 };
 
 /// A task done by bringing a copy to a target. Of a copy's rows, the first that holds decides.
@@ -51,8 +57,7 @@ struct DropRule {
     Wish wish;
     Condition when;
     std::string_view target;
-    Effect then;
-    std::string_view next;  ///< Pemmi's next wish, if it follows at once.
+    Cues then;
 };
 
 /// A task done by a press alone.
@@ -61,8 +66,7 @@ struct TapRule {
     Wish wish;
     Condition when;
     std::string_view target;  ///< The pointer has to be inside it.
-    Effect then;
-    std::string_view next;
+    Cues then;
 };
 
 /// Where the guide points. Every row that holds is applied, in order, so the last one wins.
@@ -71,7 +75,7 @@ struct GuideRule {
     Wish wish;
     Condition when;
     int frame = 1;
-    Effect also;
+    Cues also;
 };
 
 struct Rules {

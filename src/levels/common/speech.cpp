@@ -64,7 +64,8 @@ void Speech::paint(Canvas& canvas) const {
 void Speech::paint(Canvas& canvas, const Balloon& balloon) {
     const Rect& box = balloon.box;
     const Rect core = box.grown(-13);
-    const Point root{std::clamp(balloon.mouth.x, core.x, core.right()), std::clamp(balloon.mouth.y, core.y, core.bottom())};
+    const Point root{std::clamp(balloon.mouth.x, core.x, core.right()),
+                     std::clamp(balloon.mouth.y, core.y, core.bottom())};
     const double way = heading(root, balloon.mouth);
     const auto shape = [&](double margin, Colour colour) {
         const Point side = polar(10 + margin, way + 90);

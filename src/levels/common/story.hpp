@@ -9,43 +9,20 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "levels/common/level.hpp"
 
 namespace zoppel {
-
-/// One thing that happens on a frame. It is given the level and the clip whose frame it is.
-using Cue = std::function<void(Level&, Clip&)>;
-
-Cue sound(std::string_view key);
-Cue silence(SoundId id);
-Cue say(const Speaker& speaker, std::string_view words, Art picture = {});
-
-/// Sends a character or an object of the level to a label or a frame.
-Cue send(std::string_view who, std::string_view label);
-Cue send(std::string_view what, int frame);
-/// Sends the action's own character on. That ends the action, so it comes last.
-Cue become(std::string_view label);
-/// Plays a clip of the level from its frame 2.
-Cue playIn(std::string_view what);
-Cue show(std::string_view what);
-Cue hide(std::string_view what);
-
-/// Asks for Pemmi's next wish.
-Cue ask(std::string_view demand);
-/// Shows a bubble without the usual delay.
-Cue bubbleNow(std::string_view label, std::string_view bubble = "hint");
-Cue bubbleAt(Point at, std::string_view bubble = "hint");
-Cue mirrorBubble(std::string_view bubble = "hint");
-/// Pemmi's mood waits its full time from here.
-Cue resetMood();
 
 /// A cue that needs more of its level than the words above: `with<Step1_Zoppel>([](Step1_Zoppel& level) { ... })`.
 template <class OfLevel, class Does>
 Cue with(Does does) {
     return [does](Level& level, Clip&) { std::invoke(does, dynamic_cast<OfLevel&>(level)); };
 }
+
+/// For a rule that goes by the label or the frame of a clip, and not by a bubble.
+Condition isAt(std::string_view what, std::string_view label);
+Condition isAt(std::string_view what, int frame);
 
 /// Sets a field of the level.
 template <class OfLevel, class T>
@@ -107,8 +84,8 @@ public:
     operator ClipDef() const { return def_; }  // NOLINT(google-explicit-constructor): an action is a clip
 
 private:
-    Action& script(int frame, std::vector<Cue> cues);
-    Action& passes(const Loop& loop, std::vector<Cue> afterLast);
+    Action& script(int frame, Cues cues);
+    Action& passes(const Loop& loop, Cues afterLast);
 
     ClipDef def_;
 };

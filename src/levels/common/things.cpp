@@ -1,6 +1,7 @@
 #include "levels/common/things.hpp"
 
 #include "cast/signs.hpp"
+#include "runtime/clip.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -40,6 +41,13 @@ ClipDef scenery(Art art, const Place& how) {
 
 ClipDef pressArea(Point size) {
     return ClipDef().still().area(Rect::around({}, size.x, size.y));
+}
+
+Script takesPresses(bool asAWhole) {
+    return [asAWhole](Clip& self) {
+        self.mouseEnabled = asAWhole;
+        self.mouseChildren = !asAWhole;
+    };
 }
 
 ClipDef painted(std::function<void(Canvas&)> painter) {

@@ -28,12 +28,22 @@ struct Item {
     void draw(Canvas& canvas, Point at = {}) const;
 };
 
+/// A thing, and where it lies.
+struct Lying {
+    Item item;
+    Point at;
+
+    void draw(Canvas& canvas) const { item.draw(canvas, at); }
+};
+
 /// The room behind everything. It takes the presses that nothing else does.
 ClipDef backdrop(Art room);
 /// A picture that takes no presses.
 ClipDef scenery(Art art, const Place& how = {});
 /// An invisible area, centred on its place.
 ClipDef pressArea(Point size);
+/// The script by which a clip takes presses as a whole, or else leaves them to its parts.
+Script takesPresses(bool asAWhole);
 /// A clip that is drawn in code, the same on all its frames.
 ClipDef painted(std::function<void(Canvas&)> painter);
 

@@ -26,7 +26,8 @@ std::size_t sizeOf(const path& file) {
 
 std::string read(const path& file, std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::string bytes(std::min(most, sizeOf(file)), '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) damaged(file);
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        damaged(file);
     return bytes;
 }
 

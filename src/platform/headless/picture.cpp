@@ -19,7 +19,8 @@ Surface surfaceOf(const Sprite& sprite) {
     if (pixels.empty()) pixels = loadAtlas(ZOPPEL_ART_DIR, atlas, Alpha::Premultiplied);
 
     const Rect& source = sprite.source;
-    auto* first = reinterpret_cast<unsigned char*>(&pixels[static_cast<std::size_t>(source.y * atlas.width + source.x)]);
+    auto* first =
+        reinterpret_cast<unsigned char*>(&pixels[static_cast<std::size_t>(source.y * atlas.width + source.x)]);
     return {cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, static_cast<int>(source.width),
                                                 static_cast<int>(source.height), atlas.width * 4),
             cairo_surface_destroy};
@@ -63,7 +64,8 @@ const ArtLibrary& bakedArt() {
 }
 
 Picture::Picture(int width, int height, Colour background)
-    : cairo_(cairo_create(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy).get()),
+    : cairo_(cairo_create(
+                 Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy).get()),
              cairo_destroy) {
     setColour(cairo_.get(), background);
     cairo_paint(cairo_.get());

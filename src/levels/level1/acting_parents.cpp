@@ -1,0 +1,154 @@
+// How Mom and Dad look.
+
+#include "levels/level1/acting.hpp"
+#include "levels/level1/layout.hpp"
+
+namespace zoppel::level1 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+/// The way from the kitchen takes longer than an entrance lasts, so she walks on into the label after it.
+constexpr int kFramesAcrossTheRoom = 20;
+
+Person momWalkingIn(const Act& act, int framesBefore = 0) {
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    const double share = double(act.frame + framesBefore) / kFramesAcrossTheRoom;
+    mom.walk(kInTheKitchen, kMomStands, share);
+    return share < 1 ? mom : mom.lookAt(kPemmiFaceOnSofa);
+}
+
+void momAsksAboutTheCards(const Act& act) {
+    Person mom = momWalkingIn(act, 6);
+    if (act.frame >= 7) mom.talk();
+    if (act.frame >= 14) mom.explain(kLeft).hand(kRight, {0, 0.7}, Grip::Fist);
+    mom.draw();
+}
+
+void momGoesOut(const Act& act) {
+    if (act.frame > 30) return;
+    Person(act.canvas, kMom, {}, kGrownUpScale)
+        .walk(kMomStands, kInTheKitchen, act.share(1, 30))
+        .face(faces::kGlad)
+        .wave(kLeft)
+        .draw();
+}
+
+Person momSeated(const Act& act) {
+    return Person(act.canvas, kMom, kMomSeat, kGrownUpScale).sit().turn(-0.35, 0.1);
+}
+
+Person momFacingPemmi(const Act& act) {
+    return momSeated(act).lookAt(kPemmiFaceOnSofa).tilt(-5);
+}
+
+void momCuddlesPemmi(const Act& act) {
+    const Point herHair = kPemmiFaceOnSofa + Point{16 + 7 * act.swing(5), -42};
+    momFacingPemmi(act).lean(-8).face(faces::kContent).reach(kLeft, herHair, Grip::Open).draw();
+    floatUp(act.canvas, "signs/heart", {338, 168});
+}
+
+Person withTeaSet(Person mom) {
+    return mom.carry("sofa_things/tea_set", 80, {.at = {0, -12}});
+}
+
+void momLiftsTheCover(const Act& act) {
+    Person mom = withTeaSet(momSeated(act)).face(act.frame < 6 ? Face{.eyes = Eyes::Wink} : faces::kJoyful);
+    mom.reach(kRight, act.path({{2, mom.bodyAt({0, -62})}, {8, kMomFaceOnSofa + Point{74, -8}}}));
+    mom.hold(kRight, "sofa_things/cover", {.at = {0, 26}, .angle = -16 * act.ease(2, 8)}).draw();
+    if (act.frame >= 6) sparkles(act.canvas, mom.bodyAt({0, -38}), 50);
+}
+
+void momShowsTheTeaSet(const Act& act) {
+    const Person mom = withTeaSet(momFacingPemmi(act).face(faces::kGlad));
+    mom.draw();
+    sparkles(act.canvas, mom.bodyAt({0, -38}), 50);
+}
+
+/// A wink for the player, who is in on the surprise, and off she goes.
+void momSlipsAway(const Act& act) {
+    Person mom(act.canvas, kMom, kInTheDoorway, kGrownUpScale);
+    if (act.frame >= 9) return mom.walk(kInTheDoorway, kInTheKitchen, act.share(9, 21)).draw();
+    mom.face({.eyes = Eyes::Wink, .mouth = Mouth::Oh}).reach(kRight, mom.faceAt({5, 42}), Grip::Point).draw();
+}
+
+Person dadWalkingIn(const Act& act, int framesBefore = 0) {
+    Person dad(act.canvas, kDad, {}, kGrownUpScale);
+    const double share = (act.frame + framesBefore) / 12.0;
+    dad.walk(kInTheKitchen, kInTheDoorway, share).face(faces::kGlad);
+    return share < 1 ? dad : dad.lookAt(kPemmiFaceAtTable);
+}
+
+Person dadStanding(const Act& act) {
+    return Person(act.canvas, kDad, kInTheDoorway, kGrownUpScale).lookAt(kPemmiFaceAtTable);
+}
+
+Person withCardBag(Person dad) {
+    return dad.hand(kRight, {0.22, 0.8}).hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
+}
+
+void dadBlowsAKiss(const Act& act) {
+    withCardBag(dadStanding(act)).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(1, 15)).draw();
+}
+
+void dadLeaves(const Act& act) {
+    withCardBag(dadStanding(act).walk(kInTheDoorway, kInTheKitchen, act.share(0, 9))).wave(kLeft).draw();
+}
+
+}  // namespace
+
+Person withShopping(Person mom) {
+    return mom.carry("sofa_things/bag", 56, {.at = {0, 4}});
+}
+
+Person withCoveredSet(Person mom) {
+    return mom.carry("sofa_things/covered_set", 80, {.at = {0, -12}});
+}
+
+Acting actMomComingAndGoing() {
+    return {
+        {"normal", [](const Act& act) { momWalkingIn(act, kFramesAcrossTheRoom).draw(); }},
+        {"comein", [](const Act& act) { momWalkingIn(act).draw(); }},
+        {"cardtalk", momAsksAboutTheCards},
+        {"goout", momGoesOut},
+        {"momcomeshop", [](const Act& act) { withShopping(momWalkingIn(act)).draw(); }},
+        {"normalbag", [](const Act& act) { withShopping(momWalkingIn(act, 7)).draw(); }},
+        {"comeset", [](const Act& act) { withCoveredSet(momWalkingIn(act)).draw(); }},
+        {"setnormal", [](const Act& act) { withCoveredSet(momWalkingIn(act, 9)).draw(); }},
+    };
+}
+
+Acting actMomOnSofa() {
+    return {
+        {"normal", [](const Act& act) { momSeated(act).draw(); }},
+        {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
+        {"laugh", [](const Act& act) { momSeated(act).laugh().draw(); }},
+        {"tense", [](const Act& act) { momFacingPemmi(act).gasp().face(faces::kWorried).draw(); }},
+        {"lookpemmi", [](const Act& act) { momFacingPemmi(act).draw(); }},
+        {"pamper", momCuddlesPemmi},
+        {"setnormalcover", [](const Act& act) { withCoveredSet(momFacingPemmi(act)).draw(); }},
+        {"surprise", momLiftsTheCover},
+        {"setnormal", momShowsTheTeaSet},
+    };
+}
+
+Acting actMomLeaving() {
+    return {{"gokitchen", momSlipsAway}};
+}
+
+Acting actDad() {
+    return {
+        {"normal",
+         [](const Act& act) {
+             dadStanding(act).hand(kLeft, {0.7, 0.5}, Grip::Open).draw();
+         }},
+        {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
+        {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},
+        {"flyingkiss", dadBlowsAKiss},
+        {"bagnormal", [](const Act& act) { withCardBag(dadStanding(act)).face(faces::kJoyful).wave(kLeft).draw(); }},
+        {"dadgo", dadLeaves},
+    };
+}
+
+}  // namespace zoppel::level1

@@ -1,0 +1,141 @@
+// How Pemmi looks on the sofa.
+
+#include "levels/level1/acting.hpp"
+#include "levels/level1/layout.hpp"
+
+namespace zoppel::level1 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+constexpr Point kBesideHerHead = kPemmiFaceOnSofa + Point{-64, -22};
+
+Person pemmi(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiSeat, kChildScale).sit();
+}
+
+/// At Mom, whether she stands or sits.
+Person facingMom(const Act& act) {
+    return pemmi(act).lookAt(act.level.clip("mom2").isAt("blank") ? kMomFaceStanding : kMomFaceOnSofa);
+}
+
+void waitsWithTheComb(const Act& act, Mood mood) {
+    pemmi(act)
+        .mood(mood)
+        .hand(kRight, {0.75, 0.35})
+        .hold(kRight, kComb.item.art, {.at = {8, -14}, .angle = -65, .scale = 0.85})
+        .draw();
+}
+
+void combs(const Act& act) {
+    Person her = pemmi(act).turn(-0.7).tilt(-4).face(faces::kGlad);
+    const double stroke = 0.5 + 0.5 * act.swing(8);
+    her.hand(kLeft, {1.35, 0.1}).hold(kLeft, kMirror.item.art, {.at = {-3, -21}, .angle = -8});
+    her.reach(kRight, her.headAt(mix(Point{46, -28}, Point{58, -2}, stroke)));
+    her.hold(kRight, kComb.item.art, {.at = {-12, -10}, .angle = 35 + 30 * stroke, .scale = 0.9}).draw();
+    sparkles(act.canvas, her.headAt({0, -20}), 58);
+}
+
+void plansHerCards(const Act& act) {
+    if (act.frame < 26) return pemmi(act).think().talk().draw();
+    pemmi(act).lookAt(kCardPlace).face(faces::kGlad).talk().pointAt(kRight, kCardPlace).draw();
+    bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
+}
+
+void switchesTheTvOn(const Act& act) {
+    Person her = pemmi(act).lookAt(kTvScreen).face(act.frame < 8 ? faces::kIntent : faces::kAmazed);
+    her.hand(kLeft, act.path({{1, {0.4, 0.6}}, {4, {1.15, 0.1}}, {17, {1.15, 0.1}}, {21, {0.6, 0.7}}}));
+    her.hold(kLeft, kRemote.item.art, {.at = {-11, -3}, .angle = -82, .scale = 0.85}).draw();
+    if (act.during(5, 14)) soundWaves(act.canvas, her.handAt(kLeft) + Point{-26, -5}, 188);
+}
+
+void eatsHerSnack(const Act& act) {
+    Art left = kKabab.item.art;
+    if (act.frame >= 14) left = "sofa_things/kabab_bitten";
+    if (act.frame >= 34) left = "sofa_things/kabab_stick";
+    const double raised = act.track({{1, 0}, {8, 1}, {14, 1}, {20, 0.2}, {24, 0.2}, {29, 1}, {34, 1}, {40, 0}});
+    Person her = pemmi(act).eat(kRight, left, raised, {.at = {-9, -13}, .angle = -125, .scale = 0.8});
+    if (act.during(15, 24) || act.frame > 34) her.chew();
+    if (act.frame > 36) her.hand(kLeft, {-0.3 + 0.15 * act.swing(6), 0.7}).mouth(Mouth::Lick);
+    her.draw();
+}
+
+void marvels(const Act& act) {
+    Person her = pemmi(act).lift(6 * act.arch(6, 14)).lookAt(kLowTable);
+    (act.frame < 14 ? her.gasp() : her.face(faces::kAmazed).hands({1.1, -0.1}, Grip::Open)).draw();
+    sparkles(act.canvas, kLowTable + Point{-30, -18}, 44);
+    sparkles(act.canvas, kLowTable + Point{64, -18}, 44);
+}
+
+void drawCream(const Act& act, const Person& her) {
+    act.canvas.draw("sofa_things/cream", {.at = her.mouthAt(), .scale = kChildScale});
+}
+
+void triesTheCake(const Act& act) {
+    const Art cake = act.frame < 9 ? kCake.item.art : Art("sofa_things/cake_bitten");
+    const double raised = act.track({{1, 0}, {5, 1}, {11, 1}, {16, 0}});
+    Person her = pemmi(act).eat(kRight, cake, raised, {.at = {-9, -10}, .scale = 0.75});
+    if (act.during(11, 18)) her.chew();
+    if (act.frame >= 19) her.face(faces::kDisgusted).shakeHead().hand(kRight, {1.0, 0.35});
+    her.drawBody();
+    if (act.frame >= 9) drawCream(act, her);
+    her.drawArms();
+}
+
+void thanksMom(const Act& act) {
+    Person her = facingMom(act).lean(7 * act.ease(50, 58)).face(faces::kContent).hands({-0.35, 0.35});
+    (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
+}
+
+void findsNothing(const Act& act) {
+    pemmi(act).lean(-6).lookAt(kShoppingBag).gasp().draw();
+    bob(act.canvas, "signs/alarm", kBesideHerHead);
+}
+
+void looksAllOver(const Act& act) {
+    const double way = -act.swing(18);
+    pemmi(act).lean(9 * way).shrug().turn(1.4 * way, 0.8).draw();
+    bob(act.canvas, "signs/question", kBesideHerHead);
+}
+
+void feelsForgotten(const Act& act) {
+    if (act.frame >= 21) return pemmi(act).mood(Mood::Sobbing).draw();
+    pemmi(act).lookAt(kDadFace).face(faces::kWorried).talk().hand(kRight, {1.1, 0.1}, Grip::Open).draw();
+}
+
+void hugsHerTeaSet(const Act& act) {
+    pemmi(act).laugh().carry("sofa_things/tea_set", 66, {.at = {0, -6}, .scale = 0.9}).draw();
+    floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
+}
+
+}  // namespace
+
+Acting actPemmiOnSofa() {
+    return standardPoses(pemmi) +
+           inMoods({{"Expnormalcomb", Mood::Normal}, {"Exptensecomb", Mood::Tense}, {"Expsobbingcomb", Mood::Sobbing}},
+                   waitsWithTheComb) +
+           Acting{
+               {"combing", combs},
+               {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
+               {"sayok", [](const Act& act) { facingMom(act).nodYes().explain(kRight).draw(); }},
+               {"think", plansHerCards},
+               {"remote", switchesTheTvOn},
+               {"tvlaugh", [](const Act& act) { pemmi(act).turn(-0.9).laugh().pointAt(kLeft, kTvScreen).draw(); }},
+               {"eatkabab", eatsHerSnack},
+               {"askmom", [](const Act& act) { facingMom(act).face(faces::kCurious).explain(kRight).draw(); }},
+               {"wow", marvels},
+               {"eatcake", triesTheCake},
+               {"thinkcake", [](const Act& act) { pemmi(act).think().face(faces::kWorried).draw(); }},
+               {"saythanks", thanksMom},
+               {"think1", [](const Act& act) { pemmi(act).think().draw(); }},
+               {"nofound", findsNothing},
+               {"herethere", looksAllOver},
+               {"momtalk", [](const Act& act) { facingMom(act).shrug().talk().draw(); }},
+               {"tensemom", [](const Act& act) { pemmi(act).mood(Mood::Tense).lookAt(kMomFaceOnSofa).draw(); }},
+               {"ignore", feelsForgotten},
+               {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
+               {"happy", hugsHerTeaSet},
+           };
+}
+
+}  // namespace zoppel::level1

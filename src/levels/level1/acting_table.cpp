@@ -1,0 +1,224 @@
+// How Pemmi and the cat look at the craft table.
+
+#include "levels/level1/acting.hpp"
+#include "levels/level1/layout.hpp"
+
+namespace zoppel::level1 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+constexpr double kCatScale = 0.82;
+constexpr Point kCatLands{632, 394};
+constexpr Point kGlueLies{574, 384};
+constexpr Point kCardsLeftEdge = kCardPlace + Point{-24, -8};
+
+Person pemmi(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtTable, kChildScale).hands({0.3, 0.62});
+}
+
+/// Bent over her card, which one hand holds down.
+Person atWork(const Act& act) {
+    return pemmi(act).turn(0, 1).face(faces::kIntent).reach(kLeft, kCardsLeftEdge);
+}
+
+/// She stands behind the table and her hands are over it; what lies on it comes in between.
+void drawBehindTable(const Act& act, const Person& her, const std::function<void()>& onTheTable = {}) {
+    her.drawBody();
+    act.canvas.draw("living_room/craft_top", kCraftTable);
+    if (!act.level.clip("table1").visible) act.canvas.draw("living_room/craft_front", kCraftTable);
+    if (!act.level.clip("dustbin").visible) act.canvas.draw("living_room/dustbin", kDustbin);
+    if (onTheTable) onTheTable();
+    her.drawArms();
+}
+
+void drawWithCard(const Act& act, const Person& her, Art card, Art onTop = {}) {
+    drawBehindTable(act, her, [&] {
+        act.canvas.draw(card, kCardPlace);
+        if (onTop) act.canvas.draw(onTop, kCardPlace);
+    });
+}
+
+Acting waitsOver(std::initializer_list<std::string_view> labels, Art card, Art onTop = {}) {
+    const std::string_view* label = labels.begin();
+    return inMoods({{label[0], Mood::Normal},
+                    {label[1], Mood::Watch},
+                    {label[2], Mood::Tense},
+                    {label[3], Mood::Sobbing},
+                    {label[4], Mood::Crying}},
+                   [card, onTop](const Act& act, Mood mood) {
+                       drawWithCard(act, pemmi(act).turn(0, 0.5).mood(mood), card, onTop);
+                   });
+}
+
+Person& holdingTheTemplet(Person& her) {
+    return her.hand(kLeft, {0.8, 0.3}).hold(kLeft, kTemplet.item.art, {.at = {-8, -12}, .scale = 0.9});
+}
+
+void drawGlue(const Act& act, Point at, double angle) {
+    act.canvas.draw(kGlue.item.art, {.at = at, .angle = angle});
+}
+
+void catUpsetsTheGlue(const Act& act) {
+    Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked);
+    if (act.frame >= 11) her.lift(7 * act.arch(11, 17)).hand(kRight, {1.0, -0.5}, Grip::Open);
+    drawBehindTable(act, holdingTheTemplet(her), [&] {
+        const double toppled = act.share(10, 13);
+        act.canvas.draw(kBrownCard.item.art, kCardPlace);
+        act.canvas.draw("craft_things/puddle",
+                        {.at = kCardPlace + Point{mix(22.0, 3.0, act.ease(12, 19)), 0}, .scale = act.ease(12, 19)});
+        toppled > 0 ? drawGlue(act, mix(kGlue.at, kGlueLies, toppled), -92 * toppled) : kGlue.draw(act.canvas);
+    });
+    Pet cat(act.canvas, kCat, kCatSits, kCatScale);
+    cat.leap(kCatSits, kCatLands, act.share(4, 11), 62).mood(act.frame < 12 ? PetMood::Glad : PetMood::Startled);
+    cat.crane({0, 8 * act.arch(1, 5)}).draw();
+}
+
+void tellsTheCatOff(const Act& act) {
+    Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
+    her.hand(kRight, {1.05 + 0.1 * act.swing(6), -0.25}, Grip::Point);
+    drawBehindTable(act, holdingTheTemplet(her), [&] {
+        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
+        drawGlue(act, kGlueLies, -92);
+    });
+    Pet(act.canvas, kCat, kCatLands, kCatScale).turn(-0.8).mood(PetMood::Sad).draw();
+}
+
+/// The cat is sorry, and takes the empty bottle away with her: it drops behind the table as she jumps.
+void catSlinksBack(const Act& act) {
+    const double rolled = act.share(1, 9);
+    if (rolled >= 1) drawGlue(act, {600, 350 + 40 * act.share(9, 13)}, 0);
+    Person her = pemmi(act).lookAt(mix(kCatLands, kCatSits, act.share(8, 20))).face(faces::kWorried);
+    drawBehindTable(act, act.frame < 22 ? holdingTheTemplet(her) : her, [&] {
+        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
+        if (rolled < 1) drawGlue(act, mix(kGlueLies, {600, 350}, rolled), -92 * (1 - rolled));
+        if (act.frame >= 22) act.canvas.draw(kTemplet.item.art, mix({490, 340}, kTemplet.at, act.share(21, 25)));
+    });
+    Pet cat = catInHerPlace(act.canvas);
+    if (act.frame < 21) cat.leap(kCatLands, kCatSits, act.share(8, 18), 60);
+    cat.mood(PetMood::Sad).draw();
+}
+
+void throwsTheSpoiledCardAway(const Act& act) {
+    constexpr Point kBetweenHerHands = kCardPlace + Point{0, -26};
+    Person her = pemmi(act).face(act.frame < 20 ? faces::kCross : faces::kGlad).turn(0, 1);
+    if (act.frame < 20) {
+        const Point card = mix(kCardPlace, kBetweenHerHands, act.ease(1, 5));
+        const double half = act.track({{4, 22}, {14, 11}}) + 2 * act.swing(4);
+        her.reach(kLeft, card - Point{half, 0}, Grip::Fist).reach(kRight, card + Point{half, 0}, Grip::Fist);
+        return drawBehindTable(act, her, [&] {
+            if (act.frame >= 10)
+                return act.canvas.draw("craft_things/crumpled_card", {.at = card, .angle = 20 * act.swing(4)});
+            act.canvas.draw("craft_things/spoiled_card",
+                            {.at = card, .angle = 8 * act.swing(4), .scale = half / 22, .stretch = 22 / half});
+        });
+    }
+    drawBehindTable(act,
+                    her.lookAt(kDustbin).hand(kLeft, act.path({{20, {-0.2, 0.5}}, {23, {1.2, -0.3}}}), Grip::Open));
+    const Point ball =
+        mix(kBetweenHerHands, kDustbin + Point{0, -14}, act.share(20, 31)) - Point{0, 62 * act.arch(20, 31)};
+    if (act.frame < 31) act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame});
+}
+
+/// Twice round the stencil, and then she holds the card up.
+void cutsTheCardOut(const Act& act) {
+    const bool snipping = act.during(4, 60) || act.during(70, 101);
+    const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {101, {2, 14}}});
+    Person her = atWork(act);
+    if (act.frame > 103) {
+        const Point card = kCardPlace - Point{0, 26 * act.arch(103, 121)};
+        her.face(faces::kJoyful).turn(0).reach(kLeft, card - Point{24, 0}).reach(kRight, card + Point{24, 0});
+        drawBehindTable(act, her, [&] { act.canvas.draw("craft_things/card_cut", card); });
+        sparkles(act.canvas, card, 40);
+        return kGlue.draw(act.canvas);
+    }
+    const bool shut = snipping && act.swing(6) < 0;
+    her.reach(kRight, kCardPlace + edge + Point{14, -4});
+    her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art, {.at = {-13, 2}, .angle = 170});
+    drawBehindTable(act, her, [&] {
+        act.canvas.draw(act.frame < 86 ? kGreenPaper.item.art : Art("craft_things/card_cut"), kCardPlace);
+        act.canvas.draw(kStencil.item.art, kCardPlace);
+        for (int scrap = 0; scrap < act.frame / 18; ++scrap) {
+            act.canvas.draw("craft_things/scrap",
+                            {.at = kCardPlace + Point{-34 - scrap % 2 * 9, 14 - scrap * 7}, .angle = 70.0 * scrap});
+        }
+    });
+    kGlue.draw(act.canvas);
+}
+
+void spreadsGlue(const Act& act) {
+    const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
+    Person her = atWork(act).reach(kRight, nozzle + Point{20, -22});
+    her.hold(kRight, kGlue.item.art, {.at = {-8, 9}, .angle = -138, .scale = 0.95});
+    drawBehindTable(act, her, [&] {
+        act.canvas.draw("craft_things/card_cut", kCardPlace);
+        act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
+    });
+}
+
+/// She brings a piece down on a spot of the card, and pats it fast.
+Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames) {
+    return [=](const Act& act) {
+        const double lands = 0.55 * frames;
+        const Point hand = mix(kCardPlace + Point{36, -40}, kCardPlace + spot + Point{6, -4}, act.ease(1, lands));
+        Person her = atWork(act);
+        if (act.frame < lands) {
+            her.reach(kRight, hand).hold(kRight, piece, {.at = {-10, 4}, .scale = mix(1.1, 0.8, act.ease(1, lands))});
+        } else {
+            her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
+        }
+        drawWithCard(act, her, act.frame < lands ? before : after);
+        if (act.frame >= lands) sparkles(act.canvas, kCardPlace, 38);
+    };
+}
+
+Person facingDad(const Act& act) {
+    return pemmi(act).lookAt(kDadFace).face(faces::kGlad);
+}
+
+}  // namespace
+
+Pet catInHerPlace(Canvas& canvas) {
+    return Pet(canvas, kCat, kCatSits, kCatScale).turn(-0.4);
+}
+
+Acting actCat() {
+    const auto meows = [](const Act& act) {
+        Pet cat = catInHerPlace(act.canvas).tilt(10 * act.arch(1, 25));
+        if (!act.during(5, 20)) return cat.draw();
+        cat.mood(PetMood::Dozing).call().draw();
+        soundWaves(act.canvas, cat.mouthAt() - Point{22, 8}, 205);
+    };
+    return {{"normal", [](const Act& act) { catInHerPlace(act.canvas).draw(); }}, {"meow", meows}};
+}
+
+Acting actPemmiAtTable() {
+    return standardPoses(pemmi, [](const Act& act, const Person& her) { drawBehindTable(act, her); }) +
+           waitsOver({"normalcardb", "watchcardb", "tensecardb", "sobbingcardb", "crycardb"}, kBrownCard.item.art) +
+           waitsOver({"normalcardgpaper", "watchcardgpaper", "tensecardgpaper", "sobbingcardgpaper", "crycardgpaper"},
+                     kGreenPaper.item.art) +
+           waitsOver(
+               {"normalcardstencil", "watchcardstencil", "tensecardstencil", "sobbingcardstencil", "crycardstencil"},
+               kGreenPaper.item.art, kStencil.item.art) +
+           Acting{
+               {"catcome", catUpsetsTheGlue},
+               {"cattalk", tellsTheCatOff},
+               {"catgoback", catSlinksBack},
+               {"throwcard", throwsTheSpoiledCardAway},
+               {"cutpaper", cutsTheCardOut},
+               {"applyglue", spreadsGlue},
+               {"sticktemplet",
+                sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted", 18)},
+               {"stickribbon",
+                sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9)},
+               {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12)},
+               {"lookdad", [](const Act& act) { drawBehindTable(act, facingDad(act)); }},
+               {"sayok", [](const Act& act) { drawBehindTable(act, facingDad(act).nodYes().explain(kRight)); }},
+               {"flyingkiss",
+                [](const Act& act) {
+                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-34, 20}, act.share(1, 18)));
+                }},
+           };
+}
+
+}  // namespace zoppel::level1

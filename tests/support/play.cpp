@@ -1,0 +1,117 @@
+#include "support/play.hpp"
+
+#include <map>
+
+#include "autoplay/mischief.hpp"
+
+namespace zoppel::testing {
+namespace {
+
+constexpr int kLongestLevel = 7600;
+
+void expectRoomForAFinger(HeadlessGame& game, Point at) {
+    const Node* target = game.stage.nodeAt(at);
+    ASSERT_NE(target, nullptr);
+    // Some square of a finger's size that holds the spot has to belong to the target all over.
+    const auto belongs = [&](Point centre) {
+        for (double x = -23.5; x < 24; x += 47.0 / 6) {
+            for (double y = -23.5; y < 24; y += 47.0 / 6) {
+                const Point point = centre + Point{x, y};
+                if (!Stage::kWideArea.contains(point) || game.stage.nodeAt(point) != target) return false;
+            }
+        }
+        return true;
+    };
+    for (const double x : {0, -12, 12, -23, 23}) {
+        for (const double y : {0, -12, 12, -23, 23}) {
+            if (belongs(at + Point{x, y})) return;
+        }
+    }
+    ADD_FAILURE() << "no room for a finger on " << target->name << " at " << at.x << ", " << at.y;
+}
+
+void noteOpenedBubbles(const Level& level, std::map<const Node*, std::string>& open, std::vector<std::string>& wishes) {
+    for (const auto& child : level.children()) {
+        const auto* bubble = dynamic_cast<const Bubble*>(child.get());
+        if (!bubble) continue;
+        const std::string demand(bubble->isOpen() ? bubble->demand() : "");
+        if (std::exchange(open[bubble], demand) != demand && !demand.empty()) wishes.push_back(demand);
+    }
+}
+
+}  // namespace
+
+void playUntil(HeadlessGame& game, const std::function<bool()>& done) {
+    while (game.level() && !game.game()->levelup && !done()) playOn(game);
+    ASSERT_TRUE(game.level() && done()) << "the level ended first";
+}
+
+void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble) {
+    playUntil(game, [&] { return game.level()->bubble(bubble).asksFor(demand); });
+}
+
+int waitUntil(HeadlessGame& game, const std::function<bool()>& done) {
+    const int start = game.ticks();
+    while (!done() && game.ticks() - start < kLongestLevel) game.tick();
+    return game.ticks() - start;
+}
+
+void bring(HeadlessGame& game, std::string_view thing, std::string_view target) {
+    game.tap(thing);
+    game.tick();
+    game.tap(target);
+}
+
+std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind) {
+    std::vector<std::string> found;
+    for (const Happening& happening : game.happenings) {
+        if (happening.kind == kind) found.push_back(happening.what);
+    }
+    return found;
+}
+
+std::vector<std::string> playCleanly(HeadlessGame& game) {
+    std::vector<std::string> wishes;
+    std::map<const Node*, std::string> open;
+    for (; game.level() && !game.level()->levelUp.isAt("end"); game.tick()) {
+        const Level& level = *game.level();
+        game.stage.draw();
+        noteOpenedBubbles(level, open, wishes);
+        const auto move = nextMove(game);
+        if (!move) continue;
+
+        const Clip* carried = level.dragObject();
+        const int score = level.gameScore();
+        if (!carried) expectRoomForAFinger(game, move->at);
+        make(game, *move);
+        if (move->why == Move::Why::Rub) continue;
+        const bool helped = level.gameScore() > score || (!carried && level.dragObject());
+        if (helped) continue;
+        ADD_FAILURE() << "a press at " << move->at.x << ", " << move->at.y << " did not help, with the guide on frame "
+                      << level.hand.currentFrame() << " and the score at " << score;
+        break;
+    }
+    return wishes;
+}
+
+void expectWinnableDespiteMischief(int level, int seeds) {
+    for (auto seed = 1U; seed <= static_cast<unsigned>(seeds); ++seed) {
+        HeadlessGame game({.seed = seed, .level = level});
+        Mischief toddler(game, seed, Mischief::BackKey::Never);
+        while (!game.game()->levelup) toddler.playOn();
+        ASSERT_TRUE(game.game()->isLevelUp) << "the story could not be finished with the seed " << seed;
+    }
+}
+
+void expectEveryLabelDraws(int level, const Names& characters) {
+    const HeadlessGame scene({.level = level});
+    for (const std::string_view character : characters) {
+        for (const ClipDef::Label& label : scene.level()->clip(character).def().labels()) {
+            HeadlessGame game({.level = level});
+            game.level()->clip(character).gotoAndStop(label.name);
+            EXPECT_NO_THROW(game.stage.draw()) << character << " at " << label.name;
+        }
+    }
+}
+
+}  // namespace zoppel::testing

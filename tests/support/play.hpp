@@ -1,0 +1,39 @@
+#pragma once
+
+// Playing the real game in a test, by presses at coordinates only.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/player.hpp"
+
+namespace zoppel::testing {
+
+/// Plays on, as the guide leads, until the condition holds. Fails the test if the level ends first.
+void playUntil(HeadlessGame& game, const std::function<bool()>& done);
+/// Until that bubble is open with that demand.
+void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble = "hint");
+/// Only lets time pass, and returns how many ticks it took.
+int waitUntil(HeadlessGame& game, const std::function<bool()>& done);
+
+/// Presses one thing and then another, a tick apart.
+void bring(HeadlessGame& game, std::string_view thing, std::string_view target);
+
+/// What happened of that kind ("play", "stop", "link"), oldest first.
+std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind);
+
+/// Plays a level to its resting panel, drawing every picture on the way, and expects of every press that it takes
+/// something or scores; and of what it takes, that a finger fits on it and that no bubble covers it.
+/// Returns the demands of all bubbles in the order in which they opened.
+std::vector<std::string> playCleanly(HeadlessGame& game);
+
+/// Runs with wrong, early and random presses and pauses, a run for each seed; each must still be won.
+void expectWinnableDespiteMischief(int level, int seeds);
+
+/// Draws every label of those characters, also the ones that the story never comes to.
+void expectEveryLabelDraws(int level, const Names& characters);
+
+}  // namespace zoppel::testing

@@ -1,0 +1,89 @@
+// The page before each level: Pemmi at what she will do there, and how the story goes in three pictures.
+
+#include <array>
+#include <string>
+
+#include "levels/common/acting.hpp"
+#include "levels/common/bubble.hpp"
+#include "runtime/stage.hpp"
+#include "shell/illustrations.hpp"
+#include "shell/picture_card.hpp"
+
+namespace zoppel::illustrations {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+struct Page {
+    Colour rim;
+    std::string_view heading;
+    std::array<std::string_view, 2> words;
+    void (*scene)(Canvas&);  ///< Around the middle of its floor.
+    std::array<Art, 3> steps;
+};
+
+void drawWrappingPaper(Canvas& canvas, Colour colour) {
+    canvas.box(Stage::kTallArea, palette::kCream);
+    canvas.box(Stage::kTallArea, colour.faded(0.4));
+    for (int row = 0; row <= 10; ++row) {
+        for (int column = 0; column <= 10; ++column) {
+            const Point at{80 * column + row % 2 * 40, 60 * row};
+            if (Rect{70, 96, 660, 300}.contains(at)) continue;
+            if (row % 2 == 0) canvas.ellipse(at, 9, 9, palette::kWhite.faded(0.6));
+            if (row % 2 == 1)
+                canvas.draw("signs/heart", {.at = at, .angle = 10 * canvas.sway(80, column * 0.3), .alpha = 0.3});
+        }
+    }
+}
+
+void makingCards(Canvas& canvas) {
+    Person(canvas, kPemmi, {-14, 0}, 1.3)
+        .face(faces::kGlad)
+        .hand(kLeft, {1.0, 0.2})
+        .hold(kLeft, "craft_things/glue", {.at = {-4, -8}, .angle = -12, .scale = 0.85})
+        .hand(kRight, {1.2, -0.2 + 0.06 * canvas.sway(24)})
+        .hold(kRight, "craft_things/cards", {.at = {14, -14}, .angle = 10})
+        .draw();
+    Pet(canvas, kCat, {84, 6}, 0.9).turn(-0.6).draw();
+}
+
+constexpr Page kFirst
+
+    {.rim = palette::kYellow,
+     .heading = "Invitation cards",
+     .words = {"Pemmi is having a party!", "Help her make the cards."},
+     .scene = makingCards,
+     .steps = {"craft_things/cutter", "craft_things/cards", "craft_things/card_bag_full"}};
+constexpr std::array<Page, 4> kPages{kFirst, kFirst, kFirst, kFirst};
+
+}  // namespace
+
+void tutorial(Canvas& canvas, const Clip& page) {
+    const Page& shown = kPages[static_cast<std::size_t>(page.currentFrame()) - 1];
+    drawWrappingPaper(canvas, shown.rim);
+    drawCard(canvas, {56, 82, 688, 330}, shown.rim);
+    drawBadge(canvas, Rect::around({400, 82}, 340, 54), palette::kWhite);
+    drawBadge(canvas, Rect::around({258, 82}, 40, 40), shown.rim);
+    canvas.text(std::to_string(page.currentFrame()), {258, 82}, 28);
+    canvas.text(shown.heading, {422, 82}, 29);
+
+    canvas.ellipse({212, 262}, 134, 128, shown.rim.faded(0.3));
+    {
+        const auto floor = canvas.group({.at = {212, 372}});
+        shown.scene(canvas);
+    }
+
+    Point at{414, 204};
+    for (const Art& step : shown.steps) {
+        drawBadge(canvas, Rect::around(at, 96, 96), palette::kWhite);
+        if (&step != shown.steps.data()) canvas.draw("hud/arrow", {.at = at - Point{62, 0}, .scale = 1.15});
+        const auto plate = canvas.group({.at = at, .angle = 4 * canvas.sway(40, at.x)});
+        thing(step)(canvas);
+        at.x += 124;
+    }
+    canvas.text(shown.words[0], {524, 298}, 21);
+    canvas.text(shown.words[1], {524, 328}, 21);
+}
+
+}  // namespace zoppel::illustrations

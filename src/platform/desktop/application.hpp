@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "host/main_class.hpp"
+#include "platform/desktop/renderer.hpp"
+#include "platform/desktop/speaker.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+
+std::filesystem::path assetsBesideTheProgram();
+
+/// The game in a window. It throws, with one line that says why, when it has no display or its assets are unusable.
+class Application final : private Device, private Browser {
+public:
+    explicit Application(const std::filesystem::path& assets);
+
+    /// Returns when the window is closed or the game is left.
+    void run();
+    /// Shows the picture of this moment.
+    void draw();
+
+    [[nodiscard]] Stage& stage() { return stage_; }
+    [[nodiscard]] MainClass& host() { return host_; }
+
+private:
+    [[nodiscard]] Point screenResolution() const override { return window_ ? window_->size() : Window::kStartSize; }
+    void exit() override { running_ = false; }
+    void reportError(std::string_view message) override;
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+    bool navigate(std::string_view address, std::string_view window) override;
+
+    void setIcon();
+    /// Returns whether the picture may have changed.
+    bool handle(const SDL_Event& event);
+    void handle(const SDL_WindowEvent& event);
+    [[nodiscard]] Point onStage(int x, int y) const;
+
+    std::filesystem::path artFolder_;
+    ArtLibrary art_;
+    Speaker speaker_;
+    Textures textures_;
+    std::optional<Window> window_;
+    std::optional<Renderer> renderer_;
+    Stage stage_;
+    MainClass& host_;
+    bool running_ = true;
+};
+
+}  // namespace zoppel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/desktop/mesh.hpp"
+#include "platform/desktop/textures.hpp"
+
+namespace zoppel {
+
+/// Shows draw lists in a window.
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, Textures& textures) : renderer_(renderer), textures_(textures) {}
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() { textures_.clear(); }
+
+    /// The `view` of the stage is stretched over the whole window.
+    void present(const DrawList& list, const Rect& view);
+
+private:
+    void use(SDL_Texture* texture);
+    void drawPicture(const Mark& mark, const Transform& toPixels);
+    void drawShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
+
+    SDL_Renderer* renderer_;
+    Textures& textures_;
+    Mesh mesh_;
+    SDL_Texture* texture_ = nullptr;  ///< Of what is in the mesh.
+    std::vector<Point> pixels_;
+};
+
+}  // namespace zoppel

@@ -34,7 +34,7 @@ void Container_Zoppel::init(const LevelFactory& makeLevel) {
 
 void Container_Zoppel::addListeners() {
     for (const Forwarding& forwarding : kForwarded) {
-        listen(forwarding.type, [this, &forwarding](const Event& event) { (step_->*forwarding.hook)(event); });
+        listen(forwarding.type, [this, hook = forwarding.hook](const Event& event) { (step_->*hook)(event); });
     }
 }
 

@@ -5,17 +5,20 @@
 namespace zoppel {
 namespace {
 
-struct Forwarding {
-    EventType type;
-    void (Step_Zoppel::*hook)(const Event&);
-};
+/// The events that a level hears. Releases are not among them: a level is played with presses alone.
+constexpr EventType kForwarded[] = {EventType::Press, EventType::Tick, EventType::Move, EventType::RollOver,
+                                    EventType::Out};
 
-/// Releases are not among them: a level is played with presses alone.
-constexpr Forwarding kForwarded[] = {
-    {EventType::Press, &Step_Zoppel::onDown}, {EventType::Tick, &Step_Zoppel::onEnter},
-    {EventType::Move, &Step_Zoppel::onMove},  {EventType::RollOver, &Step_Zoppel::onRoll},
-    {EventType::Out, &Step_Zoppel::onOut},
-};
+void forward(Step_Zoppel& step, const Event& event) {
+    switch (event.type) {
+        case EventType::Press: return step.onDown(event);
+        case EventType::Tick: return step.onEnter(event);
+        case EventType::Move: return step.onMove(event);
+        case EventType::RollOver: return step.onRoll(event);
+        case EventType::Out: return step.onOut(event);
+        default: return;
+    }
+}
 
 void stopAll(Node& content) {
     if (Clip* clip = content.asClip()) clip->stop();
@@ -33,13 +36,13 @@ void Container_Zoppel::init(const LevelFactory& makeLevel) {
 }
 
 void Container_Zoppel::addListeners() {
-    for (const Forwarding& forwarding : kForwarded) {
-        listen(forwarding.type, [this, hook = forwarding.hook](const Event& event) { (step_->*hook)(event); });
+    for (const EventType type : kForwarded) {
+        listen(type, [this](const Event& event) { forward(*step_, event); });
     }
 }
 
 void Container_Zoppel::removeListeners() {
-    for (const Forwarding& forwarding : kForwarded) unlisten(forwarding.type);
+    for (const EventType type : kForwarded) unlisten(type);
     if (!step_) return;
 
     stopAll(*step_);

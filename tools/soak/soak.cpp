@@ -18,7 +18,8 @@
 #define ZOPPEL_ASAN 1
 #endif
 #ifdef ZOPPEL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator counts what it holds; not every compiler ships the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace zoppel::soak {

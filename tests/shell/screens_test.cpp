@@ -195,6 +195,23 @@ TEST_F(Screens, TheWinScreenShowsTheSumOfTheTotalsAndAFaceForTheAverageStars) {
     }
 }
 
+TEST_F(Screens, AfterTheBackKeyOnTheLevelUpPanelTheNextLevelPausesAgain) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    playCleanly(game);
+    game.stage.deactivate();
+    EXPECT_EQ(game.screenName(), "Step1_Zoppel") << "no pause over the panel";
+    game.stage.activate();
+    back();
+    EXPECT_FALSE(game.game()->isLevelUp);
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    game.tick(10);
+    game.stage.deactivate();
+    EXPECT_EQ(game.screenName(), "PauseScreen_Zoppel");
+    EXPECT_TRUE(game.game()->Paused);
+}
+
 TEST_F(Screens, TheLoseScreenAsksForAWholeClickOnPlayAgain) {
     game.tap("BtnPlay");
     game.tap("btnStart");

@@ -180,6 +180,18 @@ TEST_F(Intro, TurnsOnlyBetweenTheTwoLandscapesOnAnArmProcessor) {
     }
 }
 
+TEST_F(Intro, AGameThatIsNotShownStartsNothing) {
+    MainClass& host = launch();
+    Zoppel unshown(stage());
+    unshown.Main();
+    EXPECT_TRUE(unshown.children().empty());
+    EXPECT_EQ(stage().focus, nullptr);
+
+    tapStart(host);
+    tick();
+    EXPECT_EQ(stage().focus, host.game()) << "the game that is shown takes the keys";
+}
+
 TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWide) {
     const std::pair<Point, Rect> cases[] = {
         {{800, 480}, Stage::kWideArea},   {{1280, 720}, Stage::kWideArea},  {{1000, 650}, Stage::kWideArea},

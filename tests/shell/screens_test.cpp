@@ -212,6 +212,29 @@ TEST_F(Screens, AfterTheBackKeyOnTheLevelUpPanelTheNextLevelPausesAgain) {
     EXPECT_TRUE(game.game()->Paused);
 }
 
+TEST_F(Screens, TheLevelUpPanelTakesNextOnlyOnceItRestsAndThenEveryPress) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    playUntil(game, [&] { return game.level()->levelUp.currentFrame() >= 2; });
+    Level& level = *game.level();
+    game.tick();
+    ASSERT_FALSE(level.levelUp.isAt("end"));
+    game.tap("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(game.screenName(), "Step1_Zoppel") << "Next does nothing while the panel drops in";
+
+    waitUntil(game, [&] { return level.levelUp.isAt("end"); });
+    const int score = level.gameScore();
+    for (const Point corner : {Point{30, 450}, Point{770, 450}, Point{30, 70}, Point{400, 470}}) {
+        EXPECT_EQ(game.stage.nodeAt(corner)->name, "levelUp");
+        game.tap(corner);
+        EXPECT_EQ(level.dragObject(), nullptr);
+    }
+    EXPECT_EQ(level.gameScore(), score);
+    EXPECT_TRUE(game.stage.pointerShown);
+    game.tap("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+}
+
 TEST_F(Screens, TheLoseScreenAsksForAWholeClickOnPlayAgain) {
     game.tap("BtnPlay");
     game.tap("btnStart");

@@ -51,21 +51,24 @@ void makingCards(Canvas& canvas) {
 }
 
 void brewingTea(Canvas& canvas) {
-    canvas.draw("cards/stool", {.at = {26, -56}});
-    canvas.draw("cards/cookie_plate", {.at = {26, -66}, .scale = 0.7});
-    Person pemmi(canvas, kPemmi, {-66, 0}, 1.08);
+    Person pemmi(canvas, kPemmi, {-62, 0}, 1.08);
     pemmi.face(faces::kGlad)
         .lookAt({40, -150})
-        .hand(kRight, {0.9, -0.62 + 0.04 * canvas.sway(30)})
-        .hold(kRight, "cards/cup_of_tea", {.at = {12, -6}, .scale = 0.8});
-    const Point cup = pemmi.handAt(kRight) + Point{12, -16};
-    Person mom(canvas, kMom, {64, 0}, 0.8);
-    mom.lookAt(cup)
-        .face(faces::kContent)
-        .reach(kLeft, cup + Point{18, -44})
-        .hold(kLeft, "cards/teapot", {.at = {-6, 4}, .angle = -34 + 4 * canvas.sway(30), .scale = 1.15});
-    mom.draw();
+        .hand(kRight, {0.95, -0.2 + 0.04 * canvas.sway(30)})
+        .hold(kRight, "cards/cup_of_tea", {.at = {12, -6}, .scale = 0.8})
+        .hand(kLeft, {0.55, 0.35})
+        .hold(kLeft, "cards/cookie_plate", {.at = {-6, -6}, .scale = 0.6});
+    const Point cup = pemmi.handAt(kRight) + Point{13, -15};
+    // Mom holds the teapot by its handle and tips it; tea runs from the spout into the cup.
+    const Place teapot{.at = cup + Point{48, -30}, .angle = -28 + 3 * canvas.sway(30), .scale = 1.45};
+    const Point spout = teapot.transform()({-28, -11});
+    const Point handle = teapot.transform()({24, 2});
+    Person mom(canvas, kMom, {70, 0}, 0.8);
+    mom.lookAt(cup).face(faces::kContent).reach(kLeft, handle, Grip::Fist).drawBody();
     pemmi.draw();
+    canvas.draw("cards/teapot", teapot);
+    canvas.curve(spout, mix(spout, cup, 0.5) + Point{-4, -2}, cup, 3.2, Colour{0xc98a4b});
+    mom.drawArms();
 }
 
 void dressingUp(Canvas& canvas) {

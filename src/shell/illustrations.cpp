@@ -75,7 +75,7 @@ void drawGiving(Canvas& canvas, const Act& act) {
         pemmi.laugh().carry(kCupcake, 36).draw();
         floatUp(canvas, "signs/heart", {-14, -160});
     }
-    drawFinger(canvas, cake + Point{8, 8}, act.track({{1, 0.5}, {20, 0.5}, {26, 0}, {32, 0}, {44, 2}}));
+    drawFinger(canvas, cake + Point{8, 8}, act.track({{1, 0.5}, {20, 0.5}, {26, 0}, {32, 0}, {44, 0.4}}));
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void instructions(Canvas& canvas, const Clip& screen) {
     double x = 146;
     for (const Step& step : kSteps) {
         drawCard(canvas, Rect::around({x, 222}, 226, 288), step.rim);
-        canvas.text(step.caption, {x, 336}, 18);
+        canvas.text(step.caption, {x, 344}, 18);
         if (&step != kSteps) canvas.draw("hud/arrow", {.at = {x - 127, 222}, .scale = 2.1});
         const auto floor = canvas.group({.at = {x, 310}});
         step.draw(canvas, act);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "cast/signs.hpp"
+#include "game/game.hpp"
 #include "levels/common/acting.hpp"
 #include "levels/common/bubble.hpp"
 #include "runtime/stage.hpp"
@@ -48,14 +50,72 @@ void makingCards(Canvas& canvas) {
     Pet(canvas, kCat, {84, 6}, 0.9).turn(-0.6).draw();
 }
 
-constexpr Page kFirst
+void brewingTea(Canvas& canvas) {
+    Person pemmi(canvas, kPemmi, {-62, 0}, 1.08);
+    pemmi.face(faces::kGlad)
+        .lookAt({40, -150})
+        .hand(kRight, {0.95, -0.2 + 0.04 * canvas.sway(30)})
+        .hold(kRight, "cards/cup_of_tea", {.at = {12, -6}, .scale = 0.8})
+        .hand(kLeft, {0.55, 0.35})
+        .hold(kLeft, "cards/cookie_plate", {.at = {-6, -6}, .scale = 0.6});
+    const Point cup = pemmi.handAt(kRight) + Point{13, -15};
+    // Mom holds the teapot by its handle and tips it; tea runs from the spout into the cup.
+    const Place teapot{.at = cup + Point{48, -30}, .angle = -28 + 3 * canvas.sway(30), .scale = 1.45};
+    const Point spout = teapot.transform()({-28, -11});
+    const Point handle = teapot.transform()({24, 2});
+    Person mom(canvas, kMom, {70, 0}, 0.8);
+    mom.lookAt(cup).face(faces::kContent).reach(kLeft, handle, Grip::Fist).drawBody();
+    pemmi.draw();
+    canvas.draw("cards/teapot", teapot);
+    canvas.curve(spout, mix(spout, cup, 0.5) + Point{-4, -2}, cup, 3.2, Colour{0xc98a4b});
+    mom.drawArms();
+}
 
+void dressingUp(Canvas& canvas) {
+    constexpr Outfit kTryingOn{.gown = true, .earrings = true, .cheeks = true, .necklace = true, .tiara = true};
+    Person pemmi(canvas, kPemmi, {-28, 0}, 1.2);
+    pemmi.wear(kTryingOn).face(faces::kJoyful).hand(kRight, {1.3, -0.1 + 0.05 * canvas.sway(40)});
+    pemmi.hold(kRight, "cards/hand_mirror", {.at = {8, -2}, .angle = -30});
+    pemmi.lookAt(pemmi.handAt(kRight) + Point{-10, -36}).hand(kLeft, {0.6, 0.5}).draw();
+    sparkles(canvas, pemmi.headAt({0, -70}), 46);
+    Pet(canvas, kCat, {-96, 6}, 0.75).turn(0.6).mood(PetMood::Glad).draw();
+}
+
+void hostingTheParty(Canvas& canvas) {
+    const auto balloon = [&](Art art, Point knot, double lean) {
+        canvas.curve(knot, knot + Point{8, 50}, knot + Point{2, 110}, 1.4, palette::kPlum);
+        canvas.draw(art, {.at = knot, .angle = lean + 3 * canvas.sway(50, knot.x)});
+    };
+    balloon("cards/balloon_yellow", {-62, -176}, -10);
+    balloon("cards/balloon_coral", {72, -160}, 8);
+    Person(canvas, kVuvuz, {32, -8}, 0.78).turn(-0.3).laugh().draw();
+    Person(canvas, kDaz, {116, -2}, 0.8).turn(-0.4).clap().draw();
+    Person(canvas, kDuv, {-112, 0}, 0.8).turn(0.5).carry("cards/present", 44, {.scale = 0.75}).draw();
+    Person(canvas, kPemmi, {-42, 6}, 0.95).wear(kPartyOutfit).laugh().draw();
+}
+
+constexpr std::array<Page, Game::maxLevel> kPages{{
     {.rim = palette::kYellow,
      .heading = "Invitation cards",
      .words = {"Pemmi is having a party!", "Help her make the cards."},
      .scene = makingCards,
-     .steps = {"craft_things/cutter", "craft_things/cards", "craft_things/card_bag_full"}};
-constexpr std::array<Page, 4> kPages{kFirst, kFirst, kFirst, kFirst};
+     .steps = {"craft_things/cutter", "craft_things/cards", "craft_things/card_bag_full"}},
+    {.rim = palette::kMint,
+     .heading = "Tea in the kitchen",
+     .words = {"Brew the tea with Mom", "and set out the snacks."},
+     .scene = brewingTea,
+     .steps = {"cards/teapot", "cards/cup_of_tea", "cards/cookie_plate"}},
+    {.rim = palette::kPink,
+     .heading = "Dressing up",
+     .words = {"A dress, a little make-up", "and a tiara for Pemmi."},
+     .scene = dressingUp,
+     .steps = {"cards/gown", "cards/lipstick", "cards/tiara"}},
+    {.rim = palette::kLilac,
+     .heading = "The party",
+     .words = {"Duv, Vuvuz and Daz are here!", "Look after Pemmi's friends."},
+     .scene = hostingTheParty,
+     .steps = {"cards/present", "cards/party_cake", "cards/camera"}},
+}};
 
 }  // namespace
 

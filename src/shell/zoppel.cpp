@@ -2,6 +2,7 @@
 
 #include "shell/zoppel.hpp"
 
+#include <memory>
 #include <utility>
 
 #include "levels/levels.hpp"
@@ -107,7 +108,11 @@ void Zoppel::nextLevel() {
 void Zoppel::startLevel() {
     GameState = State::Play;
     clearGraphics();
-    open(container_).init(makeLevel);
+    // The level starts before it is shown, so that nothing in it can lean on the display.
+    auto container = std::make_unique<Container_Zoppel>(stage, game);
+    container->init(makeLevel);
+    container_ = &addChild(std::move(container));
+    open(container_);
 }
 
 void Zoppel::createYouWin() {

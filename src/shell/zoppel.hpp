@@ -53,6 +53,7 @@ private:
     void dropWelcome();
     void dropContainer();
 
+    void captureLevel();
     void onBackPressed(Event& key);
     void handleActive();
     void silence();

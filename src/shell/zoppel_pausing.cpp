@@ -19,11 +19,19 @@ void Zoppel::pauseGame() {
         pauseScreen_->raiseToTop();
         pauseScreen_->init();
         if (!pausedBmp_) pausedBmp_ = &pauseScreen_->add<Snapshot>(kUnnamed, {});
-        pausedBmp_->capture(*container_);
+        captureLevel();
         pausedBmp_->lowerToBottom();
         game.Paused = true;
     }
     silence();
+}
+
+void Zoppel::captureLevel() {
+    // The pause screen has a hand cursor of its own on the finger; the level's stays out of the picture.
+    Node* hand = container_->step() ? container_->step()->find("bighand") : nullptr;
+    const bool handShown = hand && std::exchange(hand->visible, false);
+    pausedBmp_->capture(*container_);
+    if (handShown) hand->visible = true;
 }
 
 void Zoppel::unpauseGame() {

@@ -1,0 +1,208 @@
+// The host: fitting the screen, the intro, and starting the game once, however the start button is pressed.
+
+#include <gmock/gmock.h>
+
+#include "host/main_class.hpp"
+#include "links/settings.hpp"
+#include "platform/headless/headless_game.hpp"
+#include "platform/headless/picture.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+constexpr std::string_view kStartButton = "bar.bar.start2";
+
+/// A phone that keeps what the game asks of it.
+struct Phone final : Device, Browser, Analytics {
+    [[nodiscard]] Point screenResolution() const override { return resolution; }
+    void exit() override { exited = true; }
+    void reportError(std::string_view message) override { errors.emplace_back(message); }
+    [[nodiscard]] bool hasArmProcessor() const override { return arm; }
+    Analytics* analytics() override { return withAnalytics ? this : nullptr; }
+    void screenView(std::string_view property, std::string_view screen) override {
+        views.emplace_back(property, screen);
+    }
+    bool navigate(std::string_view address, std::string_view /*window*/) override {
+        links.emplace_back(address);
+        return true;
+    }
+
+    Point resolution{800, 480};
+    bool arm = false;
+    bool withAnalytics = false;
+    bool exited = false;
+    std::vector<std::string> errors;
+    std::vector<std::pair<std::string, std::string>> views;
+    std::vector<std::string> links;
+};
+
+/// A module that takes a while to arrive, and may fail to.
+struct SlowModule {
+    GameModule module() {
+        GameModule slow = GameModule::builtIn();
+        slow.load = [this] {
+            ++loads;
+            ticksLeft = ticksToLoad;
+        };
+        slow.progress = [this] {
+            if (ticksLeft > 0) return GameModule::Progress::Loading;
+            return fails ? GameModule::Progress::Failed : GameModule::Progress::Loaded;
+        };
+        return slow;
+    }
+
+    int ticksToLoad = 10;
+    int ticksLeft = 0;
+    int loads = 0;
+    bool fails = false;
+};
+
+class Intro : public ::testing::Test {
+protected:
+    MainClass& launch(GameModule module = GameModule::builtIn()) {
+        stage_.emplace(Platform{.art = bakedArt(), .audio = audio_, .browser = phone, .device = phone});
+        return MainClass::launch(*stage_, std::move(module));
+    }
+    Stage& stage() { return *stage_; }
+
+    void tick(int ticks = 1) {
+        for (int i = 0; i < ticks; ++i) {
+            --slow.ticksLeft;
+            stage().tick();
+        }
+    }
+    /// Waits for the start button and taps it.
+    void tapStart(MainClass& host) {
+        for (int i = 0; i < 200 && !host.find(kStartButton); ++i) tick();
+        ASSERT_NE(host.find(kStartButton), nullptr);
+        const Point at = host.find(kStartButton)->bounds()->centre();
+        stage().pointerDown(at);
+        stage().pointerUp(at);
+    }
+    int games(const MainClass& host) const {
+        return static_cast<int>(std::ranges::count_if(
+            host.children(), [](const auto& child) { return dynamic_cast<Zoppel*>(child.get()) != nullptr; }));
+    }
+
+    Phone phone;
+    SlowModule slow;
+
+private:
+    SilentAudio audio_;
+    std::optional<Stage> stage_;
+};
+
+TEST_F(Intro, PressesWhileTheGameLoadsMakeNoSecondGame) {
+    MainClass& host = launch(slow.module());
+    tapStart(host);
+    for (int press = 0; press < 3; ++press) {
+        tick(3);
+        tapStart(host);
+    }
+    EXPECT_EQ(slow.loads, 4);
+    EXPECT_EQ(games(host), 0);
+    tick(slow.ticksToLoad + 5);
+    EXPECT_EQ(games(host), 1);
+    EXPECT_EQ(host.children().size(), 1U) << "the intro is gone";
+    EXPECT_EQ(host.GameState, zoppel::Host::State::Play);
+    EXPECT_EQ(host.game()->children().back()->asClip()->def().name(), "Welcome_Zoppel");
+    EXPECT_THAT(phone.errors, IsEmpty());
+}
+
+TEST_F(Intro, AFailedLoadLeavesTheIntroArmedForAnotherTry) {
+    slow.fails = true;
+    MainClass& host = launch(slow.module());
+    tapStart(host);
+    tick(slow.ticksToLoad + 1);
+    EXPECT_THAT(phone.errors, ElementsAre("Cannot load the specified file."));
+    EXPECT_EQ(games(host), 0);
+
+    slow.fails = false;
+    tapStart(host);
+    tick(slow.ticksToLoad + 1);
+    EXPECT_EQ(games(host), 1);
+    EXPECT_EQ(slow.loads, 2);
+}
+
+TEST_F(Intro, AModuleWithoutTheGameSaysWhatItLacks) {
+    GameModule empty = GameModule::builtIn();
+    empty.classes.clear();
+    MainClass& host = launch(std::move(empty));
+    tapStart(host);
+    tick();
+    EXPECT_THAT(phone.errors, ElementsAre("Zoppel definition not found in Zoppel.module"));
+    EXPECT_EQ(games(host), 0);
+    EXPECT_NE(host.find(kStartButton), nullptr);
+}
+
+TEST_F(Intro, SendsOneScreenViewOnlyWhenGivenAClient) {
+    MainClass& host = launch();
+    tapStart(host);
+    tick(100);
+    EXPECT_THAT(phone.views, IsEmpty());
+    EXPECT_THAT(phone.links, IsEmpty()) << "nothing goes anywhere by itself";
+
+    phone.withAnalytics = true;
+    MainClass& counted = launch();
+    tapStart(counted);
+    tick(100);
+    EXPECT_THAT(phone.views, ElementsAre(Pair(std::string(settings::kAnalyticsProperty), "Zoppel")));
+}
+
+TEST_F(Intro, TheBackKeyIsTheGamesOnlyOnceItRuns) {
+    MainClass& host = launch();
+    EXPECT_TRUE(stage().keyDown(Key::Back)) << "the intro leaves it to the phone";
+    stage().deactivate();
+    stage().activate();
+    tapStart(host);
+    tick();
+    EXPECT_FALSE(stage().keyDown(Key::Back));
+    EXPECT_FALSE(stage().keyDown(Key::Back));
+    EXPECT_TRUE(stage().keyDown(Key::Other));
+    EXPECT_FALSE(phone.exited);
+}
+
+TEST_F(Intro, TurnsOnlyBetweenTheTwoLandscapesOnAnArmProcessor) {
+    for (const bool arm : {false, true}) {
+        phone.arm = arm;
+        launch();
+        for (const Orientation to : {Orientation::RotatedLeft, Orientation::RotatedRight}) {
+            EXPECT_TRUE(stage().orientationChanging(to));
+        }
+        for (const Orientation to : {Orientation::Upright, Orientation::UpsideDown}) {
+            EXPECT_EQ(stage().orientationChanging(to), !arm);
+        }
+    }
+}
+
+TEST_F(Intro, AGameThatIsNotShownStartsNothing) {
+    MainClass& host = launch();
+    Zoppel unshown(stage());
+    unshown.Main();
+    EXPECT_TRUE(unshown.children().empty());
+    EXPECT_EQ(stage().focus, nullptr);
+
+    tapStart(host);
+    tick();
+    EXPECT_EQ(stage().focus, host.game()) << "the game that is shown takes the keys";
+}
+
+TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWide) {
+    const std::pair<Point, Rect> cases[] = {
+        {{800, 480}, Stage::kWideArea},   {{1280, 720}, Stage::kWideArea},  {{1000, 650}, Stage::kWideArea},
+        {{1000, 651}, Stage::kTallArea},  {{800, 600}, Stage::kTallArea},   {{1024, 768}, Stage::kTallArea},
+        {{2048, 1536}, Stage::kTallArea}, {{2400, 1080}, Stage::kWideArea},
+    };
+    for (const auto& [screen, area] : cases) {
+        const HeadlessGame game({.screen = screen});
+        EXPECT_EQ(game.stage.visibleArea, area) << screen.x << "x" << screen.y;
+    }
+}
+
+}  // namespace
+}  // namespace zoppel

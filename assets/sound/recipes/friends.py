@@ -1,7 +1,7 @@
 """Duv, Vuvuz and Daz. They greet Pemmi all at once, so each has a word and a tune of her own."""
 
 from studio.catalogue import sound
-from studio.dsp import mix
+from studio.dsp import cut, mix, seconds
 
 from .cast import DAZ, DUV, VUVUZ
 from .pemmi_moods import sniffle, whimper
@@ -9,17 +9,17 @@ from .pemmi_moods import sniffle, whimper
 
 @sound("DuvHi", level=-3, ticks=24)
 def duv_hi():
-    return DUV.say("hh:80 ay:340", tune=[2, 5, 5, 1])
+    return DUV.say("hh:15 ay:405", tune=[2, 5, 5, 1])
 
 
 @sound("VuvuzHi", level=-3, ticks=24)
 def vuvuz_hello():
-    return VUVUZ.say("hh:50 eh:130 l:110 ow:500", tune={0: 1, 0.2: 2, 0.45: 7, 0.7: 4, 1: 4})
+    return VUVUZ.say("hh:20 eh:160 l:110 ow:500", tune={0: 1, 0.2: 2, 0.45: 7, 0.7: 4, 1: 4})
 
 
 @sound("DazHi", level=-3, ticks=24)
 def daz_hiya():
-    return DAZ.say("hh:35 ay:340 ah0:220", tune={0: 1, 0.3: 6, 0.55: 4, 0.75: 0, 1: 1}, rough=0.15)
+    return DAZ.say("hh:20 ay:355 ah0:220", tune={0: 1, 0.3: 6, 0.55: 4, 0.75: 0, 1: 1}, rough=0.15)
 
 
 def together(phones, tune):
@@ -49,4 +49,6 @@ def duv_sobs():
 
 @sound("DuvLaugh", level=-2)
 def duv_giggles():
-    return DUV.laugh("iy iy iy ih ih ih", tune=[6, 9, 7, 4], loud=[0.8, 1, 0.7, 0.4], beat=0.13)
+    """Straight into the first giggle, with no breath before it."""
+    giggles = DUV.laugh("iy iy iy ih ih ih", tune=[6, 9, 7, 4], loud=[0.8, 1, 0.7, 0.4], beat=0.13)
+    return cut(giggles, 0.015, seconds(giggles) - 0.015)

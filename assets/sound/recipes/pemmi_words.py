@@ -9,7 +9,7 @@ from .cast import PEMMI
 
 @sound("PemmiHi", ticks=16)
 def hi():
-    return PEMMI.say("hh:70 ay:430", tune={0: 2, 0.3: 7, 0.55: 6, 0.75: 3, 1: 3.5})
+    return PEMMI.say("hh:15 ay:485", tune={0: 2, 0.3: 7, 0.55: 6, 0.75: 3, 1: 3.5})
 
 
 @sound("YesSound", ticks=12)
@@ -42,7 +42,7 @@ def yuck():
 
 @sound("HurraySound", level=1, ticks=16)
 def hurray():
-    return PEMMI.say("hh:40 uh0:80 r:90 ey:400", tune={0: 1, 0.2: 1, 0.45: 9, 0.7: 8, 1: 3})
+    return PEMMI.say("hh:20 uh0:100 r:90 ey:400", tune={0: 1, 0.2: 1, 0.45: 9, 0.7: 8, 1: 3})
 
 
 @sound("YipeeSound", level=1, ticks=8)

@@ -7,53 +7,35 @@
 #include "game/sound_controller.hpp"
 #include "game/sound_library.hpp"
 #include "platform/audio/sound_fixtures.hpp"
+#include "platform/audio/sound_measures.hpp"
 
 namespace zoppel {
 namespace {
 
+/// What the game sets music and effects to while they are switched on.
 constexpr double kUsualVolume = 0.8;
-
-/// How sharply the wave bends at a frame of a loop: a click is a bend far sharper than those around it.
-float bendAt(const std::vector<float>& samples, int channels, long frame) {
-    const auto size = static_cast<long>(samples.size());
-    float bend = 0;
-    for (int channel = 0; channel < channels; ++channel) {
-        const auto at = [&](long offset) { return samples[((frame + offset) * channels + channel + size) % size]; };
-        bend = std::max(bend, std::abs(at(-1) - 2 * at(0) + at(1)));
-    }
-    return bend;
-}
-
-void expectSeamless(const std::vector<float>& samples, int channels, double volume) {
-    constexpr long kAround = kSampleRate / 200;
-    constexpr double kUnnoticed = 0.003;
-    float around = 0;
-    for (long frame = 1; frame < kAround; ++frame) {
-        around = std::max({around, bendAt(samples, channels, frame), bendAt(samples, channels, -1 - frame)});
-    }
-    const float join = std::max(bendAt(samples, channels, -1), bendAt(samples, channels, 0));
-    EXPECT_LT(join, 1.5 * around + kUnnoticed / volume) << "the loop clicks";
-}
+/// The story cuts most effects off within a second, and a voice has to be heard with the mouth that speaks it.
+constexpr double kEffectStart = 0.03;
+constexpr double kMusicStart = 0.1;
+constexpr std::uintmax_t kAllFilesAtMost = 4 << 20;
 
 template <typename Id>
 void expectFitToPlay(const LibraryEntry<Id>& entry, double startsWithin) {
     SCOPED_TRACE(entry.sound);
-    SoundFile file = openSound(entry.sound);
-    const std::vector<float> samples = file.readAll();
+    const Samples sound = decodedSound(openSound(entry.sound));
     const double volume = kUsualVolume * entry.volume;
-    const float peak = peakOf(samples);
-    const auto stretch = [&](double seconds) {
-        return static_cast<std::size_t>(seconds * kSampleRate) * file.channels();
-    };
+    const float peak = peakOf(sound.data);
 
     EXPECT_LT(peak, 0.99) << "clipped";
-    EXPECT_GT(peak * volume, 0.08) << "too faint";
     EXPECT_LT(peak * volume, 0.45) << "too loud for the volume that the game gives it";
-    EXPECT_GT(peakOf(std::span(samples).first(stretch(startsWithin))), 0.05 * peak) << "starts late";
+    EXPECT_GT(loudestAt(sound, volume), -32) << "too faint to be heard over the music";
+    EXPECT_LE(startOf(sound), startsWithin) << "starts late";
     if (entry.loops) {
-        expectSeamless(samples, file.channels(), volume);
+        EXPECT_FALSE(clicksAtJoin(sound, volume)) << "the loop clicks";
     } else {
-        EXPECT_LT(peakOf(std::span(samples).last(stretch(0.001))), 0.02 * peak) << "ends abruptly";
+        EXPECT_LT(peakOf(std::span(sound.data).last(static_cast<std::size_t>(sound.channels * kSampleRate / 1000))),
+                  0.02 * peak)
+            << "ends abruptly";
     }
 }
 
@@ -63,20 +45,46 @@ TEST(SoundFiles, EveryClassHasAFileAndEveryFileAClass) {
     EXPECT_EQ(firstBadSoundFile(kSoundFolder, classes), std::nullopt);
 
     std::set<std::string> contents;
+    std::uintmax_t bytes = 0;
     for (const auto& file : std::filesystem::directory_iterator(kSoundFolder)) {
         if (file.path().extension() != ".ogg") continue;
         std::ifstream in(file.path(), std::ios::binary);
         contents.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes += file.file_size();
     }
     EXPECT_EQ(contents.size(), classes.size()) << "a file is left over, or is a copy of another";
+    EXPECT_LE(bytes, kAllFilesAtMost);
 }
 
 TEST(SoundFiles, EffectsAreFitToPlay) {
-    for (const auto& effect : effectLibrary()) expectFitToPlay(effect, 0.03);
+    for (const auto& effect : effectLibrary()) expectFitToPlay(effect, kEffectStart);
 }
 
 TEST(SoundFiles, MusicIsFitToPlay) {
-    for (const auto& music : musicLibrary()) expectFitToPlay(music, 0.1);
+    for (const auto& music : musicLibrary()) {
+        expectFitToPlay(music, kMusicStart);
+        EXPECT_LT(longestHushOfLoop(decodedSound(openSound(music.sound))), 0.1) << music.sound << " has a gap";
+    }
+}
+
+TEST(SoundFiles, TheChecksCatchALateStartAClickAndAGap) {
+    const Samples music = decodedSound(openSound("WelcomeSound_Zoppel"));
+    const Samples click = decodedSound(openSound("ClickSound_Zoppel"));
+    ASSERT_FALSE(clicksAtJoin(music, 0.4));
+    ASSERT_LE(startOf(click), kEffectStart);
+
+    Samples late = click;
+    late.data.insert(late.data.begin(), static_cast<std::size_t>(kEffectStart * kSampleRate) * late.channels, 0.0F);
+    EXPECT_GT(startOf(late), kEffectStart);
+
+    Samples shortened = music;
+    shortened.data.resize(shortened.data.size() - 4001 * shortened.channels);
+    EXPECT_TRUE(clicksAtJoin(shortened, 0.4)) << "the end no longer meets the beginning";
+
+    Samples broken = music;
+    std::fill(broken.data.end() - static_cast<long>(0.05 * kSampleRate) * broken.channels, broken.data.end(), 0.0F);
+    std::fill(broken.data.begin(), broken.data.begin() + static_cast<long>(0.06 * kSampleRate) * broken.channels, 0.0F);
+    EXPECT_GE(longestHushOfLoop(broken), 0.1);
 }
 
 TEST(SoundFiles, TheBusiestMomentsDoNotClip) {

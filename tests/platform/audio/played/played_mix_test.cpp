@@ -1,0 +1,56 @@
+// The sound of a level as it is played: all that the story starts, over its music, in one mix.
+
+#include <gtest/gtest.h>
+
+#include "autoplay/mischief.hpp"
+#include "autoplay/player.hpp"
+#include "platform/audio/sound_fixtures.hpp"
+
+namespace zoppel {
+namespace {
+
+constexpr int kLevels[] = {1};
+constexpr std::size_t kSecond = 2 * kSampleRate;
+
+/// The quietest second of the mix, in dB below full scale.
+double quietestSecondOf(const std::vector<float>& mix) {
+    double quietest = 0;
+    for (std::size_t start = 0; start + kSecond <= mix.size(); start += kSecond / 4) {
+        double power = 0;
+        for (std::size_t i = start; i < start + kSecond; ++i) power += static_cast<double>(mix[i]) * mix[i];
+        quietest = std::min(quietest, 10 * std::log10(std::max(power / kSecond, 1e-20)));
+    }
+    return quietest;
+}
+
+TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
+    for (const int level : kLevels) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        HeadlessGame game{{.level = level, .mixAudio = true}};
+        ASSERT_TRUE(finishLevel(game));
+        const std::vector<float> mix = mixOf(game.audio);
+        ASSERT_EQ(mix.size(), static_cast<std::size_t>(game.ticks()) * kTickFrames * 2);
+
+        EXPECT_LT(peakOf(mix), 0.9) << "the mix clips, or all but clips";
+        EXPECT_GT(peakOf(mix), 0.25) << "the mix is faint";
+        EXPECT_GT(quietestSecondOf(mix), -40) << "the music has fallen silent";
+    }
+}
+
+TEST(PlayedMix, ALevelPlayedByAToddlerNeverClips) {
+    for (const int level : kLevels) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+            HeadlessGame game{{.seed = seed, .level = level, .mixAudio = true}};
+            Mischief toddler(game, seed, Mischief::BackKey::Never);
+            while (game.level() || game.game()->Paused) {
+                if (game.level() && game.level()->levelUp.isAt("end")) break;
+                toddler.playOn();
+            }
+            EXPECT_LT(peakOf(mixOf(game.audio)), 0.9);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zoppel

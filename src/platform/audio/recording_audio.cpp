@@ -1,10 +1,12 @@
 #include "platform/audio/recording_audio.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -44,10 +46,12 @@ public:
         : audio_(&audio),
           sound_(sound),
           volume_(playback.volume),
-          length_(lengthInFrames(soundPath(audio.soundFolder_, sound))),
+          file_(audio.mixing_ ? std::optional(openOrThrow(soundPath(audio.soundFolder_, sound))) : std::nullopt),
+          length_(file_ ? file_->frames() : lengthInFrames(soundPath(audio.soundFolder_, sound))),
           end_(length_ * (std::max(playback.repeats, 0) + 1)),
           frame_(std::min<std::size_t>(std::llround(std::max(playback.start, 0.0) * kSampleRate), length_)),
           firstFrame_(frame_) {
+        if (file_) file_->seek(frame_ % length_);
         audio.sounding_.push_back(this);
     }
     ~Channel() override { stop(); }
@@ -64,14 +68,19 @@ public:
     [[nodiscard]] const std::string& sound() const { return sound_; }
     [[nodiscard]] double volume() const { return volume_; }
 
-    /// Adds the coming tick's worth of this channel to the stereo frames of `out`.
-    void mixInto(std::span<float> out, const std::vector<float>& samples) const {
-        const std::size_t channels = samples.size() / length_;
+    /// Decodes the coming tick's worth of this channel and adds it to the stereo frames of `out`.
+    void mixInto(std::span<float> out) {
+        const std::size_t channels = file_->channels();
         const auto gain = static_cast<float>(volume_);
-        for (std::size_t i = 0; i < kFramesPerTick && frame_ + i < end_; ++i) {
-            const std::size_t left = (frame_ + i) % length_ * channels;
-            out[i * kMixChannels] += gain * samples[left];
-            out[i * kMixChannels + 1] += gain * samples[left + channels - 1];
+        std::array<float, 2 * kFramesPerTick> decoded;
+        const std::size_t frames = std::min(kFramesPerTick, end_ - frame_);
+        for (std::size_t done = 0; done < frames;) {
+            const std::size_t got = file_->read(std::span(decoded).first((frames - done) * channels)) / channels;
+            if (got == 0) file_->seek(0);  // Round again, for a repeat.
+            for (std::size_t i = 0; i < got; ++i, ++done) {
+                out[done * kMixChannels] += gain * decoded[i * channels];
+                out[done * kMixChannels + 1] += gain * decoded[i * channels + channels - 1];
+            }
         }
     }
 
@@ -84,12 +93,14 @@ public:
     void leave() {
         std::erase(audio_->sounding_, this);
         audio_ = nullptr;
+        file_.reset();
     }
 
 private:
     RecordingAudio* audio_;  ///< Null once silent.
     std::string sound_;
     double volume_;
+    std::optional<SoundFile> file_;  ///< Only while mixing: it is decoded as it plays.
     std::size_t length_;
     std::size_t end_;  ///< Frames are counted on through the repeats.
     std::size_t frame_;
@@ -117,7 +128,7 @@ void RecordingAudio::tick() {
     if (mixing_) {
         mix_.resize(mix_.size() + kFramesPerTick * kMixChannels);
         const auto out = std::span(mix_).last(kFramesPerTick * kMixChannels);
-        for (const Channel* channel : sounding_) channel->mixInto(out, samplesOf(channel->sound()));
+        for (Channel* channel : sounding_) channel->mixInto(out);
     }
     // Backwards, because a channel that runs out takes itself off the list.
     for (std::size_t i = sounding_.size(); i-- > 0;) sounding_[i]->advance();
@@ -152,12 +163,6 @@ bool RecordingAudio::writeWav(const std::filesystem::path& file) const {
         putLittleEndian(out, std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX), kSampleBytes);
     }
     return static_cast<bool>(out.flush());
-}
-
-const std::vector<float>& RecordingAudio::samplesOf(const std::string& sound) {
-    std::vector<float>& samples = decoded_[sound];
-    if (samples.empty()) samples = openOrThrow(soundPath(soundFolder_, sound)).readAll();
-    return samples;
 }
 
 }  // namespace zoppel

@@ -16,7 +16,8 @@ namespace zoppel {
 /// It tells what starts and stops, and can keep the mix of all that was played.
 class RecordingAudio final : public Audio {
 public:
-    /// Without `mix` nothing is decoded; only the length of each sound is read, once for the whole process.
+    /// Without `mix` nothing is decoded; only the length of each sound is read, once for the whole process. With it,
+    /// each channel decodes its sound as it plays, so nothing stays decoded that does not sound.
     RecordingAudio(std::filesystem::path soundFolder, bool mix);
     ~RecordingAudio() override;
 
@@ -39,13 +40,10 @@ public:
 private:
     class Channel;
 
-    const std::vector<float>& samplesOf(const std::string& sound);
-
     std::filesystem::path soundFolder_;
     bool mixing_;
     std::vector<Channel*> sounding_;  ///< Owned by whoever played them.
-    std::map<std::string, std::vector<float>> decoded_;
-    std::vector<float> mix_;  ///< Left and right, interleaved.
+    std::vector<float> mix_;          ///< Left and right, interleaved.
 };
 
 }  // namespace zoppel

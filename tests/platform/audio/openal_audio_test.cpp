@@ -4,7 +4,9 @@
 #include <AL/alext.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/audio/sound_fixtures.hpp"
 
@@ -110,6 +112,16 @@ TEST_F(OpenAlAudioTest, FinishedChannelsGiveTheirSourcesBack) {
     while (auto channel = audio->play("ClickSound_Zoppel", {})) channels.push_back(std::move(channel));
     listen(10);
     EXPECT_TRUE(audio->play("ClickSound_Zoppel", {}));
+}
+
+TEST_F(OpenAlAudioTest, StoppedMusicIsLetGoOnceItHasFaded) {
+    std::vector<std::unique_ptr<SoundChannel>> channels;
+    while (auto channel = audio->play(kMusic, {.repeats = 9999})) channels.push_back(std::move(channel));
+    listen(2);
+    for (auto& channel : channels) channel->stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    listen(1);
+    EXPECT_TRUE(audio->play(kMusic, {})) << "the stopped streams were kept";
 }
 
 /// OpenAL reads its choice of drivers once, so this needs a fresh process.

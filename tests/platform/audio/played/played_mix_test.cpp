@@ -9,7 +9,21 @@
 namespace zoppel {
 namespace {
 
-constexpr int kLevels[] = {1};
+/// The levels that the game has so far; those still to come are passed over.
+const std::vector<int>& builtLevels() {
+    static std::vector<int> levels;
+    if (!levels.empty()) return levels;
+    for (int level = 1; level <= Game::maxLevel; ++level) {
+        try {
+            const HeadlessGame game{{.level = level}};
+            levels.push_back(level);
+        } catch (const std::out_of_range& error) {
+            if (std::string(error.what()) != "no level \"" + std::to_string(level) + "\" in the game") throw;
+        }
+    }
+    return levels;
+}
+
 constexpr std::size_t kSecond = 2 * kSampleRate;
 
 /// The quietest second of the mix, in dB below full scale.
@@ -24,7 +38,8 @@ double quietestSecondOf(const std::vector<float>& mix) {
 }
 
 TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
-    for (const int level : kLevels) {
+    ASSERT_FALSE(builtLevels().empty());
+    for (const int level : builtLevels()) {
         SCOPED_TRACE("level " + std::to_string(level));
         HeadlessGame game{{.level = level, .mixAudio = true}};
         ASSERT_TRUE(finishLevel(game));
@@ -38,7 +53,7 @@ TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
 }
 
 TEST(PlayedMix, ALevelPlayedByAToddlerNeverClips) {
-    for (const int level : kLevels) {
+    for (const int level : builtLevels()) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
             HeadlessGame game{{.seed = seed, .level = level, .mixAudio = true}};

@@ -74,9 +74,12 @@ public:
         const auto gain = static_cast<float>(volume_);
         std::array<float, 2 * kFramesPerTick> decoded;
         const std::size_t frames = std::min(kFramesPerTick, end_ - frame_);
+        bool roundAgain = false;
         for (std::size_t done = 0; done < frames;) {
             const std::size_t got = file_->read(std::span(decoded).first((frames - done) * channels)) / channels;
-            if (got == 0) file_->seek(0);  // Round again, for a repeat.
+            if (got == 0 && roundAgain) return;  // A damaged file gives less than it said: the rest is silence.
+            roundAgain = got == 0;
+            if (roundAgain) file_->seek(0);  // For a repeat.
             for (std::size_t i = 0; i < got; ++i, ++done) {
                 out[done * kMixChannels] += gain * decoded[i * channels];
                 out[done * kMixChannels + 1] += gain * decoded[i * channels + channels - 1];

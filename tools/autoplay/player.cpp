@@ -21,6 +21,8 @@ constexpr Picture kPictures[] = {
     // level 2
 
     // level 3
+    {.level = 3, .demand = "h_tissue", .press = "tissue"},
+    {.level = 3, .demand = "h_move", .carrying = "Dtissue", .press = "pemmi2.pemmihit", .rub = true},
 
     // level 4
 };
@@ -40,6 +42,8 @@ std::optional<Move> moveInLevel(const HeadlessGame& game, const Level& level) {
         if (!level.clip(row.press).bounds()) continue;
         return Move{game.centreOf(row.press), row.rub ? Move::Why::Rub : Move::Why::Picture};
     }
+    // A bubble that is still opening may ask for what is in hand: she waits to see.
+    if (carried && level.hint.visible && !level.hint.isAt("end")) return std::nullopt;
     if (carried) return Move{kNowhere, Move::Why::PutBack};
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include "levels/level1/step1.hpp"
 // level 2 include
 //
-// level 3 include
+#include "levels/level3/step3.hpp"
 //
 // level 4 include
 #include "runtime/missing.hpp"
@@ -17,7 +17,7 @@ std::unique_ptr<Step_Zoppel> makeLevel(Stage& stage, Game& game) {
 
     // level 2
 
-    // level 3
+    if (game.currentLevel == 3) return std::make_unique<Step3_Zoppel>(stage, game);
 
     // level 4
 

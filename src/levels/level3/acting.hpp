@@ -1,0 +1,28 @@
+#pragma once
+
+#include "levels/common/acting.hpp"
+
+namespace zoppel::level3 {
+
+Acting actPemmiOnStool();
+Acting actPemmiByTheDog();
+Acting actMom();
+Acting actDogAtTheBed();
+Acting actDogJumpingAbout();
+Acting actDogByPemmi();
+Acting actCatOnTheNightstand();
+Acting actCatOnTheBed();
+
+void drawMakeUpBox(Canvas& canvas, const Clip& box);
+
+/// What Pemmi has put on so far: each thing stays on once its wish has come true.
+Outfit dressedFor(const Clip& level);
+/// Mom as she walks in at the door, and on to her place; `share` runs from 0 to 1 on the way.
+Person momWalking(Canvas& canvas, Point from, Point to, double share);
+/// Raz, sitting wherever he is just now.
+Pet raz(Canvas& canvas, Point at);
+Pet theCat(Canvas& canvas, Point at);
+/// Raz in his bow, once Pemmi has tied it on him.
+Pet& withBow(Pet& dog);
+
+}  // namespace zoppel::level3

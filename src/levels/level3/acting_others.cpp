@@ -1,0 +1,290 @@
+// How Mom, Raz, the cat and the make-up box look.
+
+#include "levels/common/level.hpp"
+#include "levels/level3/acting.hpp"
+#include "levels/level3/layout.hpp"
+
+namespace zoppel::level3 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+constexpr Art kNewDress = "dressing_things/new_dress";
+
+/// From the door to her place takes longer than an entrance lasts, so she walks on into the label after it.
+constexpr double kFramesFromTheDoor = 22;
+
+Person momComingIn(const Act& act, int framesBefore = 0) {
+    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
+    Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
+    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
+}
+
+Person withTheDress(Person mom) {
+    return mom.hand(kRight, {0.45, 0.55}).hold(kRight, kNewDress, {.at = {2, 30}, .scale = 1.05});
+}
+
+Person withTheWand(Person mom) {
+    return mom.hand(kRight, {0.5, 0.45}).hold(kRight, "pemmi/wand", {.at = {0, -6}, .angle = 24});
+}
+
+Person momStanding(const Act& act) {
+    return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFaceStanding);
+}
+
+void momCalmsPemmi(const Act& act) {
+    Person mom = withTheDress(momComingIn(act, 5));
+    if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kLeft, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
+    mom.draw();
+}
+
+void momOffersTheDress(const Act& act) {
+    Person mom = momStanding(act).face(faces::kGlad);
+    mom.hand(kRight, {0.85, 0.25 + 0.03 * act.swing(30)})
+        .hold(kRight, kNewDress, {.at = {2, 30}, .scale = 1.05})
+        .draw();
+}
+
+void momGetsThePartyReady(const Act& act) {
+    momStanding(act).face(faces::kGlad).explain(kRight).hand(kLeft, {0.1, 0.85}).draw();
+}
+
+void momGoesOut(const Act& act) {
+    momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kRight).draw();
+}
+
+void momAdmiresHer(const Act& act) {
+    Person mom = withTheWand(momComingIn(act, 5));
+    if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kLeft, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+    mom.draw();
+    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
+}
+
+void momOffersTheWand(const Act& act) {
+    Person mom = momStanding(act).face(faces::kGlad);
+    mom.hand(kRight, {0.9, 0.2 + 0.04 * act.swing(30)}).hold(kRight, "pemmi/wand", {.angle = 30}).draw();
+    sparkles(act.canvas, mom.handAt(kRight) + Point{8, -34}, 18);
+}
+
+// Raz.
+
+/// Up on his hind legs, his front paws on the bed and his nose at the dress.
+Pet rearsUp(const Act& act, double up) {
+    Pet dog = raz(act.canvas, kDogByTheBed).lift(26 * up).turn(0.5).mood(PetMood::Glad);
+    dog.reach(kLeft, kBedDress + Point{-20, 44 - 10 * up});
+    return dog.reach(kRight, kBedDress + Point{10, 42 - 10 * up});
+}
+
+void standsUpAtTheBed(const Act& act) {
+    act.canvas.draw("dressing_things/bed_dress", kBedDress);
+    Pet dog = rearsUp(act, act.ease(1, 10));
+    if (act.frame >= 12) dog.call();
+    dog.draw();
+}
+
+/// He tugs the dress off the bed, lets it fall, and jumps away from it.
+void pullsTheDressDown(const Act& act) {
+    if (act.frame < 18) {
+        const double tug = act.share(4, 17);
+        Pet dog = rearsUp(act, 1 - tug).crane({6 * act.swing(4), 4 * tug});
+        const Point dress = mix(kBedDress, dog.mouthAt() + Point{8, 14}, act.ease(2, 8));
+        if (act.frame < 4) act.canvas.draw("dressing_things/bed_dress", kBedDress);
+        dog.draw();
+        if (act.frame >= 4) act.canvas.draw("dressing_things/bed_dress", {.at = dress, .angle = 30 * tug});
+        return;
+    }
+    const double fall = act.ease(18, 23);
+    act.canvas.draw(fall < 1 ? Art("dressing_things/bed_dress") : Art("dressing_things/fallen_dress"),
+                    {.at = mix(kBedDress + Point{-10, 60}, kDressOnTheFloor, fall), .angle = 30 * (1 - fall)});
+    Pet dog = raz(act.canvas, kDogByTheBed).mood(PetMood::Laughing);
+    if (act.frame >= 23) dog.leap(kDogByTheBed, kDogJumpsAbout, act.share(23, 35), 46);
+    dog.draw();
+}
+
+/// Off he runs with his bow, to his place by the bed, and there he stays.
+void runsAway(const Act& act) {
+    Pet dog = raz(act.canvas, kDogByTheBed);
+    if (act.frame < 26) dog.run(kDogByPemmi, kDogByTheBed, act.share(1, 25));
+    withBow(dog.mood(PetMood::Glad)).draw();
+}
+
+// The cat.
+
+Pet catOnTheBed(const Act& act) {
+    return theCat(act.canvas, kCatOnTheBed).turn(-0.5);
+}
+
+Pet& inTheTiara(Pet& cat) {
+    return cat.wear("pemmi/tiara", {.at = {0, -22}, .scale = 0.62});
+}
+
+Pet& inHerOwnTiara(Pet& cat) {
+    return cat.wear("dressing_things/cat_tiara", {.at = {0, -22}, .scale = 0.8});
+}
+
+/// She comes over from the nightstand, picks the tiara up, and jumps onto the bed with it.
+void takesTheTiara(const Act& act) {
+    if (act.frame < 7) {
+        Pet cat = theCat(act.canvas, mix(kCatOnTheNightstand, kTiara.at + Point{18, 8}, act.ease(1, 5)));
+        cat.turn(-0.8).crane({-8 * act.arch(3, 7), 6 * act.arch(3, 7)}).draw();
+        return;
+    }
+    Pet cat = theCat(act.canvas, kCatOnTheBed);
+    cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
+    if (act.frame < 15)
+        cat.bite("pemmi/tiara", {.scale = 0.55});
+    else
+        inTheTiara(cat);
+    cat.draw();
+}
+
+void meows(const Act& act, Pet cat) {
+    if (!act.during(6, 30)) return cat.draw();
+    cat.tilt(10 * act.arch(6, 30)).call().draw();
+    soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+}
+
+void saysNo(const Act& act) {
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).shakeHead();
+    inTheTiara(cat).draw();
+    bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
+}
+
+void eatsTheCookie(const Act& act) {
+    Pet cat = catOnTheBed(act).mood(PetMood::Glad);
+    const bool bitten = act.frame % 27 > 6;
+    cat.reach(kLeft, cat.mouthAt() + Point{-2, 12}).reach(kRight, cat.mouthAt() + Point{6, 12});
+    if (act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
+    inTheTiara(cat).draw();
+    act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie",
+                    {.at = cat.mouthAt() + Point{2, 12}, .scale = 0.7});
+}
+
+}  // namespace
+
+Person momWalking(Canvas& canvas, Point from, Point to, double share) {
+    const double along = std::clamp(share, 0.0, 1.0);
+    const bool inward = to.y > from.y;
+    const double far = inward ? 1 - along : along;  // At the door she is further away, and smaller.
+    const double scale = kGrownUpScale * mix(1.0, kDoorwayScale, far);
+    Person mom(canvas, kMom, {}, scale);
+    mom.walk(from, to, along);
+    return along < 1 ? mom.turn(inward ? -0.3 : 0.3) : mom;
+}
+
+Pet raz(Canvas& canvas, Point at) {
+    return Pet(canvas, kRaz, at, kDogScale);
+}
+
+Pet theCat(Canvas& canvas, Point at) {
+    return Pet(canvas, kCat, at, kCatScale);
+}
+
+Pet& withBow(Pet& dog) {
+    return dog.wear("dressing_things/bow", {.at = {12, -26}, .angle = 12, .scale = 0.9});
+}
+
+Acting actMom() {
+    return {
+        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"comedress", [](const Act& act) { withTheDress(momComingIn(act)).draw(); }},
+        {"dresstalk", momCalmsPemmi},
+        {"normaldress", momOffersTheDress},
+        {"teatalk", momGetsThePartyReady},
+        {"goout", momGoesOut},
+        {"comestick", [](const Act& act) { withTheWand(momComingIn(act)).draw(); }},
+        {"sticktalk", momAdmiresHer},
+        {"sticknormal", momOffersTheWand},
+        {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},
+    };
+}
+
+Acting actDogAtTheBed() {
+    return {
+        {"normal", [](const Act& act) { raz(act.canvas, kDogByTheBed).turn(-0.3).draw(); }},
+        {"stand", standsUpAtTheBed},
+        {"pulldress", pullsTheDressDown},
+        {"runaway", runsAway},
+    };
+}
+
+Acting actDogJumpingAbout() {
+    return {
+        {"normal", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Glad).draw(); }},
+        {"jump",
+         [](const Act& act) {
+             const int pass = (act.frame - 1) % 17;
+             raz(act.canvas, kDogJumpsAbout)
+                 .lift(34 * std::sin(std::numbers::pi * std::min(pass, 12) / 12.0))
+                 .mood(PetMood::Laughing)
+                 .draw();
+         }},
+        {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
+    };
+}
+
+Acting actDogByPemmi() {
+    return {
+        {"tense", [](const Act& act) { raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.5).draw(); }},
+        {"tense1",
+         [](const Act& act) {
+             raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.7).tilt(-10 + 4 * act.swing(10)).draw();
+         }},
+    };
+}
+
+Acting actCatOnTheNightstand() {
+    const auto sits = [](const Act& act) { return theCat(act.canvas, kCatOnTheNightstand).turn(-0.4); };
+    return {
+        {"normal", [=](const Act& act) { sits(act).draw(); }},
+        {"meow", [=](const Act& act) { meows(act, sits(act)); }},
+        {"laugh", [=](const Act& act) { sits(act).mood(PetMood::Laughing).turn(-0.7).draw(); }},
+    };
+}
+
+Acting actCatOnTheBed() {
+    return {
+        {"wearcrown", takesTheTiara},
+        {"normalcrown",
+         [](const Act& act) {
+             Pet cat = catOnTheBed(act);
+             inTheTiara(cat).draw();
+         }},
+        {"meowcrown",
+         [](const Act& act) {
+             Pet cat = catOnTheBed(act);
+             meows(act, inTheTiara(cat));
+         }},
+        {"sayno", saysNo},
+        {"cookie", eatsTheCookie},
+        {"normal", [](const Act& act) { catOnTheBed(act).mood(PetMood::Startled).draw(); }},
+        {"angry", [](const Act& act) { catOnTheBed(act).mood(PetMood::Cross).call().draw(); }},
+        {"tierahappy",
+         [](const Act& act) {
+             Pet cat = catOnTheBed(act).mood(PetMood::Laughing);
+             inHerOwnTiara(cat).draw();
+             sparkles(act.canvas, kCatOnTheBed + Point{0, -56}, 26);
+         }},
+        {"tiera",
+         [](const Act& act) {
+             Pet cat = catOnTheBed(act).mood(PetMood::Glad);
+             inHerOwnTiara(cat).draw();
+         }},
+    };
+}
+
+void drawMakeUpBox(Canvas& canvas, const Clip& box) {
+    const int frame = box.currentFrame();
+    shadow(canvas, {0, 12}, 26);
+    if (frame == 1) return canvas.draw("dressing_things/makeup_box");
+    canvas.draw("dressing_things/makeup_box_open");
+    if (frame != 3) return;
+    // The brush dips into the powder, twice, and comes up loaded.
+    const int tick = box.ticksOnFrame();
+    const double down = std::abs(std::sin(std::numbers::pi * tick / 20.0));
+    canvas.draw(tick > 12 ? "dressing_things/brush_loaded" : "dressing_things/brush",
+                {.at = {12, -30 + 20 * down}, .angle = 110});
+    if (tick > 10) canvas.draw("dressing_things/puff", {.at = {-4, -12 - 4 * down}, .scale = 0.6 + 0.3 * down});
+}
+
+}  // namespace zoppel::level3

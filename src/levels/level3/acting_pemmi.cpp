@@ -1,0 +1,341 @@
+// How Pemmi looks: on her stool, and dressing up in the middle of the room.
+
+#include "levels/common/level.hpp"
+#include "levels/level3/acting.hpp"
+#include "levels/level3/layout.hpp"
+#include "levels/level3/step3.hpp"
+
+namespace zoppel::level3 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-66, -30};
+constexpr Art kNewDress = "dressing_things/new_dress";
+constexpr double kRazInHerArms = 0.62;
+
+int tasksDone(const Clip& level) {
+    return dynamic_cast<const Level&>(level).gameScore() / 100;
+}
+
+// On the stool.
+
+Person onStool(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiOnStool, kChildScale).sit().wear({.nails = tasksDone(act.level) >= 1});
+}
+
+/// A dab at each nail, and a dip into the bottle between.
+void paintsHerNails(const Act& act) {
+    Person her = onStool(act).wear({.nails = act.frame > 14}).turn(-0.5, 0.7).face(faces::kIntent).tilt(-6);
+    const Point fingers = her.bodyAt({-20, -8});
+    her.reach(kLeft, fingers, Grip::Open);
+    const double dip = act.arch(17, 24);
+    const Point dab = fingers + Point{8 + 3 * act.swing(6), -4 + 2 * act.swing(3)};
+    her.reach(kRight, mix(dab, kNailPaint.at + Point{4, -28}, dip), Grip::Fist);
+    her.drawBody();
+    kNailPaint.draw(act.canvas);
+    her.drawArms();
+    // The little brush in her fingers.
+    const Point tip = her.handAt(kRight) + Point{-7, 2};
+    act.canvas.draw("dressing_things/nail_brush", {.at = tip, .angle = -30});
+    if (act.frame > 14 && act.frame < 40) sparkles(act.canvas, fingers + Point{-4, -6}, 16);
+}
+
+// In the middle of the room.
+
+Person pemmi(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
+}
+
+Person holdingTheDress(const Act& act) {
+    return pemmi(act).carry(kNewDress, 58, {.at = {0, 10}, .scale = 0.95});
+}
+
+/// Raz in her arms: her body, then Raz, then her arms round him.
+void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet&)>& pose = {}) {
+    her.drawBody();
+    Pet dog(act.canvas, kRaz, her.bodyAt({0, -4}), kRazInHerArms);
+    dog.dangle().turn(0.3).mood(PetMood::Glad);
+    if (dressedFor(act.level).gown && tasksDone(act.level) >= 8) withBow(dog);
+    if (pose) pose(dog);
+    dog.draw();
+    her.drawArms();
+}
+
+Person huggingRaz(const Act& act) {
+    return pemmi(act).hands({0.55, 0.55}, Grip::Open);
+}
+
+void scoldsRaz(const Act& act) {
+    Person her = pemmi(act).lookAt(kDogJumpsAbout + Point{0, -40}).face(faces::kCross).talk();
+    if (act.frame % 30 < 16)
+        her.pointAt(kRight, kDogJumpsAbout + Point{0, -30}).hand(kLeft, {0.2, 0.7}, Grip::Fist);
+    else
+        her.handsOnHips();
+    her.draw();
+}
+
+/// Lipstick on, then the slip that smudges it over her cheek, a startled hop, and the sight of it.
+void putsOnLipstick(const Act& act) {
+    Outfit outfit = dressedFor(act.level);
+    outfit.lipstick = act.frame >= 16;
+    outfit.smear = act.share(24, 32);
+    Person her = pemmi(act).wear(outfit);
+    if (act.frame < 24) {
+        her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.3);
+        her.reach(kRight, her.faceAt({6 + 10 * act.swing(8), 26}), Grip::Fist);
+    } else if (act.frame < 32) {
+        her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh});
+        her.reach(kRight, her.faceAt(mix(Point{6, 26}, Point{30, 14}, act.share(24, 30))), Grip::Fist);
+    } else if (act.frame < 50) {
+        her.face(faces::kShocked).lift(16 * act.arch(32, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
+        her.hand(kLeft, {0.9, 0.1}, Grip::Open);
+    } else {
+        her.face(faces::kWorried).reach(kLeft, her.faceAt({-30, 18}), Grip::Open).hand(kRight, {0.5, 0.6}, Grip::Fist);
+    }
+    her.hold(kRight, "dressing_things/lipstick_open", {.at = {-2, -10}, .angle = -70, .scale = 0.8}).draw();
+}
+
+/// She sobs with her face in view, so that the smudge shows; each rub of the tissue fades it a little.
+void sobsWithSmearedLips(const Act& act) {
+    Outfit outfit = dressedFor(act.level);
+    const auto& level = dynamic_cast<const Step3_Zoppel&>(act.level);
+    const Node* dirt = level.find("pemmi2.lipbaby.dirt");
+    const double left = dirt ? dirt->alpha : 0;
+    outfit.smear = std::clamp(left * (1 - level.moveTimer / 8.0), 0.0, 1.0);
+    pemmi(act).wear(outfit).mood(Mood::Crying).draw();
+}
+
+void brushesHerCheeks(const Act& act) {
+    Outfit outfit = dressedFor(act.level);
+    outfit.cheeks = act.frame > 7;
+    Person her = pemmi(act).wear(outfit).face(faces::kContent).turn(-0.3);
+    const Point cheek = her.faceAt({mix(-26.0, 26.0, act.share(2, 14)), 14 + 3 * act.swing(4)});
+    her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
+    her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
+    if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 14}), 36);
+}
+
+void thinksOfHerTiara(const Act& act) {
+    Person her = pemmi(act);
+    if (act.frame < 12)
+        her.face(faces::kContent).reach(kRight, her.faceAt({6, 50}), Grip::Open);
+    else
+        her.think();
+    her.draw();
+}
+
+void remembers(const Act& act) {
+    pemmi(act).face(faces::kAmazed).talk().pointAt(kRight, kPemmiFaceStanding + Point{40, -120}).draw();
+    bob(act.canvas, "signs/idea", kBesideHerHead);
+}
+
+void asksForHerTiara(const Act& act) {
+    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30});
+    if (act.frame < 29) her.face(faces::kWorried).talk().hand(kRight, {0.9, 0.1 + 0.1 * act.swing(12)}, Grip::Open);
+    her.draw();
+}
+
+void hasAnIdea(const Act& act) {
+    Person her = pemmi(act).face(faces::kGlad);
+    if (act.frame < 10)
+        her.think();
+    else
+        her.pointAt(kRight, kPemmiFaceStanding + Point{30, -100}).turn(0.2, -0.4);
+    her.draw();
+    if (act.frame >= 10) bob(act.canvas, "signs/idea", kBesideHerHead);
+}
+
+/// Bent down to her feet, then a kick to show them off.
+void putsOnHerShoes(const Act& act) {
+    Outfit outfit = dressedFor(act.level);
+    outfit.shoes = act.frame > 22;
+    Person her = pemmi(act).wear(outfit);
+    if (act.frame <= 24) {
+        const double down = act.arch(1, 24);
+        her.lean(-14 * down)
+            .lift(-8 * down)
+            .turn(0, 1)
+            .face(faces::kIntent)
+            .hands({0.3, 0.95 + 0.2 * down}, Grip::Fist);
+        if (act.frame < 22) her.hold(kRight, kShoes.item.art, {.at = {0, 6}, .scale = 0.7});
+    } else {
+        her.face(faces::kJoyful)
+            .turn(0, 0.6)
+            .kick(act.frame % 16 < 8 ? kRight : kLeft, {8, -9})
+            .hands({0.9, 0.2}, Grip::Open);
+        sparkles(act.canvas, kPemmiStands + Point{0, -6}, 30);
+    }
+    her.draw();
+}
+
+void wavesTheWand(const Act& act) {
+    Person her = pemmi(act).face(faces::kJoyful);
+    const Point tip = her.bodyAt({40 + 14 * act.swing(7), -70 + 12 * act.swing(7)});
+    her.reach(kRight, tip, Grip::Fist).hold(kRight, "pemmi/wand", {.angle = 20 + 25 * act.swing(7)}).draw();
+    sparkles(act.canvas, tip + Point{14, -40}, 30);
+}
+
+void isHappy(const Act& act) {
+    pemmi(act).mood(Mood::Happy).draw();
+    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -10}, 70);
+    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{0, -60});
+}
+
+/// How she waits in what she has just put on; tense and sobbing look the same in every outfit.
+Acting waitsIn(std::initializer_list<std::string_view> labels, const std::function<void(const Act&, Person&)>& showsOff,
+               const std::function<void(const Act&, const Person&)>& draw = {}) {
+    const std::string_view* label = labels.begin();
+    const auto finish = draw ? draw : [](const Act&, const Person& her) { her.draw(); };
+    return inMoods({{label[0], Mood::Normal}, {label[1], Mood::Tense}, {label[2], Mood::Sobbing}},
+                   [showsOff, finish](const Act& act, Mood mood) {
+                       Person her = pemmi(act).mood(mood);
+                       if (mood == Mood::Normal && showsOff) showsOff(act, her);
+                       finish(act, her);
+                   });
+}
+
+/// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
+void drawMomLeaving(const Act& act) {
+    if (act.frame > 22) return;
+    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kRight).draw();
+}
+
+}  // namespace
+
+Acting actPemmiOnStool() {
+    return standardPoses(onStool) +
+           Acting{
+               {"nailpaint", paintsHerNails},
+               {"lookatdog", [](const Act& act) { onStool(act).lookAt(kDogJumpsAbout).face(faces::kCurious).draw(); }},
+           };
+}
+
+Acting actPemmiByTheDog() {
+    const auto carriesTheDress = [](const Act& act, Mood mood) {
+        if (mood == Mood::Normal) drawMomLeaving(act);
+        Person her = pemmi(act).mood(mood);
+        if (mood == Mood::Normal) her.face(faces::kGlad).lookAt(her.bodyAt({0, 20}));
+        her.carry(kNewDress, 58, {.at = {0, 10}, .scale = 0.95}).draw();
+    };
+    const auto holdsRaz = [](const Act& act, Mood mood) {
+        Person her = huggingRaz(act).mood(mood).hands({0.55, 0.55}, Grip::Open);
+        if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
+        drawWithRaz(act, her);
+    };
+    return standardPoses(pemmi) +
+           inMoods(
+               {{"Expnormaldress", Mood::Normal}, {"Exptensedress", Mood::Tense}, {"Expsobbingdress", Mood::Sobbing}},
+               carriesTheDress) +
+           inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
+                   holdsRaz) +
+           waitsIn({"Expnormalnewdress", "Exptensenewdress", "Expsobbingnewdress"},
+                   [](const Act& act, Person& her) {
+                       her.face(faces::kContent).lean(4 * act.swing(50)).hands({0.45, 0.78 + 0.04 * act.swing(25)});
+                   }) +
+           waitsIn({"Expnormalgloves", "Exptensegloves", "Expsobbinggloves"},
+                   [](const Act& act, Person& her) {
+                       her.face(faces::kGlad).turn(0, 0.6).hands({0.55, 0.15 + 0.05 * act.swing(20)}, Grip::Open);
+                   }) +
+           waitsIn({"Expnormalearring", "Exptenseearring", "Expsobbingearring"},
+                   [](const Act& act, Person& her) {
+                       her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
+                       her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
+                   }) +
+           waitsIn({"Expnormalnecklase", "Exptensenecklase", "Expsobbingnecklase"},
+                   [](const Act&, Person& her) {
+                       her.face(faces::kContent).reach(kRight, her.faceAt({4, 54}), Grip::Open);
+                   }) +
+           waitsIn({"Expnormalcrown", "Exptensecrown", "Expsobbingcrown"},
+                   [](const Act& act, Person& her) {
+                       her.face(faces::kGlad).tilt(6 * act.swing(40)).reach(kLeft, her.headAt({-30, -40}), Grip::Open);
+                   }) +
+           waitsIn({"Expnormalshoes", "Exptenseshoes", "Expsobbingshoes"},
+                   [](const Act& act, Person& her) {
+                       her.face(faces::kGlad).turn(0, 0.7);
+                       if (act.frame % 40 < 12) her.kick(kRight, {6, -6});
+                   }) +
+           Acting{
+               {"angry", scoldsRaz},
+               {"lookmom", [](const Act& act) { pemmi(act).lookAt(kMomFace).face(faces::kCurious).draw(); }},
+               {"jump", [](const Act& act) { pemmi(act).jump().draw(); }},
+               {"lookmomdress",
+                [](const Act& act) { holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed).draw(); }},
+               {"sayok",
+                [](const Act& act) {
+                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kGlad);
+                    if (act.during(5, 20)) her.nodYes().talk();
+                    her.draw();
+                }},
+               {"dance", [](const Act& act) { pemmi(act).dance().draw(); }},
+               {"dogtalk",
+                [](const Act& act) {
+                    pemmi(act).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad).explain(kRight).draw();
+                }},
+               {"pamperdog",
+                [](const Act& act) {
+                    Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
+                    drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing); });
+                    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{30, -40});
+                }},
+               {"dropbow",
+                [](const Act& act) {
+                    Person her = huggingRaz(act).face(faces::kIntent).turn(0, 0.5);
+                    const double tied = act.share(2, 9);
+                    her.hand(kRight, {0.6, mix(0.55, 0.05, act.arch(1, 11))}, Grip::Fist);
+                    drawWithRaz(act, her, [&](Pet& dog) {
+                        if (tied > 0)
+                            dog.wear("dressing_things/bow", {.at = {10, -26}, .angle = 12, .scale = 0.5 + 0.4 * tied});
+                    });
+                }},
+               {"dogjump",
+                [](const Act& act) {
+                    Person her = pemmi(act).face(faces::kAmazed).hands({0.9, 0.3}, Grip::Open);
+                    her.draw();
+                    if (act.frame < 12) {
+                        Pet dog = raz(act.canvas, kDogByPemmi);
+                        dog.leap(her.bodyAt({0, 30}), kDogByPemmi, act.share(1, 11), 40).mood(PetMood::Glad);
+                        withBow(dog).draw();
+                    }
+                }},
+               {"dresslaugh", [](const Act& act) { pemmi(act).laugh().lookAt(kDogByTheBed).draw(); }},
+               {"applylipstick", putsOnLipstick},
+               {"sobbinglipstick", sobsWithSmearedLips},
+               {"liplaugh", [](const Act& act) { pemmi(act).laugh().draw(); }},
+               {"brusher", brushesHerCheeks},
+               {"think", thinksOfHerTiara},
+               {"remember", remembers},
+               {"asktiera", asksForHerTiara},
+               {"lookcat", [](const Act& act) { pemmi(act).lookAt(kCatOnTheBed).face(faces::kWorried).draw(); }},
+               {"idea", hasAnIdea},
+               {"lookcat1",
+                [](const Act& act) {
+                    pemmi(act).lookAt(kCatOnTheBed).face({.brows = Brows::Worried, .mouth = Mouth::Oh}).draw();
+                }},
+               {"crownlaugh",
+                [](const Act& act) {
+                    pemmi(act).laugh().draw();
+                    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -46}, 34);
+                }},
+               {"wearshoes", putsOnHerShoes},
+               {"lookmom1", [](const Act& act) { pemmi(act).lookAt(kMomFace).face(faces::kAmazed).draw(); }},
+               {"windAnim", wavesTheWand},
+               {"happy", isHappy},
+           };
+}
+
+Outfit dressedFor(const Clip& level) {
+    const int done = tasksDone(level);
+    return {.nails = true,
+            .gown = done >= 6,
+            .gloves = done >= 9,
+            .earrings = done >= 10,
+            .lipstick = done >= 11,
+            .cheeks = done >= 15,
+            .necklace = done >= 16,
+            .tiara = done >= 18,
+            .shoes = done >= 20,
+            .wand = done >= 21};
+}
+
+}  // namespace zoppel::level3

@@ -1,0 +1,82 @@
+#pragma once
+
+// Where everything stands in Pemmi's bedroom. Scene, guide, wishes and acting all go by these.
+
+#include "levels/common/speech.hpp"
+#include "levels/common/things.hpp"
+
+namespace zoppel::level3 {
+
+inline constexpr double kChildScale = 0.85;
+inline constexpr double kGrownUpScale = 0.9;
+inline constexpr double kDogScale = 0.8;
+inline constexpr double kCatScale = 0.72;
+
+// The furniture, each by the middle of its foot.
+inline constexpr Point kDressingTable{125, 408};
+inline constexpr Point kStool{300, 420};
+inline constexpr Point kToyChest{140, 492};
+inline constexpr Point kNightstand{596, 404};
+inline constexpr Point kBed{716, 414};
+
+// Where people are, and where they can be touched there.
+inline constexpr Point kPemmiOnStool{300, 372};
+inline constexpr Point kPemmiStands{430, 446};
+inline constexpr Point kMomStands{338, 446};
+inline constexpr Point kInTheDoorway{346, 318};
+inline constexpr double kDoorwayScale = 0.74;
+
+inline constexpr Rect kPemmiOnStoolArea{258, 236, 84, 146};
+inline constexpr Rect kPemmiStandingArea{388, 300, 86, 150};
+inline constexpr Rect kPemmiPlaceArea{380, 330, 100, 130};
+inline constexpr Rect kMomArea{300, 206, 78, 236};
+
+// Where the dog is, each time.
+inline constexpr Point kDogByTheBed{706, 458};
+inline constexpr Point kDogJumpsAbout{612, 458};
+inline constexpr Point kDogByPemmi{522, 458};
+inline constexpr Rect kDogJumpingArea{576, 402, 76, 66};
+inline constexpr Rect kDogByPemmiArea{486, 402, 76, 66};
+
+// Where the cat is, each time.
+inline constexpr Point kCatOnTheNightstand{614, 330};
+inline constexpr Point kCatOnTheBed{664, 338};
+inline constexpr Rect kCatOnTheBedArea{634, 284, 62, 60};
+
+// Faces, for looking at and for bubbles.
+inline constexpr Point kPemmiFaceOnStool{300, 298};
+inline constexpr Point kPemmiFaceStanding{430, 355};
+inline constexpr Point kMomFace{338, 253};
+inline constexpr Point kBedDressLies{728, 340};
+inline constexpr Point kDressOnTheFloor{690, 452};
+
+inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300, 170}};
+inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {588, 228}};
+inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {196, 150}};
+
+// On the dressing table.
+inline constexpr Point kMakeUpBox{46, 318};
+inline constexpr Lying kLipstick{{.art = "dressing_things/lipstick", .how = {.angle = -8}}, {100, 320}};
+inline constexpr Lying kBrush{{.art = "dressing_things/brush", .how = {.angle = -30}, .castsShadow = false},
+                              {148, 322}};
+inline constexpr Lying kNailPaint{{.art = "dressing_things/nail_paint"}, {202, 318}};
+
+// In the jewellery box on the shelf: the earrings lie on the necklace.
+inline constexpr Point kJewelleryBox{42, 252};
+inline constexpr Lying kNecklace{{.art = "dressing_things/necklace", .castsShadow = false}, {42, 240}};
+inline constexpr Lying kEarring{{.art = "dressing_things/earrings", .how = {.at = {0, -4}}, .castsShadow = false},
+                                {42, 240}};
+
+// On the toy chest, and by it.
+inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 424}};
+inline constexpr Lying kBow{{.art = "dressing_things/bow"}, {88, 424}};
+inline constexpr Lying kCookie{{.art = "dressing_things/cookie", .castsShadow = false}, {136, 428}};
+inline constexpr Lying kCatsTiara{{.art = "dressing_things/cat_tiara"}, {184, 422}};
+inline constexpr Lying kTissue{{.art = "dressing_things/tissue"}, {236, 420}};
+inline constexpr Lying kShoes{{.art = "dressing_things/shoes"}, {292, 452}};
+
+// On the nightstand, and on the bed.
+inline constexpr Lying kTiara{{.art = "pemmi/tiara"}, {574, 322}};
+inline constexpr Point kBedDress = kBedDressLies;
+
+}  // namespace zoppel::level3

@@ -1,0 +1,150 @@
+// What Pemmi's bubble shows: the very thing in the room, or a tiny scene.
+
+#include "cast/palette.hpp"
+#include "levels/level3/acting.hpp"
+#include "levels/level3/layout.hpp"
+#include "levels/level3/story.hpp"
+
+namespace zoppel::level3 {
+namespace {
+
+constexpr Point kFromTheStool = kPemmiFaceOnStool + Point{36, -40};
+constexpr Point kFromTheRug = kPemmiFaceStanding + Point{30, -42};
+
+void rug(Canvas& canvas) {
+    canvas.ellipse({0, 14}, 40, 11, {0xcdb8f0});
+    canvas.ellipse({0, 14}, 33, 7.5, {0xdccbf6});
+    drawArrow(canvas, {0, -6}, 90);
+}
+
+void beside(Canvas& canvas, const Vignette& left, const Vignette& right) {
+    {
+        const auto there = canvas.group({.at = {-20, 2}, .scale = 0.62});
+        left(canvas);
+    }
+    const auto here = canvas.group({.at = {22, 6}, .scale = 0.62});
+    right(canvas);
+}
+
+Vignette razIn(Point at = {}) {
+    return [at](Canvas& canvas) { Pet(canvas, kRaz, at + Point{0, 34}, 0.72).mood(PetMood::Glad).draw(); };
+}
+
+Vignette catIn(Art tiara) {
+    return [tiara](Canvas& canvas) {
+        Pet cat(canvas, kCat, {0, 36}, 0.9);
+        cat.mood(PetMood::Glad);
+        if (tiara) cat.wear(tiara, {.at = {0, -22}, .scale = 0.62});
+        cat.draw();
+    };
+}
+
+Outfit soFar(int tasksDone) {
+    return {.nails = true,
+            .gown = tasksDone >= 6,
+            .gloves = tasksDone >= 9,
+            .earrings = tasksDone >= 10,
+            .lipstick = tasksDone >= 11,
+            .cheeks = tasksDone >= 15,
+            .necklace = tasksDone >= 16,
+            .tiara = tasksDone >= 18};
+}
+
+/// Pemmi's face with the smudge, and the tissue rubbing it off.
+void rubHerLips(Canvas& canvas) {
+    Outfit smudged = soFar(11);
+    smudged.smear = 1;
+    drawPortrait(canvas, kPemmi, {.at = {-8, 8}, .scale = 0.72}, {.brows = Brows::Worried, .mouth = Mouth::Frown},
+                 smudged);
+    const double rub = canvas.sway(8);
+    canvas.draw("dressing_things/tissue", {.at = {6 + 12 * rub, 22}, .angle = 10 * rub, .scale = 0.9});
+    drawArrow(canvas, {34, 32}, 0);
+    drawArrow(canvas, {-22, 32}, 180);
+}
+
+void tissueBox(Canvas& canvas) {
+    canvas.draw("bedroom/tissue_box", {.at = {0, 14}, .scale = 1.4});
+    canvas.draw(kTissue.item.art, {.at = {0, -6}, .scale = 1.4});
+}
+
+void tapTheBox(Canvas& canvas) {
+    canvas.draw("dressing_things/makeup_box", {.at = {-4, 10}, .scale = 1.3});
+    drawTap(canvas, {10, -4});
+}
+
+void brushIntoTheBox(Canvas& canvas) {
+    canvas.draw("dressing_things/makeup_box_open", {.at = {10, 18}, .scale = 1.1});
+    canvas.draw("dressing_things/brush", {.at = {-12, -14}, .angle = 60, .scale = 1.1});
+    drawArrow(canvas, {-2, 0}, 60);
+}
+
+void brushOnHerCheeks(Canvas& canvas) {
+    Outfit rosy = soFar(15);
+    drawPortrait(canvas, kPemmi, {.at = {-8, 8}, .scale = 0.72}, faces::kContent, rosy);
+    const double stroke = canvas.sway(12);
+    canvas.draw("dressing_things/brush_loaded", {.at = {26, 14 + 6 * stroke}, .angle = 200, .scale = 0.9});
+}
+
+void whereIsMyTiara(Canvas& canvas) {
+    canvas.draw("pemmi/tiara", {.at = {-10, 8}, .scale = 1.4});
+    canvas.draw("signs/question", {.at = {28, -12}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+}
+
+void cookieForTheCat(Canvas& canvas) {
+    beside(canvas, thing("dressing_things/cookie"), catIn("pemmi/tiara"));
+    drawArrow(canvas, {0, -24}, 0);
+}
+
+void tiaraFromTheCat(Canvas& canvas) {
+    beside(canvas, catIn("pemmi/tiara"), headOf(kPemmi, soFar(16)));
+    drawArrow(canvas, {0, -24}, 0);
+}
+
+void tiaraForTheCat(Canvas& canvas) {
+    beside(canvas, thing("dressing_things/cat_tiara"), catIn({}));
+    drawArrow(canvas, {0, -24}, 0);
+}
+
+void dressOnPemmi(Canvas& canvas) {
+    drawPortrait(canvas, kPemmi, {.at = {0, -16}, .scale = 0.5}, faces::kGlad, soFar(5));
+    canvas.draw("pemmi/gown", {.at = {0, 24}, .scale = 0.72});
+    sparkles(canvas, {0, 18}, 34);
+}
+
+}  // namespace
+
+BubbleDef wishes() {
+    const Vignette pemmi = headOf(kPemmi, {.nails = true});
+    return {
+        .className = "pem_hint_03_1031",
+        .at = {400, 168},
+        .thoughts =
+            {
+                {"h_nailpaint", kFromTheStool, thing(kNailPaint.item.art)},
+                {"h_pemmi", kFromTheStool, errand(pemmi, rug)},
+                {"h_dog1", kFromTheRug, errand(razIn(), rug)},
+                {"h_falldress", kFromTheRug, errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))},
+                {"h_dress", kFromTheRug, errand(thing("dressing_things/new_dress"), headOf(kPemmi, soFar(4)))},
+                {"h_dress1", kFromTheRug, dressOnPemmi},
+                {"h_dog", kFromTheRug, errand(razIn(), headOf(kPemmi, soFar(6)))},
+                {"h_bow", kFromTheRug, thing(kBow.item.art)},
+                {"h_gloves", kFromTheRug, thing(kGloves.item.art)},
+                {"h_earring", kFromTheRug, thing(kEarring.item.art)},
+                {"h_lipstick", kFromTheRug, thing(kLipstick.item.art, -20)},
+                {"h_tissue", kFromTheRug, tissueBox},
+                {"h_move", kFromTheRug, rubHerLips},
+                {"h_makeupbox", kFromTheRug, tapTheBox},
+                {"h_brush", kFromTheRug, brushIntoTheBox},
+                {"h_brush1", kFromTheRug, brushOnHerCheeks},
+                {"h_necklase", kFromTheRug, thing(kNecklace.item.art)},
+                {"h_think", kFromTheRug, whereIsMyTiara},
+                {"h_cookie", kFromTheRug, cookieForTheCat},
+                {"h_tiera", kFromTheRug, tiaraFromTheCat},
+                {"h_cattiera", kFromTheRug, tiaraForTheCat},
+                {"h_shoes", kFromTheRug, thing(kShoes.item.art)},
+                {"h_stick", kFromTheRug, thing("pemmi/wand", 20)},
+            },
+    };
+}
+
+}  // namespace zoppel::level3

@@ -30,6 +30,124 @@ TEST_F(Level3, IsPlayedFromTheNailsToTheWandAndOnToTheLastTutorialPage) {
     EXPECT_EQ(game.game()->totalScore3, 2100 + bonus);
 }
 
+TEST_F(Level3, IsLostWhenItsFourMinutesRunOut) {
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 240 * 25);
+    EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
+}
+
+/// Plays to the tissue and picks it up; the bubble then shows how to rub with it.
+class Wiping : public Level3 {
+protected:
+    void SetUp() override {
+        playUntilWish(game, "h_tissue");
+        game.tap("tissue");
+        ASSERT_TRUE(level().carries("Dtissue"));
+        waitUntil(game, [&] { return level().hint.asksFor("h_move"); });
+        ASSERT_TRUE(level().hint.asksFor("h_move"));
+        score = level().gameScore();
+    }
+
+    Point onHerFace(int rub) const { return game.centreOf("pemmi2.pemmihit") + Point{rub % 2 == 0 ? 14.0 : -14.0, 0}; }
+    bool isClean() { return level().gameScore() == score + 100; }
+
+    int score = 0;
+};
+
+TEST_F(Wiping, TakesEightRubsOfAMouseOverHerFace) {
+    EXPECT_EQ(level().hand.currentFrame(), 1);
+    for (int rub = 0; rub < 7; ++rub) {
+        game.stage.pointerMove(onHerFace(rub));
+        game.stage.pointerMove({700, 120});  // Off her face: that does not count.
+        game.tick();
+    }
+    EXPECT_FALSE(isClean());
+    EXPECT_EQ(clip("pemmi2").currentLabel(), "sobbinglipstick");
+
+    game.stage.pointerMove(onHerFace(7));
+    EXPECT_TRUE(isClean());
+    EXPECT_EQ(clip("pemmi2").currentLabel(), "liplaugh");
+    EXPECT_EQ(level().dragObject(), nullptr);
+    EXPECT_FALSE(level().hint.visible);
+    EXPECT_EQ(clip("tissue").currentFrame(), 2);
+    EXPECT_EQ(level().hand.currentFrame(), 1);
+}
+
+TEST_F(Wiping, WorksWithAFingerThatTouchesAndRubs) {
+    game.tap({700, 120});  // A press anywhere keeps the tissue in hand, and costs nothing.
+    game.tick();
+    EXPECT_TRUE(level().carries("Dtissue"));
+    EXPECT_THAT(noted(game, "play"), ::testing::Not(Contains("DropSound_Zoppel")));
+
+    game.down(onHerFace(0));
+    for (int rub = 1; rub <= 8; ++rub) game.stage.pointerMove(onHerFace(rub));
+    game.stage.pointerUp(onHerFace(8));
+    EXPECT_TRUE(isClean());
+}
+
+TEST_F(Level3, TheBrushIsDippedAndThenHandedOverWithoutAPress) {
+    playUntilWish(game, "h_brush");
+    bring(game, "brush", "makeupbox");
+    EXPECT_EQ(clip("makeupbox").currentFrame(), 3);
+    game.tick();
+    game.tap("lipstick");  // Nothing can be taken while the brush dips.
+    EXPECT_EQ(level().dragObject(), nullptr);
+
+    EXPECT_EQ(waitUntil(game, [&] { return level().carries("Dbrush"); }), 40);
+    EXPECT_TRUE(level().hint.visible);
+    EXPECT_EQ(level().hint.hint.currentLabel(), "h_brush1");
+    EXPECT_EQ(clip("Dbrush").currentFrame(), 2);
+    EXPECT_EQ(clip("makeupbox").currentFrame(), 1);
+
+    game.tick(3);
+    EXPECT_EQ(level().hand.currentFrame(), 5);
+    game.tap({700, 120});  // Missed: it has no home to fly to, so it stays in hand.
+    game.tick();
+    EXPECT_TRUE(level().carries("Dbrush"));
+}
+
+TEST_F(Level3, AMissWhileSheWaitsUpsetsHerOnlyInAPoseOfWaiting) {
+    struct Case {
+        const char* wish;
+        const char* label;
+        const char* after;
+        int barFrames;
+    };
+    for (const Case& miss :
+         {Case{"h_earring", "Expnormalgloves", "Exptensegloves", 2}, Case{"h_earring", "sobbing", "sobbing", 2},
+          Case{"h_earring", "dance", "dance", 0}, Case{"h_cattiera", "lookcat1", "Exptensecrown", 2}}) {
+        HeadlessGame fresh{{.level = 3}};
+        playUntilWish(fresh, miss.wish);
+        Step3_Zoppel& played = dynamic_cast<Step3_Zoppel&>(*fresh.level());
+        played.clip("pemmi2").gotoAndStop(miss.label);
+        played.gameBar.gotoAndStop(30);
+        fresh.tap("shoes");
+        fresh.tick();
+        fresh.tap(Point{700, 120});
+        EXPECT_EQ(played.clip("pemmi2").currentLabel(), miss.after) << miss.label;
+        EXPECT_EQ(played.gameBar.currentFrame(), 30 - miss.barFrames) << miss.label;
+    }
+}
+
+TEST_F(Level3, WhileAWishWaitsSheGrowsTenseAndSobsByTurnsInHerOutfit) {
+    playUntilWish(game, "h_earring");
+    ASSERT_EQ(clip("pemmi2").currentLabel(), "Expnormalgloves");
+    std::vector<std::string_view> moods;
+    for (int step = 0; step < 4; ++step) {
+        waitUntil(game,
+                  [&, before = clip("pemmi2").currentLabel()] { return clip("pemmi2").currentLabel() != before; });
+        moods.push_back(clip("pemmi2").currentLabel());
+    }
+    EXPECT_THAT(moods, ElementsAre("Exptensegloves", "Expsobbinggloves", "Exptensegloves", "Expsobbinggloves"));
+}
+
+TEST_F(Level3, TheCatMeowsAWhileAfterHerLastMeow) {
+    const auto meows = [&] { return clip("cat1").isAt("meow"); };
+    EXPECT_EQ(waitUntil(game, meows), 151);
+    EXPECT_EQ(waitUntil(game, [&] { return !meows(); }), 35);
+    EXPECT_THAT(noted(game, "play"), Contains("CatSound_Zoppel"));
+    EXPECT_EQ(waitUntil(game, meows), 151);
+}
+
 TEST_F(Level3, CanAlwaysStillBeFinished) {
     expectWinnableDespiteMischief(3, 25);
 }

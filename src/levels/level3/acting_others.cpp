@@ -16,12 +16,13 @@ constexpr double kFramesFromTheDoor = 22;
 
 Person momComingIn(const Act& act, int framesBefore = 0) {
     const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
+    if (share < 1) act.canvas.draw("bedroom/door_open", kDoor);
     Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
     return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
 Person withTheDress(Person mom) {
-    return mom.hand(kRight, {0.45, 0.55}).hold(kRight, kNewDress, {.at = {2, 30}, .scale = 1.05});
+    return mom.hand(kRight, {0.45, 0.55}).hold(kRight, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
 Person withTheWand(Person mom) {
@@ -41,7 +42,7 @@ void momCalmsPemmi(const Act& act) {
 void momOffersTheDress(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
     mom.hand(kRight, {0.85, 0.25 + 0.03 * act.swing(30)})
-        .hold(kRight, kNewDress, {.at = {2, 30}, .scale = 1.05})
+        .hold(kRight, kNewDress, {.at = {2, 34}, .scale = 1.25})
         .draw();
 }
 
@@ -50,6 +51,7 @@ void momGetsThePartyReady(const Act& act) {
 }
 
 void momGoesOut(const Act& act) {
+    act.canvas.draw("bedroom/door_open", kDoor);
     momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kRight).draw();
 }
 
@@ -68,37 +70,34 @@ void momOffersTheWand(const Act& act) {
 
 // Raz.
 
-/// Up on his hind legs, his front paws on the bed and his nose at the dress.
-Pet rearsUp(const Act& act, double up) {
-    Pet dog = raz(act.canvas, kDogByTheBed).lift(26 * up).turn(0.5).mood(PetMood::Glad);
-    dog.reach(kLeft, kBedDress + Point{-20, 44 - 10 * up});
-    return dog.reach(kRight, kBedDress + Point{10, 42 - 10 * up});
-}
-
-void standsUpAtTheBed(const Act& act) {
-    act.canvas.draw("dressing_things/bed_dress", kBedDress);
-    Pet dog = rearsUp(act, act.ease(1, 10));
+/// Up onto the bed in a leap, and a bark at the dress.
+void jumpsOnTheBed(const Act& act) {
+    Pet dog = raz(act.canvas, kDogOnTheBed);
+    if (act.frame < 11) dog.leap(kDogByTheBed, kDogOnTheBed, act.share(2, 10), 50);
+    dog.mood(PetMood::Glad).turn(0.6);
     if (act.frame >= 12) dog.call();
     dog.draw();
 }
 
-/// He tugs the dress off the bed, lets it fall, and jumps away from it.
+/// He takes the dress in his teeth, tugs it to the edge, jumps down with it, drops it, and bounds away.
 void pullsTheDressDown(const Act& act) {
-    if (act.frame < 18) {
-        const double tug = act.share(4, 17);
-        Pet dog = rearsUp(act, 1 - tug).crane({6 * act.swing(4), 4 * tug});
-        const Point dress = mix(kBedDress, dog.mouthAt() + Point{8, 14}, act.ease(2, 8));
-        if (act.frame < 4) act.canvas.draw("dressing_things/bed_dress", kBedDress);
-        dog.draw();
-        if (act.frame >= 4) act.canvas.draw("dressing_things/bed_dress", {.at = dress, .angle = 30 * tug});
+    const Art dress = "dressing_things/bed_dress";
+    if (act.frame < 4) {
+        act.canvas.draw(dress, kBedDress);
+        raz(act.canvas, kDogOnTheBed).turn(0.8).crane({6 * act.share(1, 3), 8 * act.share(1, 3)}).draw();
         return;
     }
-    const double fall = act.ease(18, 23);
-    act.canvas.draw(fall < 1 ? Art("dressing_things/bed_dress") : Art("dressing_things/fallen_dress"),
-                    {.at = mix(kBedDress + Point{-10, 60}, kDressOnTheFloor, fall), .angle = 30 * (1 - fall)});
-    Pet dog = raz(act.canvas, kDogByTheBed).mood(PetMood::Laughing);
-    if (act.frame >= 23) dog.leap(kDogByTheBed, kDogJumpsAbout, act.share(23, 35), 46);
-    dog.draw();
+    if (act.frame < 23) {
+        const double tug = act.ease(4, 16);
+        Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
+        if (act.frame < 17) dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
+        else dog.leap(kDogOnTheBed + Point{-44, 0}, kDressOnTheFloor + Point{10, 4}, act.share(17, 22), 30);
+        dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
+        return;
+    }
+    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(23, 25))}});
+    Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
+    dog.leap(kDressOnTheFloor + Point{10, 4}, kDogJumpsAbout, act.share(25, 34), 40).draw();
 }
 
 /// Off he runs with his bow, to his place by the bed, and there he stays.
@@ -202,7 +201,7 @@ Acting actMom() {
 Acting actDogAtTheBed() {
     return {
         {"normal", [](const Act& act) { raz(act.canvas, kDogByTheBed).turn(-0.3).draw(); }},
-        {"stand", standsUpAtTheBed},
+        {"stand", jumpsOnTheBed},
         {"pulldress", pullsTheDressDown},
         {"runaway", runsAway},
     };

@@ -12,7 +12,7 @@ constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-66, -30};
 constexpr Art kNewDress = "dressing_things/new_dress";
-constexpr double kRazInHerArms = 0.62;
+constexpr double kRazInHerArms = 0.72;
 
 int tasksDone(const Clip& level) {
     return dynamic_cast<const Level&>(level).gameScore() / 100;
@@ -24,21 +24,19 @@ Person onStool(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiOnStool, kChildScale).sit().wear({.nails = tasksDone(act.level) >= 1});
 }
 
-/// A dab at each nail, and a dip into the bottle between.
+/// The open bottle in one hand and its little brush in the other: a dip, and a dab at each fingertip.
 void paintsHerNails(const Act& act) {
-    Person her = onStool(act).wear({.nails = act.frame > 14}).turn(-0.5, 0.7).face(faces::kIntent).tilt(-6);
-    const Point fingers = her.bodyAt({-20, -8});
-    her.reach(kLeft, fingers, Grip::Open);
-    const double dip = act.arch(17, 24);
-    const Point dab = fingers + Point{8 + 3 * act.swing(6), -4 + 2 * act.swing(3)};
-    her.reach(kRight, mix(dab, kNailPaint.at + Point{4, -28}, dip), Grip::Fist);
-    her.drawBody();
-    kNailPaint.draw(act.canvas);
-    her.drawArms();
-    // The little brush in her fingers.
-    const Point tip = her.handAt(kRight) + Point{-7, 2};
-    act.canvas.draw("dressing_things/nail_brush", {.at = tip, .angle = -30});
-    if (act.frame > 14 && act.frame < 40) sparkles(act.canvas, fingers + Point{-4, -6}, 16);
+    Person her = onStool(act).wear({.nails = act.frame > 14}).turn(-0.6, 0.5).face(faces::kIntent).tilt(-8);
+    her.hand(kLeft, {0.9, 0.05}, Grip::Fist).hold(kLeft, "dressing_things/nail_paint_open", {.at = {0, -12}, .scale = 1.2});
+    const Point bottle = her.handAt(kLeft) + Point{0, -30};
+    const Point fingertips = her.handAt(kLeft) + Point{-9, -6};
+    const int stroke = (act.frame - 1) % 12;
+    const Point dab = fingertips + Point{3.0 * (stroke % 4), 0};
+    her.reach(kRight, (stroke < 4 ? mix(dab, bottle, std::sin(std::numbers::pi * stroke / 4)) : dab) + Point{12, 2},
+              Grip::Fist);
+    her.draw();
+    act.canvas.draw("dressing_things/nail_brush", {.at = her.handAt(kRight) + Point{-6, 4}, .angle = -40, .scale = 1.3});
+    if (act.frame > 14 && act.frame < 44) sparkles(act.canvas, fingertips, 16);
 }
 
 // In the middle of the room.
@@ -54,7 +52,7 @@ Person holdingTheDress(const Act& act) {
 /// Raz in her arms: her body, then Raz, then her arms round him.
 void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet&)>& pose = {}) {
     her.drawBody();
-    Pet dog(act.canvas, kRaz, her.bodyAt({0, -4}), kRazInHerArms);
+    Pet dog(act.canvas, kRaz, her.bodyAt({0, -14}), kRazInHerArms);
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     if (dressedFor(act.level).gown && tasksDone(act.level) >= 8) withBow(dog);
     if (pose) pose(dog);
@@ -63,7 +61,7 @@ void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet
 }
 
 Person huggingRaz(const Act& act) {
-    return pemmi(act).hands({0.55, 0.55}, Grip::Open);
+    return pemmi(act).hands({0.35, 0.5}, Grip::Open);
 }
 
 void scoldsRaz(const Act& act) {
@@ -77,6 +75,9 @@ void scoldsRaz(const Act& act) {
 
 /// Lipstick on, then the slip that smudges it over her cheek, a startled hop, and the sight of it.
 void putsOnLipstick(const Act& act) {
+    Pet cat = theCat(act.canvas, kCatOnTheNightstand).turn(-0.7);
+    if (act.frame >= 50) cat.mood(PetMood::Glad).turn(-0.9);
+    cat.draw();
     Outfit outfit = dressedFor(act.level);
     outfit.lipstick = act.frame >= 16;
     outfit.smear = act.share(24, 32);
@@ -126,7 +127,7 @@ void thinksOfHerTiara(const Act& act) {
 }
 
 void remembers(const Act& act) {
-    pemmi(act).face(faces::kAmazed).talk().pointAt(kRight, kPemmiFaceStanding + Point{40, -120}).draw();
+    pemmi(act).face(faces::kAmazed).talk().pointAt(kLeft, kPemmiFaceStanding + Point{-70, -110}).draw();
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
@@ -169,11 +170,11 @@ void putsOnHerShoes(const Act& act) {
     her.draw();
 }
 
+/// The wand in her raised hand, swishing to and fro.
 void wavesTheWand(const Act& act) {
-    Person her = pemmi(act).face(faces::kJoyful);
-    const Point tip = her.bodyAt({40 + 14 * act.swing(7), -70 + 12 * act.swing(7)});
-    her.reach(kRight, tip, Grip::Fist).hold(kRight, "pemmi/wand", {.angle = 20 + 25 * act.swing(7)}).draw();
-    sparkles(act.canvas, tip + Point{14, -40}, 30);
+    Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.75 + 0.25 * act.swing(7), -0.7 + 0.2 * act.swing(7)});
+    her.draw();
+    sparkles(act.canvas, her.handAt(kRight) + Point{10, -44}, 30);
 }
 
 void isHappy(const Act& act) {
@@ -198,6 +199,7 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
     if (act.frame > 22) return;
+    act.canvas.draw("bedroom/door_open", kDoor);
     momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kRight).draw();
 }
 
@@ -219,7 +221,7 @@ Acting actPemmiByTheDog() {
         her.carry(kNewDress, 58, {.at = {0, 10}, .scale = 0.95}).draw();
     };
     const auto holdsRaz = [](const Act& act, Mood mood) {
-        Person her = huggingRaz(act).mood(mood).hands({0.55, 0.55}, Grip::Open);
+        Person her = huggingRaz(act).mood(mood).hands({0.35, 0.5}, Grip::Open);
         if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
         drawWithRaz(act, her);
     };
@@ -248,7 +250,7 @@ Acting actPemmiByTheDog() {
                    }) +
            waitsIn({"Expnormalcrown", "Exptensecrown", "Expsobbingcrown"},
                    [](const Act& act, Person& her) {
-                       her.face(faces::kGlad).tilt(6 * act.swing(40)).reach(kLeft, her.headAt({-30, -40}), Grip::Open);
+                       her.face(faces::kContent).tilt(7 * act.swing(40)).hands({-0.2, 0.55}, Grip::Open);
                    }) +
            waitsIn({"Expnormalshoes", "Exptenseshoes", "Expsobbingshoes"},
                    [](const Act& act, Person& her) {

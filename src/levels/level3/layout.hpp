@@ -24,6 +24,7 @@ inline constexpr Point kPemmiOnStool{300, 372};
 inline constexpr Point kPemmiStands{430, 446};
 inline constexpr Point kMomStands{338, 446};
 inline constexpr Point kInTheDoorway{346, 318};
+inline constexpr Point kDoor{347, 306};
 inline constexpr double kDoorwayScale = 0.74;
 
 inline constexpr Rect kPemmiOnStoolArea{258, 236, 84, 146};
@@ -33,6 +34,7 @@ inline constexpr Rect kMomArea{300, 206, 78, 236};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};
+inline constexpr Point kDogOnTheBed{720, 350};
 inline constexpr Point kDogJumpsAbout{612, 458};
 inline constexpr Point kDogByPemmi{522, 458};
 inline constexpr Rect kDogJumpingArea{576, 402, 76, 66};

@@ -90,8 +90,10 @@ void pullsTheDressDown(const Act& act) {
     if (act.frame < 23) {
         const double tug = act.ease(4, 16);
         Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
-        if (act.frame < 17) dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
-        else dog.leap(kDogOnTheBed + Point{-44, 0}, kDressOnTheFloor + Point{10, 4}, act.share(17, 22), 30);
+        if (act.frame < 17)
+            dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
+        else
+            dog.leap(kDogOnTheBed + Point{-44, 0}, kDressOnTheFloor + Point{10, 4}, act.share(17, 22), 30);
         dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
         return;
     }

@@ -27,7 +27,8 @@ Person onStool(const Act& act) {
 /// The open bottle in one hand and its little brush in the other: a dip, and a dab at each fingertip.
 void paintsHerNails(const Act& act) {
     Person her = onStool(act).wear({.nails = act.frame > 14}).turn(-0.6, 0.5).face(faces::kIntent).tilt(-8);
-    her.hand(kLeft, {0.9, 0.05}, Grip::Fist).hold(kLeft, "dressing_things/nail_paint_open", {.at = {0, -12}, .scale = 1.2});
+    her.hand(kLeft, {0.9, 0.05}, Grip::Fist)
+        .hold(kLeft, "dressing_things/nail_paint_open", {.at = {0, -12}, .scale = 1.2});
     const Point bottle = her.handAt(kLeft) + Point{0, -30};
     const Point fingertips = her.handAt(kLeft) + Point{-9, -6};
     const int stroke = (act.frame - 1) % 12;
@@ -35,7 +36,8 @@ void paintsHerNails(const Act& act) {
     her.reach(kRight, (stroke < 4 ? mix(dab, bottle, std::sin(std::numbers::pi * stroke / 4)) : dab) + Point{12, 2},
               Grip::Fist);
     her.draw();
-    act.canvas.draw("dressing_things/nail_brush", {.at = her.handAt(kRight) + Point{-6, 4}, .angle = -40, .scale = 1.3});
+    act.canvas.draw("dressing_things/nail_brush",
+                    {.at = her.handAt(kRight) + Point{-6, 4}, .angle = -40, .scale = 1.3});
     if (act.frame > 14 && act.frame < 44) sparkles(act.canvas, fingertips, 16);
 }
 

@@ -53,7 +53,7 @@ inline constexpr Point kBedDressLies{728, 340};
 inline constexpr Point kDressOnTheFloor{690, 452};
 
 inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300, 170}};
-inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {588, 228}};
+inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {634, 244}};
 inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {196, 150}};
 
 // On the dressing table.

@@ -54,12 +54,12 @@ Outfit soFar(int tasksDone) {
 void rubHerLips(Canvas& canvas) {
     Outfit smudged = soFar(11);
     smudged.smear = 1;
-    drawPortrait(canvas, kPemmi, {.at = {-8, 8}, .scale = 0.72}, {.brows = Brows::Worried, .mouth = Mouth::Frown},
+    drawPortrait(canvas, kPemmi, {.at = {-4, 4}, .scale = 0.52}, {.brows = Brows::Worried, .mouth = Mouth::Frown},
                  smudged);
     const double rub = canvas.sway(8);
-    canvas.draw("dressing_things/tissue", {.at = {6 + 12 * rub, 22}, .angle = 10 * rub, .scale = 0.9});
-    drawArrow(canvas, {34, 32}, 0);
-    drawArrow(canvas, {-22, 32}, 180);
+    canvas.draw("dressing_things/tissue", {.at = {16 + 8 * rub, 16}, .angle = 10 * rub, .scale = 0.85});
+    drawArrow(canvas, {30, 22}, 0);
+    drawArrow(canvas, {-34, 22}, 180);
 }
 
 void tissueBox(Canvas& canvas) {
@@ -80,9 +80,9 @@ void brushIntoTheBox(Canvas& canvas) {
 
 void brushOnHerCheeks(Canvas& canvas) {
     Outfit rosy = soFar(15);
-    drawPortrait(canvas, kPemmi, {.at = {-8, 8}, .scale = 0.72}, faces::kContent, rosy);
+    drawPortrait(canvas, kPemmi, {.at = {-8, 4}, .scale = 0.52}, faces::kContent, rosy);
     const double stroke = canvas.sway(12);
-    canvas.draw("dressing_things/brush_loaded", {.at = {26, 14 + 6 * stroke}, .angle = 200, .scale = 0.9});
+    canvas.draw("dressing_things/brush_loaded", {.at = {22, 10 + 5 * stroke}, .angle = 200, .scale = 0.9});
 }
 
 void whereIsMyTiara(Canvas& canvas) {
@@ -106,9 +106,9 @@ void tiaraForTheCat(Canvas& canvas) {
 }
 
 void dressOnPemmi(Canvas& canvas) {
-    drawPortrait(canvas, kPemmi, {.at = {0, -16}, .scale = 0.5}, faces::kGlad, soFar(5));
-    canvas.draw("pemmi/gown", {.at = {0, 24}, .scale = 0.72});
-    sparkles(canvas, {0, 18}, 34);
+    canvas.draw("pemmi/gown", {.at = {0, 34}, .scale = 0.6});
+    drawPortrait(canvas, kPemmi, {.at = {0, -10}, .scale = 0.36}, faces::kGlad, soFar(5));
+    sparkles(canvas, {0, 12}, 30);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "levels/level3/acting.hpp"
 #include "levels/level3/step3.hpp"
 #include "support/play.hpp"
 
@@ -146,6 +147,66 @@ TEST_F(Level3, TheCatMeowsAWhileAfterHerLastMeow) {
     EXPECT_EQ(waitUntil(game, [&] { return !meows(); }), 35);
     EXPECT_THAT(noted(game, "play"), Contains("CatSound_Zoppel"));
     EXPECT_EQ(waitUntil(game, meows), 151);
+}
+
+TEST_F(Level3, ActionsLastTheirFrames) {
+    struct Case {
+        const char* character;
+        const char* label;
+        int ticks;
+    };
+    // An action is on its frame 1 when it begins, so one that ends on frame N lasts N - 1 ticks; a further pass of
+    // a loop adds all its frames.
+    for (const Case& action : {Case{"dog2", "jump", 16 + 17},
+                               Case{"pemmi2", "angry", 27 + 20},
+                               Case{"mom1", "dresstalk", 28},
+                               Case{"pemmi2", "jump", 6 + 3 * 7},
+                               Case{"mom1", "teatalk", 39},
+                               Case{"pemmi2", "dance", 12 + 2 * 13},
+                               Case{"pemmi2", "dogtalk", 30 + 16},
+                               Case{"pemmi2", "pamperdog", 6 + 3 * 7},
+                               Case{"pemmi2", "dropbow", 10},
+                               Case{"pemmi2", "dogjump", 16},
+                               Case{"pemmi2", "dresslaugh", 6 + 3 * 7},
+                               Case{"pemmi2", "applylipstick", 59},
+                               Case{"cat2", "wearcrown", 16},
+                               Case{"pemmi2", "liplaugh", 7 + 3 * 8},
+                               Case{"pemmi2", "brusher", 15},
+                               Case{"pemmi2", "think", 34},
+                               Case{"pemmi2", "remember", 14},
+                               Case{"pemmi2", "asktiera", 31},
+                               Case{"cat2", "sayno", 12 + 13},
+                               Case{"pemmi2", "idea", 30},
+                               Case{"pemmi2", "crownlaugh", 6 + 3 * 7},
+                               Case{"pemmi2", "wearshoes", 48},
+                               Case{"mom1", "sticktalk", 45},
+                               Case{"pemmi2", "windAnim", 6 + 7}}) {
+        playUntil(game, [&] { return clip(action.character).isAt(action.label); });
+        const int begun = clip(action.character).ticksOnFrame();
+        EXPECT_EQ(begun + waitUntil(game, [&] { return !clip(action.character).isAt(action.label); }), action.ticks)
+            << action.label;
+    }
+}
+
+TEST_F(Level3, PemmiKeepsOnWhatSheHasPutOn) {
+    const auto wears = [&] { return level3::dressedFor(level()); };
+    playUntilWish(game, "h_dress1");
+    EXPECT_FALSE(wears().gown);
+    playUntilWish(game, "h_dog");
+    EXPECT_TRUE(wears().gown && wears().nails);
+    EXPECT_FALSE(wears().gloves);
+    playUntilWish(game, "h_tissue");
+    EXPECT_TRUE(wears().gloves && wears().earrings && wears().lipstick);
+    EXPECT_FALSE(wears().cheeks);
+    playUntilWish(game, "h_cookie");
+    EXPECT_TRUE(wears().cheeks && wears().necklace);
+    EXPECT_FALSE(wears().tiara);
+    playUntilWish(game, "h_shoes");
+    EXPECT_TRUE(wears().tiara);
+    playUntil(game, [&] { return clip("pemmi2").isAt("happy"); });
+    const Outfit all = wears();
+    EXPECT_TRUE(all.shoes && all.wand && all.gown && all.gloves && all.earrings && all.lipstick && all.cheeks &&
+                all.necklace && all.tiara && all.nails);
 }
 
 TEST_F(Level3, CanAlwaysStillBeFinished) {

@@ -47,14 +47,20 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
+/// Up by its hanger, to the side, as big as she is.
+Person& withTheDress(Person& her) {
+    return her.hand(kRight, {0.8, -0.45}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.1});
+}
+
 Person holdingTheDress(const Act& act) {
-    return pemmi(act).carry(kNewDress, 58, {.at = {0, 10}, .scale = 0.95});
+    Person her = pemmi(act);
+    return withTheDress(her);
 }
 
 /// Raz in her arms: her body, then Raz, then her arms round him.
 void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet&)>& pose = {}) {
     her.drawBody();
-    Pet dog(act.canvas, kRaz, her.bodyAt({0, -14}), kRazInHerArms);
+    Pet dog(act.canvas, kRaz, her.bodyAt({2, 16}), kRazInHerArms);
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     if (dressedFor(act.level).gown && tasksDone(act.level) >= 8) withBow(dog);
     if (pose) pose(dog);
@@ -63,7 +69,7 @@ void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet
 }
 
 Person huggingRaz(const Act& act) {
-    return pemmi(act).hands({0.35, 0.5}, Grip::Open);
+    return pemmi(act).hands({0.3, 0.72}, Grip::Open);
 }
 
 void scoldsRaz(const Act& act) {
@@ -129,7 +135,7 @@ void thinksOfHerTiara(const Act& act) {
 }
 
 void remembers(const Act& act) {
-    pemmi(act).face(faces::kAmazed).talk().pointAt(kLeft, kPemmiFaceStanding + Point{-70, -110}).draw();
+    pemmi(act).face(faces::kAmazed).talk().pointAt(kLeft, kPemmiFaceStanding + Point{-150, -70}).draw();
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
@@ -144,7 +150,7 @@ void hasAnIdea(const Act& act) {
     if (act.frame < 10)
         her.think();
     else
-        her.pointAt(kRight, kPemmiFaceStanding + Point{30, -100}).turn(0.2, -0.4);
+        her.pointAt(kLeft, kPemmiFaceStanding + Point{-150, -70}).turn(-0.2, -0.4);
     her.draw();
     if (act.frame >= 10) bob(act.canvas, "signs/idea", kBesideHerHead);
 }
@@ -174,7 +180,7 @@ void putsOnHerShoes(const Act& act) {
 
 /// The wand in her raised hand, swishing to and fro.
 void wavesTheWand(const Act& act) {
-    Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.75 + 0.25 * act.swing(7), -0.7 + 0.2 * act.swing(7)});
+    Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.55 + 0.3 * act.swing(7), -0.95 + 0.1 * act.swing(7)});
     her.draw();
     sparkles(act.canvas, her.handAt(kRight) + Point{10, -44}, 30);
 }
@@ -219,11 +225,11 @@ Acting actPemmiByTheDog() {
     const auto carriesTheDress = [](const Act& act, Mood mood) {
         if (mood == Mood::Normal) drawMomLeaving(act);
         Person her = pemmi(act).mood(mood);
-        if (mood == Mood::Normal) her.face(faces::kGlad).lookAt(her.bodyAt({0, 20}));
-        her.carry(kNewDress, 58, {.at = {0, 10}, .scale = 0.95}).draw();
+        if (mood == Mood::Normal) her.face(faces::kGlad).lookAt(her.bodyAt({40, -10}));
+        withTheDress(her).draw();
     };
     const auto holdsRaz = [](const Act& act, Mood mood) {
-        Person her = huggingRaz(act).mood(mood).hands({0.35, 0.5}, Grip::Open);
+        Person her = huggingRaz(act).mood(mood).hands({0.3, 0.72}, Grip::Open);
         if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
         drawWithRaz(act, her);
     };
@@ -286,7 +292,7 @@ Acting actPemmiByTheDog() {
                 [](const Act& act) {
                     Person her = huggingRaz(act).face(faces::kIntent).turn(0, 0.5);
                     const double tied = act.share(2, 9);
-                    her.hand(kRight, {0.6, mix(0.55, 0.05, act.arch(1, 11))}, Grip::Fist);
+                    her.hand(kRight, {0.5, mix(0.72, 0.3, act.arch(1, 11))}, Grip::Fist);
                     drawWithRaz(act, her, [&](Pet& dog) {
                         if (tied > 0)
                             dog.wear("dressing_things/bow", {.at = {10, -26}, .angle = 12, .scale = 0.5 + 0.4 * tied});

@@ -33,6 +33,20 @@ ClipDef brushOnTheFinger() {
     return ClipDef("Dbrush", 2).still().look(look).area(Rect::around({}, kFingerSize, kFingerSize));
 }
 
+/// The guide does not point at the tissue, so while Pemmi wants it, it wiggles in its box and twinkles.
+ClipDef tissueInItsBox() {
+    const auto look = [](Canvas& canvas, const Clip& tissue) {
+        const Level* level = tissue.ancestor<Level>();
+        const bool wanted = level && level->hint.asksFor("h_tissue");
+        {
+            const auto wiggling = canvas.group({.at = {0, 8}, .angle = wanted ? 9 * canvas.sway(14) : 0});
+            kTissue.item.draw(canvas, {0, -8});
+        }
+        if (wanted) sparkles(canvas, {0, -8}, 30);
+    };
+    return ClipDef("item", 3).still().look(look, 1).area(Rect::around({}, kFingerSize, kFingerSize), 1);
+}
+
 }  // namespace
 
 Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
@@ -84,7 +98,8 @@ void Step3_Zoppel::buildBedSide() {
     placeItem("bow", kBow);
     placeItem("cookie", kCookie);
     placeItem("tiera1", kCatsTiara);
-    placeItem("tissue", kTissue);
+    place("tissue", tissueInItsBox(), kTissue.at);
+    placeCopy("Dtissue", kTissue.item.copy());
     placeItem("shoes", kShoes);
 }
 

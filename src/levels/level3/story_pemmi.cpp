@@ -113,13 +113,15 @@ Action remembersHerTiara() {
 
 Action asksForHerTiara() {
     return Action("pemtalk__CattyGivemytiaraback_922")
-        .at(4, sound("talk"), says("Kitty, give my tiara back!"))
+        .at(4, sound("talk"), says("Please give my tiara back, cat!"))
         .at(29, silence(SOUND_TALK))
         .end(32, sound("catno"), send("cat2", "sayno"), become("lookcat"));
 }
 
 Action hasAnIdea() {
-    return Action("pemhavingdomeidia_923").end(31, resetMood(), ask("h_cookie"), become("Expnormalnecklase"));
+    return Action("pemhavingdomeidia_923")
+        .at(10, says("I know! A cookie for the cat!"))
+        .end(31, resetMood(), ask("h_cookie"), become("Expnormalnecklase"));
 }
 
 Action laughsInHerTiara() {

@@ -158,7 +158,7 @@ void eatsTheCookie(const Act& act) {
     if (act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
     inTheTiara(cat).draw();
     act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie",
-                    {.at = cat.mouthAt() + Point{2, 12}, .scale = 0.7});
+                    {.at = cat.mouthAt() + Point{2, 13}, .scale = 0.95});
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void drawMakeUpBox(Canvas& canvas, const Clip& box);
 
 /// What Pemmi has put on so far: each thing stays on once its wish has come true.
 Outfit dressedFor(const Clip& level);
+/// What she has on once so many wishes have come true.
+Outfit outfitAfter(int tasksDone);
 /// Mom as she walks in at the door, and on to her place; `share` runs from 0 to 1 on the way.
 Person momWalking(Canvas& canvas, Point from, Point to, double share);
 /// Raz, sitting wherever he is just now.

@@ -62,7 +62,7 @@ void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet
     her.drawBody();
     Pet dog(act.canvas, kRaz, her.bodyAt({2, 16}), kRazInHerArms);
     dog.dangle().turn(0.3).mood(PetMood::Glad);
-    if (dressedFor(act.level).gown && tasksDone(act.level) >= 8) withBow(dog);
+    if (tasksDone(act.level) >= 8) withBow(dog);
     if (pose) pose(dog);
     dog.draw();
     her.drawArms();
@@ -335,8 +335,11 @@ Acting actPemmiByTheDog() {
 }
 
 Outfit dressedFor(const Clip& level) {
-    const int done = tasksDone(level);
-    return {.nails = true,
+    return outfitAfter(tasksDone(level));
+}
+
+Outfit outfitAfter(int done) {
+    return {.nails = done >= 1,
             .gown = done >= 6,
             .gloves = done >= 9,
             .earrings = done >= 10,

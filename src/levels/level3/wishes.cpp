@@ -39,20 +39,9 @@ Vignette catIn(Art tiara) {
     };
 }
 
-Outfit soFar(int tasksDone) {
-    return {.nails = true,
-            .gown = tasksDone >= 6,
-            .gloves = tasksDone >= 9,
-            .earrings = tasksDone >= 10,
-            .lipstick = tasksDone >= 11,
-            .cheeks = tasksDone >= 15,
-            .necklace = tasksDone >= 16,
-            .tiara = tasksDone >= 18};
-}
-
 /// Pemmi's face with the smudge, and the tissue rubbing it off.
 void rubHerLips(Canvas& canvas) {
-    Outfit smudged = soFar(11);
+    Outfit smudged = outfitAfter(11);
     smudged.smear = 1;
     drawPortrait(canvas, kPemmi, {.at = {-4, 4}, .scale = 0.52}, {.brows = Brows::Worried, .mouth = Mouth::Frown},
                  smudged);
@@ -79,7 +68,7 @@ void brushIntoTheBox(Canvas& canvas) {
 }
 
 void brushOnHerCheeks(Canvas& canvas) {
-    Outfit rosy = soFar(15);
+    Outfit rosy = outfitAfter(15);
     drawPortrait(canvas, kPemmi, {.at = {-8, 4}, .scale = 0.52}, faces::kContent, rosy);
     const double stroke = canvas.sway(12);
     canvas.draw("dressing_things/brush_loaded", {.at = {22, 10 + 5 * stroke}, .angle = 200, .scale = 0.9});
@@ -96,7 +85,7 @@ void cookieForTheCat(Canvas& canvas) {
 }
 
 void tiaraFromTheCat(Canvas& canvas) {
-    beside(canvas, catIn("pemmi/tiara"), headOf(kPemmi, soFar(16)));
+    beside(canvas, catIn("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)));
     drawArrow(canvas, {0, -24}, 0);
 }
 
@@ -107,7 +96,7 @@ void tiaraForTheCat(Canvas& canvas) {
 
 void dressOnPemmi(Canvas& canvas) {
     canvas.draw("pemmi/gown", {.at = {0, 34}, .scale = 0.6});
-    drawPortrait(canvas, kPemmi, {.at = {0, -10}, .scale = 0.36}, faces::kGlad, soFar(5));
+    drawPortrait(canvas, kPemmi, {.at = {0, -10}, .scale = 0.36}, faces::kGlad, outfitAfter(5));
     sparkles(canvas, {0, 12}, 30);
 }
 
@@ -124,9 +113,9 @@ BubbleDef wishes() {
                 {"h_pemmi", kFromTheStool, errand(pemmi, rug)},
                 {"h_dog1", kFromTheRug, errand(razIn(), rug)},
                 {"h_falldress", kFromTheRug, errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))},
-                {"h_dress", kFromTheRug, errand(thing("dressing_things/new_dress"), headOf(kPemmi, soFar(4)))},
+                {"h_dress", kFromTheRug, errand(thing("dressing_things/new_dress"), headOf(kPemmi, outfitAfter(4)))},
                 {"h_dress1", kFromTheRug, dressOnPemmi},
-                {"h_dog", kFromTheRug, errand(razIn(), headOf(kPemmi, soFar(6)))},
+                {"h_dog", kFromTheRug, errand(razIn(), headOf(kPemmi, outfitAfter(6)))},
                 {"h_bow", kFromTheRug, thing(kBow.item.art)},
                 {"h_gloves", kFromTheRug, thing(kGloves.item.art)},
                 {"h_earring", kFromTheRug, thing(kEarring.item.art)},

@@ -268,7 +268,7 @@ Acting actPemmiByTheDog() {
            Acting{
                {"angry", scoldsRaz},
                {"lookmom", [](const Act& act) { pemmi(act).lookAt(kMomFace).face(faces::kCurious).draw(); }},
-               {"jump", [](const Act& act) { pemmi(act).jump().draw(); }},
+               {"jump", [](const Act& act) { pemmi(act).jump().clap().draw(); }},  // The clap that sounds is hers.
                {"lookmomdress",
                 [](const Act& act) { holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed).draw(); }},
                {"sayok",

@@ -214,11 +214,12 @@ Acting actDogJumpingAbout() {
         {"normal", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Glad).draw(); }},
         {"jump",
          [](const Act& act) {
-             const int pass = (act.frame - 1) % 17;
-             raz(act.canvas, kDogJumpsAbout)
-                 .lift(34 * std::sin(std::numbers::pi * std::min(pass, 12) / 12.0))
-                 .mood(PetMood::Laughing)
-                 .draw();
+             // A bound one way, and on the next pass a bound back.
+             const int into = (act.frame - 1) % 17;
+             const bool back = (act.frame - 1) / 17 % 2 == 1;
+             const Point there = kDogJumpsAbout + Point{-40, 0};
+             Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
+             dog.leap(back ? there : kDogJumpsAbout, back ? kDogJumpsAbout : there, into / 12.0, 46).draw();
          }},
         {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
     };

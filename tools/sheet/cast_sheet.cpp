@@ -54,6 +54,10 @@ constexpr Gesture<Person> kGestures[] = {
          p.blowKiss(Side::Right, {80, -150}, 0.8);
      }},
     {"yuck", [](Person& p) { p.face(faces::kDisgusted); }},
+    {"look left",
+     [](Person& p) {
+         p.turn(-1, 0.3).hand(Side::Left, {0.6, 0.2}, Grip::Open);
+     }},
 };
 
 constexpr Gesture<Pet> kTricks[] = {

@@ -85,6 +85,17 @@ TEST_F(Wiping, WorksWithAFingerThatTouchesAndRubs) {
     EXPECT_TRUE(isClean());
 }
 
+TEST_F(Level3, TheTissueIsAnOrdinaryThingUntilItIsWanted) {
+    playUntilWish(game, "h_lipstick");
+    game.tap("tissue");
+    game.tick();
+    game.tap(Point{700, 120});
+    EXPECT_THAT(noted(game, "play"), Contains("DropSound_Zoppel"));
+    game.tick(15);
+    EXPECT_EQ(level().dragObject(), nullptr);
+    EXPECT_EQ(clip("tissue").currentFrame(), 1);
+}
+
 TEST_F(Level3, TheBrushIsDippedAndThenHandedOverWithoutAPress) {
     playUntilWish(game, "h_brush");
     bring(game, "brush", "makeupbox");

@@ -13,7 +13,7 @@ constexpr std::string_view kByTheDog = "pemmi2.pemmihit";
 // clang-format off
 
 std::vector<PickRule> picks() {
-    // Raz whimpers as he is picked up, whether or not the level is still heard.
+    // Raz whimpers as he is lifted from his place; the sound is played straight away, not by a key.
     const Cue whimpers = [](Level& level, Clip&) { level.game.soundController.playSound(SOUND_DOGTENSE); };
     return {
         {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,

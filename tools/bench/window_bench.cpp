@@ -28,8 +28,6 @@
 #include "sights.hpp"
 #include "x_screen.hpp"
 
-extern char** environ;
-
 namespace zoppel {
 namespace {
 
@@ -47,6 +45,8 @@ constexpr double kButtonThere = 12;
 /// Looks in a row that must agree before a screen counts as reached; they are this far apart.
 constexpr int kLooksInARow = 3;
 constexpr auto kBetweenLooks = 100ms;
+/// Between looks at a window while waiting for its first picture.
+constexpr auto kBetweenLooksAtFirst = 1ms;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -72,10 +72,15 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
 
     /// The most memory that the process has held in its life so far (VmHWM), in MB.
-    [[nodiscard]] double peakMemory() const {
+    [[nodiscard]] double peakMemory() const { return memory("VmHWM"); }
+
+    /// One of the process's figures of memory in /proc/PID/status, in MB.
+    [[nodiscard]] double memory(std::string_view figure) const {
         std::ifstream status("/proc/" + std::to_string(id_) + "/status");
         for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / 1e6;
+            if (line.starts_with(figure) && line.size() > figure.size() && line[figure.size()] == ':') {
+                return std::stod(line.substr(figure.size() + 1)) * 1024 / 1e6;
+            }
         }
         throw std::runtime_error(name_ + " has gone before its memory could be read");
     }
@@ -106,7 +111,7 @@ private:
 };
 
 struct Options {
-    int rounds = 3;
+    int rounds = 5;
     std::filesystem::path pictures;  ///< Where to keep what the windows showed; nowhere if empty.
     bool verbose = false;
 };
@@ -118,22 +123,44 @@ void keep(const Options& options, const Screenshot& shot, const std::string& nam
     if (!shot.writePng(options.pictures / (name + ".png"))) std::fprintf(stderr, "cannot write %s.png\n", name.c_str());
 }
 
+/// With --verbose, what the memory is made of at the moment: resident now, of it the program's own and that of
+/// files (libraries, the drawing driver among them), and the peak.
+void tellMemory(const Options& options, const Program& program, const std::string& where) {
+    if (!options.verbose) return;
+    std::fprintf(stderr, "  %s, %s: resident %.1f MB (own %.1f, files %.1f), peak %.1f MB\n", program.name().c_str(),
+                 where.c_str(), program.memory("VmRSS"), program.memory("RssAnon"), program.memory("RssFile"),
+                 program.peakMemory());
+}
+
 struct FirstPicture {
     XScreen::WindowId window = 0;
     double milliseconds = 0;
     Screenshot shot;
 };
 
-/// Watches for the program's window and reads it back as often as the server allows without crowding the program.
-FirstPicture awaitFirstPicture(const XScreen& screen, Program& program) {
+/// Watches for the program's window and looks at it as often as the server allows without crowding the program.
+/// The figure is late by at most one look and one pause; --verbose tells how long a look takes.
+FirstPicture awaitFirstPicture(const XScreen& screen, Program& program, const Options& options) {
+    std::optional<double> mapped;
+    int looks = 0;
     for (const auto deadline = program.started() + 30s; Clock::now() < deadline;) {
         if (!program.running()) throw std::runtime_error(program.name() + " ended before it showed anything");
         if (const auto window = screen.windowOf(program.id())) {
-            if (auto shot = screen.shoot(*window); shot && shot->holdsAPicture()) {
-                return {*window, millisecondsSince(program.started()), std::move(*shot)};
+            if (!mapped) mapped = millisecondsSince(program.started());
+            const Clock::time_point looking = Clock::now();
+            ++looks;
+            if (screen.showsAPicture(*window)) {
+                const double milliseconds = millisecondsSince(program.started());
+                if (options.verbose) {
+                    std::fprintf(stderr, "  %s: window at %.1f ms, first picture at %.1f ms, on look %d (%.2f ms)\n",
+                                 program.name().c_str(), *mapped, milliseconds, looks, millisecondsSince(looking));
+                }
+                std::optional<Screenshot> shot = screen.shoot(*window);
+                if (!shot) throw std::runtime_error(program.name() + "'s window went as soon as it showed something");
+                return {*window, milliseconds, std::move(*shot)};
             }
         }
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(kBetweenLooksAtFirst);
     }
     throw std::runtime_error(program.name() + " showed no picture within 30 s");
 }
@@ -146,10 +173,11 @@ struct BareFigures {
 BareFigures measureBareWindow(const XScreen& screen, const std::filesystem::path& file, const Options& options,
                               int round) {
     Program bare(file);
-    const FirstPicture first = awaitFirstPicture(screen, bare);
+    const FirstPicture first = awaitFirstPicture(screen, bare, options);
     keep(options, first.shot, "bare-" + std::to_string(round));
     // It does nothing more once its picture is up; a second is ample for whatever the libraries do after that.
     std::this_thread::sleep_for(1s);
+    tellMemory(options, bare, "its picture up");
     return {first.milliseconds, bare.peakMemory()};
 }
 
@@ -246,9 +274,10 @@ GameFigures measureGame(const XScreen& screen, const std::filesystem::path& file
     const std::string suffix = "-" + std::to_string(round);
     Program game(file);
     GameFigures figures;
-    const FirstPicture first = awaitFirstPicture(screen, game);
+    const FirstPicture first = awaitFirstPicture(screen, game, options);
     figures.firstPicture = first.milliseconds;
     keep(options, first.shot, "game-first" + suffix);
+    tellMemory(options, game, "first picture");
 
     Walk walk(screen, game, first.window, sights, options);
     // The intro loads the game behind its start button, which can take a while on a busy machine.
@@ -257,13 +286,16 @@ GameFigures measureGame(const XScreen& screen, const std::filesystem::path& file
     std::this_thread::sleep_for(1s);
     walk.expect(kWelcome);
     figures.welcomeMemory = game.peakMemory();
+    tellMemory(options, game, "welcome screen");
     walk.keep("game-welcome" + suffix);
 
     walk.pressOn(kWelcome, 10s);
+    tellMemory(options, game, "tutorial page");
     walk.pressOn(kTutorial, 10s);
     std::this_thread::sleep_for(3s);
     walk.expect(kLevel);
     figures.levelMemory = game.peakMemory();
+    tellMemory(options, game, "level 1");
     walk.keep("game-level1" + suffix);
     return figures;
 }
@@ -288,7 +320,7 @@ int run(const Options& options) {
     // One start of each first, unmeasured, so that neither is timed reading its libraries from the disk.
     for (const auto& file : {bareFile, gameFile}) {
         Program warmUp(file);
-        awaitFirstPicture(screen, warmUp);
+        awaitFirstPicture(screen, warmUp, options);
     }
 
     std::vector<BareFigures> bare;
@@ -308,6 +340,7 @@ int run(const Options& options) {
 
     const auto of = [](const auto& rounds, auto figure) {
         std::vector<double> values;
+        values.reserve(rounds.size());
         for (const auto& r : rounds) values.push_back(std::invoke(figure, r));
         return median(values);
     };

@@ -64,6 +64,10 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint32_t>(value * 255 / (mask >> std::countr_zero(mask)));
 }
 
+struct Destroy {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
 }  // namespace
 
 bool Screenshot::holdsAPicture() const {
@@ -110,13 +114,30 @@ Rect XScreen::placeOf(WindowId window) const {
             static_cast<double>(attributes.height)};
 }
 
+bool XScreen::showsAPicture(WindowId window) const {
+    constexpr int kRows = 8;
+    Display* display = display_.get();
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    std::optional<unsigned long> seen;
+    for (int row = 0; row < kRows; ++row) {
+        const int y = (2 * row + 1) * attributes.height / (2 * kRows);
+        const std::unique_ptr<XImage, Destroy> image(
+            XGetImage(display, window, 0, y, static_cast<unsigned>(attributes.width), 1, AllPlanes, ZPixmap));
+        if (!image) return false;
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image.get(), x, 0);
+            if (seen && pixel != *seen) return true;
+            seen = pixel;
+        }
+    }
+    return false;
+}
+
 std::optional<Screenshot> XScreen::shoot(WindowId window) const {
     Display* display = display_.get();
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return {};
-    struct Destroy {
-        void operator()(XImage* image) const { XDestroyImage(image); }
-    };
     const std::unique_ptr<XImage, Destroy> image(
         XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));

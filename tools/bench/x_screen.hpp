@@ -38,6 +38,10 @@ public:
     [[nodiscard]] std::optional<WindowId> windowOf(pid_t process) const;
     /// The window's place on the screen, in pixels.
     [[nodiscard]] Rect placeOf(WindowId window) const;
+    /// Whether a few rows spread over the window hold more than one colour: a quick look, light on the server that
+    /// the window's program needs too, for the moment the first picture arrives. A program puts its frame up at once,
+    /// so a frame that shows anything shows it in these rows.
+    [[nodiscard]] bool showsAPicture(WindowId window) const;
     /// Nothing while the window cannot be read, as when it has just gone.
     [[nodiscard]] std::optional<Screenshot> shoot(WindowId window) const;
     /// Moves the pointer there, then presses and releases the left button, as a hand on a mouse does.

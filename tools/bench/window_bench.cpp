@@ -3,7 +3,8 @@
 // its welcome screen and in level 1.
 //
 // How we know what a window shows: only by its pixels, read back from the X server. The first picture is the first
-// moment the window holds more than one colour (a window that is only mapped or cleared holds one). A screen of the
+// moment the window holds more than one colour, in a few rows spread over it (a window that is only mapped or cleared
+// holds one). Each program is started once unmeasured before the rounds, and the figures are medians. A screen of the
 // game is reached when, several looks in a row, the window is nearer to that screen, as the headless game draws it
 // once it has settled, than to any other screen of the walk; a button is there to press when the window, where the
 // button is, looks much as the headless game's does. A press that does not lead on is tried again a few times; a
@@ -73,6 +74,11 @@ public:
 
     /// The most memory that the process has held in its life so far (VmHWM), in MB.
     [[nodiscard]] double peakMemory() const { return memory("VmHWM"); }
+
+    /// Starts the peak afresh from what the process holds now, where the system lets us; returns whether it did.
+    bool restartPeak() const {
+        return static_cast<bool>(std::ofstream("/proc/" + std::to_string(id_) + "/clear_refs") << "5");
+    }
 
     /// One of the process's figures of memory in /proc/PID/status, in MB.
     [[nodiscard]] double memory(std::string_view figure) const {
@@ -292,10 +298,18 @@ GameFigures measureGame(const XScreen& screen, const std::filesystem::path& file
     walk.pressOn(kWelcome, 10s);
     tellMemory(options, game, "tutorial page");
     walk.pressOn(kTutorial, 10s);
+    // The peak so far, then the peak within the level on its own: the figure is the greater, and --verbose tells
+    // both, so that a peak while the scene changes can be told from one in play.
+    const double untilLevel = game.peakMemory();
+    const bool restarted = game.restartPeak();
     std::this_thread::sleep_for(3s);
     walk.expect(kLevel);
-    figures.levelMemory = game.peakMemory();
+    figures.levelMemory = std::max(untilLevel, game.peakMemory());
     tellMemory(options, game, "level 1");
+    if (options.verbose && restarted) {
+        std::fprintf(stderr, "  zoppel: peak until level 1 began %.1f MB, within it %.1f MB\n", untilLevel,
+                     game.peakMemory());
+    }
     walk.keep("game-level1" + suffix);
     return figures;
 }

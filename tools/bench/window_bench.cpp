@@ -117,7 +117,7 @@ private:
 };
 
 struct Options {
-    int rounds = 5;
+    int rounds = 7;
     std::filesystem::path pictures;  ///< Where to keep what the windows showed; nowhere if empty.
     bool verbose = false;
 };
@@ -320,6 +320,14 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+/// Times on a busy machine are slower and spread wider; this tells how busy it was.
+void tellLoad(const char* when) {
+    std::ifstream loads("/proc/loadavg");
+    double load = 0;
+    loads >> load;
+    std::printf("Load average %s: %.1f on %u cores\n", when, load, std::thread::hardware_concurrency());
+}
+
 std::filesystem::path besideThisProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
@@ -337,6 +345,7 @@ int run(const Options& options) {
         awaitFirstPicture(screen, warmUp, options);
     }
 
+    tellLoad("before the rounds");
     std::vector<BareFigures> bare;
     std::vector<GameFigures> game;
     std::printf("%-6s %16s %16s %16s %16s %16s\n", "round", "bare: picture", "bare: memory", "game: picture",
@@ -372,6 +381,7 @@ int run(const Options& options) {
          bareMemory + kMostMoreOnWelcome, "MB"},
         {"peak memory, level 1", bareMemory, of(game, &GameFigures::levelMemory), bareMemory + kMostMoreInALevel, "MB"},
     };
+    tellLoad("after them");
     std::printf("\nMedians of %d rounds; MB are millions of bytes.\n", options.rounds);
     std::printf("%-28s %12s %12s %14s  %s\n", "", "bare window", "game", "limit", "holds");
     bool allHold = true;

@@ -70,13 +70,6 @@ struct Destroy {
 
 }  // namespace
 
-bool Screenshot::holdsAPicture() const {
-    for (const std::uint32_t pixel : pixels) {
-        if (pixel != pixels.front()) return true;
-    }
-    return false;
-}
-
 bool Screenshot::writePng(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> rgb;
     rgb.reserve(pixels.size() * 3);

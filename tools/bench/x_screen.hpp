@@ -20,8 +20,6 @@ struct Screenshot {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    /// Whether anything has been drawn: a window that is only cleared holds a single colour.
-    [[nodiscard]] bool holdsAPicture() const;
     [[nodiscard]] bool writePng(const std::filesystem::path& file) const;
 };
 

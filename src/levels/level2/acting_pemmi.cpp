@@ -1,0 +1,361 @@
+// How Pemmi looks in the kitchen.
+
+#include "levels/level2/acting.hpp"
+#include "levels/level2/layout.hpp"
+#include "runtime/clip.hpp"
+
+namespace zoppel::level2 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+Point momsFace(const Act& act) {
+    if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
+    if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
+    return kMomFaceAtTheStove;
+}
+
+// At the kitchen table.
+
+Person atTheTable(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+}
+
+void spreadsJam(const Act& act) {
+    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent);
+    const double stroke = act.swing(16);
+    her.reach(kRight, kBread + Point{8 * stroke, -4});
+    her.hold(kRight, "kitchen_things/knife", {.at = {6, 2}, .angle = 10 + 8 * stroke, .scale = 0.9});
+    her.reach(kLeft, kBread + Point{-14, 2}, Grip::Open).draw();
+}
+
+void smells(const Act& act) {
+    Person her = atTheTable(act).turn(-0.6, -0.4).tilt(-6 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
+    her.lean(-4 * act.arch(2, 16)).draw();
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+void asksWhichTea(const Act& act) {
+    atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft).draw();
+    if (act.frame > 6) bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-50, -36});
+}
+
+Person lookingAtMom(const Act& act) {
+    return atTheTable(act).lookAt(momsFace(act));
+}
+
+void cheers(const Act& act) {
+    atTheTable(act).cheer().lift(8 * std::abs(act.swing(10))).lookAt(kMomFaceServing).draw();
+    sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
+}
+
+void putsTheSieveOn(const Act& act) {
+    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(faces::kIntent);
+    if (act.frame < 8) {
+        her.hand(kLeft, act.path({{1, {0.6, 0.5}}, {7, {1.3, -0.2}}}));
+        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+        her.draw();
+        const Point flying = mix(her.handAt(kLeft), kTeapotOnTheTable + Point{4, -15}, act.ease(5, 8));
+        if (act.frame >= 5) act.canvas.draw(kSieve.item.art, {.at = flying, .scale = 0.8});
+        return;
+    }
+    her.face(faces::kGlad).hand(kLeft, {1.1, 0.0}, Grip::Open).draw();
+}
+
+void licksHerLips(const Act& act) {
+    atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}).draw();
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
+}
+
+void reachesForTheCookies(const Act& act) {
+    atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray).draw();
+}
+
+void sobsForACookie(const Act& act) {
+    atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing).draw();
+}
+
+void takesTheCookie(const Act& act) {
+    Person her = lookingAtMom(act).face(faces::kJoyful);
+    her.hand(kLeft, act.path({{1, {1.4, -0.1}}, {8, {0.5, 0.4}}}));
+    her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}).draw();
+}
+
+void thanksMom(const Act& act) {
+    Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
+    her.hand(kLeft, {0.6, 0.3}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}).draw();
+}
+
+void isHappy(const Act& act) {
+    const Art cookie = act.frame < 20 ? Art("kitchen_things/cookie") : Art("kitchen_things/cookie_bitten");
+    Person her = atTheTable(act).laugh().lift(5 * std::abs(act.swing(12)));
+    her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}).draw();
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{0, -56});
+}
+
+// On the chair by the pot.
+
+Person byThePot(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiByThePot, kChildScale).sit();
+}
+
+/// The stove and the pot as they are just now, for the actions during which the rules hide them.
+void drawThePot(const Act& act, std::string_view contents) {
+    drawKnobs(act.canvas, false);
+    drawFlame(act.canvas, kFlame, 1);
+    drawPot(act.canvas, kPot, contents);
+}
+
+void dropsInTheSugar(const Act& act) {
+    drawThePot(act, "leaf");
+    Person her = byThePot(act).lookAt(kPot).face(faces::kIntent).lean(-10 * act.arch(1, 21));
+    her.reach(kLeft, act.path({{1, kSugar.at + Point{0, -30}}, {8, kPot + Point{22, -26}}, {21, kPot + Point{22, -26}}}));
+    if (act.frame < 16) her.hold(kLeft, "kitchen_things/sugar_cube", {.at = {-2, -4}});
+    her.draw();
+    if (act.frame >= 14) {
+        const double fall = act.share(14, 19);
+        if (fall < 1) act.canvas.draw("kitchen_things/sugar_cube", kPot + Point{18 - 14 * fall, -26 + 16 * fall * fall});
+    }
+    if (act.frame >= 18) sparkles(act.canvas, kPot + Point{0, -16}, 22);
+}
+
+void munchesHerWafer(const Act& act) {
+    const Art wafer = act.frame < 10 ? kWafer.item.art : Art("kitchen_things/wafer_bitten");
+    const double raised = act.track({{1, 0.2}, {5, 1}, {8, 1}, {12, 0.3}, {16, 1}, {19, 1}, {24, 0.3}});
+    Person her = byThePot(act).face(faces::kGlad).eat(kRight, wafer, raised, {.at = {-10, -4}, .angle = -80});
+    if (act.during(6, 11) || act.during(17, 23)) her.chew();
+    if (act.frame > 24) her.lookAt(kSugarCube).face(faces::kShocked);
+    her.draw();
+}
+
+void isStartled(const Act& act) {
+    byThePot(act).lookAt(kSugarCube).gasp().lean(6 * act.arch(1, 8)).draw();
+    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{50, -40});
+}
+
+Person lookingDown(const Act& act) {
+    return byThePot(act).lookAt(kSugarCube + Point{0, 10});
+}
+
+void looksThroughTheMagnifier(const Act& act) {
+    Person her = lookingDown(act).face(faces::kCurious).lean(8);
+    her.reach(kRight, kSugarCube + Point{-8, -26});
+    her.hold(kRight, kMagnifier.item.art, {.at = {4, 6}, .angle = 30}).draw();
+}
+
+void talksAboutTheAnt(const Act& act) {
+    Person her = lookingDown(act).face(faces::kAmazed).talk().lean(6);
+    her.reach(kRight, kSugarCube + Point{-8, -26});
+    her.hold(kRight, kMagnifier.item.art, {.at = {4, 6}, .angle = 30}).explain(kLeft).draw();
+}
+
+void holdsTheAnt(const Act& act, Mood mood) {
+    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, 0.2}, Grip::Open);
+    her.draw();
+    drawAnt(act.canvas, her.handAt(kRight) + Point{0, -5}, act.frame / 12.0, true);
+}
+
+void holdsTheStrawberry(const Act& act, Mood mood) {
+    Person her = byThePot(act).mood(mood);
+    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+void showsMomTheStrawberry(const Act& act) {
+    Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
+    if (act.during(7, 24)) her.talk();
+    her.hand(kLeft, act.path({{1, {0.6, 0.4}}, {6, {1.3, -0.3}}, {26, {1.3, -0.3}}, {30, {0.6, 0.4}}}));
+    her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+void dropsInTheStrawberry(const Act& act) {
+    drawThePot(act, act.frame < 14 ? "leaf" : "strawberry");
+    Person her = byThePot(act).lookAt(kPot).face(faces::kIntent).lean(-10 * act.arch(1, 21));
+    her.reach(kLeft, act.path({{1, kPot + Point{40, -10}}, {8, kPot + Point{20, -28}}, {21, kPot + Point{22, -26}}}));
+    if (act.frame < 12) her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}});
+    her.draw();
+    if (act.during(12, 15)) act.canvas.draw("kitchen_things/strawberry", kPot + Point{16 - 4.0 * (act.frame - 12), -22 + 4.0 * (act.frame - 12)});
+    if (act.frame >= 15) sparkles(act.canvas, kPot + Point{0, -16}, 22);
+}
+
+void saysYes(const Act& act, Person her, Point toward) {
+    her.lookAt(toward).face(faces::kGlad).nodYes();
+    if (act.during(6, 16)) her.talk();
+    her.draw();
+}
+
+// At Mom's table.
+
+Person atMomsTable(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtMomsTable, kChildScale).sit();
+}
+
+void letsTheAntGo(const Act& act) {
+    Person her = atMomsTable(act).lookAt(kMomsTable + Point{-40, -10});
+    const double down = act.ease(1, 20);
+    her.hand(kRight, mix(Point{0.9, 0.1}, Point{1.3, 0.7}, down), Grip::Open);
+    her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
+    const Point hand = her.handAt(kRight) + Point{0, -5};
+    const Point away = kMomsTable + Point{-70 + 60 * act.share(22, 55), -6};
+    drawAnt(act.canvas, act.frame < 22 ? hand : away, act.frame / 5.0, true);
+}
+
+// By the door.
+
+Person byTheDoor(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiByTheDoor, kChildScale);
+}
+
+/// Where Raz is in her arms.
+Point inHerArms(const Person& her) {
+    return her.bodyAt({0, -26});
+}
+
+void drawRazInHerArms(const Act& act, Person her, bool cross) {
+    her.hands({0.9, 0.1}, Grip::Open);
+    her.drawBody();
+    Pet(act.canvas, kRaz, inHerArms(her), 0.6).dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(0.4).draw();
+    her.drawArms();
+}
+
+void letsRazIn(const Act& act) {
+    const Point doorway = kDoor + Point{0, 8};
+    Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
+    her.draw();
+    Pet raz(act.canvas, kRaz, {}, 0.6);
+    raz.run(kOutdoors, doorway + Point{24, 10}, act.share(1, 22)).mood(PetMood::Glad);
+    if (act.frame > 22) raz.call();
+    raz.draw();
+}
+
+void catchesRaz(const Act& act) {
+    Person her = byTheDoor(act).gasp().lean(-6 * act.arch(1, 12));
+    if (act.frame < 8) {
+        her.hands({0.9, -0.2}, Grip::Open).draw();
+        Pet(act.canvas, kRaz, {}, 0.6)
+            .leap(kDoor + Point{24, 18}, inHerArms(her), act.share(1, 8), 40)
+            .mood(PetMood::Glad)
+            .draw();
+        return;
+    }
+    drawRazInHerArms(act, her.face(faces::kJoyful), false);
+}
+
+void scoldsRaz(const Act& act) {
+    Person her = byTheDoor(act).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross).talk().shakeHead();
+    drawRazInHerArms(act, her, true);
+}
+
+void holdsRaz(const Act& act, Mood mood) {
+    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal);
+}
+
+void letsRazOut(const Act& act) {
+    Person her = byTheDoor(act).lookAt(kWindow).face(act.frame < 18 ? faces::kCurious : faces::kGlad);
+    if (act.frame < 4) return drawRazInHerArms(act, her, false);
+    her.hands({1.1, -0.5}, Grip::Open);
+    if (act.frame > 16) her.wave(kRight);
+    her.draw();
+    if (act.frame < 18) {
+        Pet(act.canvas, kRaz, {}, 0.6)
+            .leap(inHerArms(byTheDoor(act)), kWindow + Point{0, 40}, act.share(4, 17), 90)
+            .mood(PetMood::Laughing)
+            .draw();
+    }
+}
+
+void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
+    Person her = byTheDoor(act).mood(mood);
+    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+}  // namespace
+
+void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
+    Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious).draw();
+    canvas.draw("kitchen/table_front", kKitchenTable);
+    for (const std::string_view item : {"wafer", "magnifier", "sieve", "teapot1"}) {
+        const Clip& lying = level.clip(item);
+        if (lying.currentFrame() == 1) canvas.draw(item == "wafer"       ? kWafer.item.art
+                                                   : item == "magnifier" ? kMagnifier.item.art
+                                                   : item == "sieve"     ? kSieve.item.art
+                                                                         : kTeapot.item.art,
+                                                   {.at = lying.position});
+    }
+}
+
+void drawCarriedPemmi(Canvas& canvas, int frame) {
+    Person her(canvas, kPemmi, {}, kChildScale);
+    her.dangle().face(faces::kGlad);
+    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", {.at = {0, -6}});
+    if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
+    her.draw();
+    if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -5}, canvas.time() / 12.0, true);
+}
+
+Acting actPemmiAtTheTable() {
+    return standardPoses(atTheTable) +
+           Acting{
+               {"applyjam", spreadsJam},
+               {"smell", smells},
+               {"askmom", asksWhichTea},
+               {"lookmom", [](const Act& act) { lookingAtMom(act).draw(); }},
+               {"yipee", cheers},
+               {"dropsieve", putsTheSieveOn},
+               {"lick", licksHerLips},
+               {"trypick", reachesForTheCookies},
+               {"cookietense", sobsForACookie},
+               {"takecookie", takesTheCookie},
+               {"thanks", thanksMom},
+               {"happy", isHappy},
+           };
+}
+
+Acting actPemmiByThePot() {
+    return standardPoses([](const Act& act) { return byThePot(act).lookAt(kMomFaceAtTheStove); }) +
+           inMoods({{"Expnormalant", Mood::Normal}, {"Exptenseant", Mood::Tense}, {"Expsobbingant", Mood::Sobbing}},
+                   holdsTheAnt) +
+           inMoods({{"Expnormalsberry", Mood::Normal},
+                    {"Exptensesberry", Mood::Tense},
+                    {"Expsobbingsberry", Mood::Sobbing}},
+                   holdsTheStrawberry) +
+           Acting{
+               {"laugh", [](const Act& act) { byThePot(act).laugh().lookAt(kMomFaceAtTheStove).draw(); }},
+               {"lookmom", [](const Act& act) { byThePot(act).lookAt(momsFace(act)).draw(); }},
+               {"dropsugar", dropsInTheSugar},
+               {"eatwafer", munchesHerWafer},
+               {"shock", isStartled},
+               {"lookdown", [](const Act& act) { lookingDown(act).face(faces::kWorried).draw(); }},
+               {"magnifier", looksThroughTheMagnifier},
+               {"anttalk", talksAboutTheAnt},
+               {"askmom", showsMomTheStrawberry},
+               {"dropsberry", dropsInTheStrawberry},
+               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing); }},
+           };
+}
+
+Acting actPemmiAtMomsTable() {
+    return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
+           Acting{
+               {"dropant", letsTheAntGo},
+               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing); }},
+           };
+}
+
+Acting actPemmiByTheDoor() {
+    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); }) +
+           inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
+                   holdsRaz) +
+           inMoods({{"Expnormalsberry", Mood::Normal},
+                    {"Exptensesberry", Mood::Tense},
+                    {"Expsobbingsberry", Mood::Sobbing}},
+                   holdsTheStrawberryByTheDoor) +
+           Acting{
+               {"dogcome", letsRazIn},
+               {"dogjump", catchesRaz},
+               {"dogtalk", scoldsRaz},
+               {"doggo", letsRazOut},
+           };
+}
+
+}  // namespace zoppel::level2

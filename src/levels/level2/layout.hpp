@@ -1,0 +1,100 @@
+#pragma once
+
+// Where everything stands in the kitchen. Scene, guide, wishes and acting all go by these.
+//
+// Along the back wall, from the left: the garden door, the fridge, the dresser with its shelf of sweets, the stove
+// and its side counter, the window and the kitchen table. Mom's little work table stands before the dresser.
+
+#include "levels/common/speech.hpp"
+#include "levels/common/things.hpp"
+
+namespace zoppel::level2 {
+
+inline constexpr double kChildScale = 0.85;
+inline constexpr double kGrownUpScale = 0.9;
+
+// The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
+inline constexpr Point kDoor{60, 304};
+inline constexpr Rect kDoorArea{18, 104, 84, 200};
+inline constexpr Point kFridge{146, 304};
+inline constexpr Point kWindow{240, 104};
+inline constexpr Point kStove{450, 346};
+inline constexpr Point kPot{450, 240};
+inline constexpr Point kFlame{450, 266};
+inline constexpr Point kSideCounter{548, 346};
+inline constexpr Point kKitchenTable{695, 374};
+inline constexpr Point kMomsTable{262, 382};
+inline constexpr Point kChairByThePot{528, 360};
+inline constexpr Point kStool{175, 400};
+
+// Where people stand and sit: on the floor between the feet, or on the seat.
+inline constexpr Point kPemmiAtTheTable{692, 330};
+inline constexpr Point kPemmiByThePot{528, 354};
+inline constexpr Point kPemmiAtMomsTable{175, 394};
+inline constexpr Point kPemmiByTheDoor{112, 452};
+inline constexpr Point kMomAtTheStove{352, 340};
+inline constexpr Point kMomServes{338, 446};
+inline constexpr Point kMomAtHerTable{280, 392};
+
+// Faces, for looking at.
+inline constexpr Point kPemmiFaceAtTheTable{692, 257};
+inline constexpr Point kPemmiFaceByThePot{528, 281};
+inline constexpr Point kPemmiFaceAtMomsTable{175, 321};
+inline constexpr Point kPemmiFaceByTheDoor{112, 361};
+inline constexpr Point kMomFaceAtTheStove{352, 147};
+inline constexpr Point kMomFaceServing{338, 253};
+inline constexpr Point kMomFaceAtHerTable{280, 199};
+
+// Where each can be touched, and where each is set down.
+inline constexpr Rect kPemmiAtTheTableArea{650, 206, 86, 120};
+inline constexpr Rect kPemmiByThePotArea{486, 230, 84, 126};
+inline constexpr Rect kPemmiAtMomsTableArea{134, 270, 84, 126};
+inline constexpr Rect kPemmiByTheDoorArea{72, 312, 80, 140};
+inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
+inline constexpr Rect kMomServingArea{302, 214, 74, 232};
+inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
+
+inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {700, 150}};
+inline constexpr Speaker kPemmiByThePotSays{.mouth = {528, 296}, .balloon = {610, 196}};
+inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {175, 336}, .balloon = {150, 226}};
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {112, 376}, .balloon = {186, 262}};
+inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
+inline constexpr Speaker kMomServingSays{.mouth = {338, 268}, .balloon = {430, 176}};
+inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 150}};
+
+// Things that can be carried, where they lie.
+inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54, 52}}, {302, 368}};
+inline constexpr Lying kSugar{{.art = "kitchen_things/sugar"}, {226, 368}};
+inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {662, 398}};
+inline constexpr Lying kMagnifier{
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {600, 402}};
+inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {726, 400}};
+inline constexpr Lying kSpoon{
+    {.art = "kitchen_things/spoon", .size = {62, 50}, .how = {.angle = -76}, .castsShadow = false}, {258, 400}};
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {66, 48}, .how = {.angle = -8}}, {536, 448}};
+inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {765, 354}};
+inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {56, 50}}, {36, 430}};
+inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {142, 154}};
+inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {204, 262}};
+inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {262, 266}};
+
+// What stands about and is not carried.
+inline constexpr Point kBread{650, 350};
+inline constexpr Point kJam{616, 344};
+inline constexpr Point kSugarCube{582, 296};
+inline constexpr Point kHibiscusByTheStove{512, 282};
+inline constexpr Point kTray{238, 372};
+inline constexpr Point kTeapotOnTheTable{300, 360};
+
+// The name tips, and the thing that each names.
+inline constexpr Point kTipOfSugar{310, 385};
+inline constexpr Point kTipOfHibiscus{465, 400};
+inline constexpr Point kTipOfWafers{645, 380};
+inline constexpr Point kTipOfBread{590, 325};
+inline constexpr Point kTipOfCakepop{136, 150};
+inline constexpr Point kTipOfCupcake{183, 190};
+inline constexpr Point kTipOfCookies{258, 190};
+
+inline constexpr Point kOutdoors{-60, 300};
+
+}  // namespace zoppel::level2

@@ -153,13 +153,15 @@ Person atHerTable(const Act& act) {
 }
 
 void mixes(const Act& act) {
-    act.canvas.draw("kitchen/moms_table", kMomsTable);
-    const Point bowl = kMomsTable + Point{6, -22};
-    act.canvas.draw("kitchen_things/mixing_bowl", bowl);
+    const Point bowl = kMixingBowl;
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
     mom.reach(kLeft, bowl + Point{-22, -4}, Grip::Open);
     const Point stir = bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
-    mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10}).draw();
+    mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
+    mom.drawBody();
+    act.canvas.draw("kitchen/moms_table", kMomsTable);
+    act.canvas.draw("kitchen_things/mixing_bowl", bowl);
+    mom.drawArms();
 }
 
 }  // namespace

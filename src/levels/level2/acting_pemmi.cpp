@@ -22,22 +22,33 @@ Person atTheTable(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
 }
 
+/// Her legs go under the table, and her hands over it.
+void drawAtTheTable(Canvas& canvas, const Person& her) {
+    her.drawBody();
+    canvas.draw("kitchen/table", kKitchenTable);
+    her.drawArms();
+}
+
+void drawAtTheTable(const Act& act, const Person& her) {
+    drawAtTheTable(act.canvas, her);
+}
+
 void spreadsJam(const Act& act) {
     Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent);
     const double stroke = act.swing(16);
-    her.reach(kRight, kBread + Point{8 * stroke, -4});
+    her.reach(kRight, kBread + Point{8 * stroke, -16});
     her.hold(kRight, "kitchen_things/knife", {.at = {6, 2}, .angle = 10 + 8 * stroke, .scale = 0.9});
-    her.reach(kLeft, kBread + Point{-14, 2}, Grip::Open).draw();
+    drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
 }
 
 void smells(const Act& act) {
     Person her = atTheTable(act).turn(-0.6, -0.4).tilt(-6 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    her.lean(-4 * act.arch(2, 16)).draw();
+    drawAtTheTable(act, her.lean(-4 * act.arch(2, 16)));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 
 void asksWhichTea(const Act& act) {
-    atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft).draw();
+    drawAtTheTable(act, atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft));
     if (act.frame > 6) bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-50, -36});
 }
 
@@ -46,7 +57,7 @@ Person lookingAtMom(const Act& act) {
 }
 
 void cheers(const Act& act) {
-    atTheTable(act).cheer().lift(8 * std::abs(act.swing(10))).lookAt(kMomFaceServing).draw();
+    drawAtTheTable(act, atTheTable(act).cheer().lift(8 * std::abs(act.swing(10))).lookAt(kMomFaceServing));
     sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
 }
 
@@ -55,42 +66,42 @@ void putsTheSieveOn(const Act& act) {
     if (act.frame < 8) {
         her.hand(kLeft, act.path({{1, {0.6, 0.5}}, {7, {1.3, -0.2}}}));
         her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
-        her.draw();
+        drawAtTheTable(act, her);
         const Point flying = mix(her.handAt(kLeft), kTeapotOnTheTable + Point{4, -15}, act.ease(5, 8));
         if (act.frame >= 5) act.canvas.draw(kSieve.item.art, {.at = flying, .scale = 0.8});
         return;
     }
-    her.face(faces::kGlad).hand(kLeft, {1.1, 0.0}, Grip::Open).draw();
+    drawAtTheTable(act, her.face(faces::kGlad).hand(kLeft, {1.1, 0.0}, Grip::Open));
 }
 
 void licksHerLips(const Act& act) {
-    atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}).draw();
+    drawAtTheTable(act, atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
 void reachesForTheCookies(const Act& act) {
-    atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray).draw();
+    drawAtTheTable(act, atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray));
 }
 
 void sobsForACookie(const Act& act) {
-    atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing).draw();
+    drawAtTheTable(act, atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing));
 }
 
 void takesTheCookie(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kJoyful);
     her.hand(kLeft, act.path({{1, {1.4, -0.1}}, {8, {0.5, 0.4}}}));
-    her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}).draw();
+    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
 }
 
 void thanksMom(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
-    her.hand(kLeft, {0.6, 0.3}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}).draw();
+    drawAtTheTable(act, her.hand(kLeft, {0.6, 0.3}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
 }
 
 void isHappy(const Act& act) {
     const Art cookie = act.frame < 20 ? Art("kitchen_things/cookie") : Art("kitchen_things/cookie_bitten");
     Person her = atTheTable(act).laugh().lift(5 * std::abs(act.swing(12)));
-    her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}).draw();
+    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{0, -56});
 }
 
@@ -208,13 +219,14 @@ Person byTheDoor(const Act& act) {
 
 /// Where Raz is in her arms.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -26});
+    return her.bodyAt({0, -34});
 }
 
 void drawRazInHerArms(const Act& act, Person her, bool cross) {
-    her.hands({0.9, 0.1}, Grip::Open);
+    const Point raz = inHerArms(her);
+    her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open).reach(Side::Right, raz + Point{13, 10}, Grip::Open);
     her.drawBody();
-    Pet(act.canvas, kRaz, inHerArms(her), 0.6).dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(0.4).draw();
+    Pet(act.canvas, kRaz, raz, 0.72).dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(0.5).draw();
     her.drawArms();
 }
 
@@ -272,7 +284,9 @@ void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
 }  // namespace
 
 void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
-    Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious).draw();
+    drawAtTheTable(canvas, Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
+    canvas.draw("kitchen_things/jam", kJam);
+    canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"), kBread);
     canvas.draw("kitchen/table_front", kKitchenTable);
     for (const std::string_view item : {"wafer", "magnifier", "sieve", "teapot1"}) {
         const Clip& lying = level.clip(item);
@@ -294,12 +308,12 @@ void drawCarriedPemmi(Canvas& canvas, int frame) {
 }
 
 Acting actPemmiAtTheTable() {
-    return standardPoses(atTheTable) +
+    return standardPoses(atTheTable, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
            Acting{
                {"applyjam", spreadsJam},
                {"smell", smells},
                {"askmom", asksWhichTea},
-               {"lookmom", [](const Act& act) { lookingAtMom(act).draw(); }},
+               {"lookmom", [](const Act& act) { drawAtTheTable(act, lookingAtMom(act)); }},
                {"yipee", cheers},
                {"dropsieve", putsTheSieveOn},
                {"lick", licksHerLips},

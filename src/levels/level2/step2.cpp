@@ -122,7 +122,7 @@ void Step2_Zoppel::buildDoorSide() {
 
     place("mom3", momAtHerTable());
     place("momtable", scenery("kitchen/moms_table"), kMomsTable);
-    place("mombowl", scenery("kitchen_things/mixing_bowl"), kMomsTable + Point{6, -22});
+    place("mombowl", scenery("kitchen_things/mixing_bowl"), kMixingBowl);
     placeArea("placetray", Rect::around(kTray, 84, 40));
     place("tray", scenery("kitchen_things/tray"), kTray);
     place("traypop", scenery("kitchen_things/cakepops"), kTray + Point{22, -16});
@@ -155,12 +155,12 @@ void Step2_Zoppel::buildStoveSide() {
 
 void Step2_Zoppel::buildTableSide() {
     place(kUnnamed, scenery("kitchen/table"), kKitchenTable);
+    place("pemmi1", pemmiAtTheTable());
     place("jam", scenery("kitchen_things/jam"), kJam);
     place("bread", bread(), kBread);
     place("bread1", scenery("kitchen_things/bread"), kBread + Point{40, 0});
     place("sugar1", scenery("kitchen_things/sugar"), kBread + Point{80, 0});
     place("knife", scenery("kitchen_things/knife"), kBread + Point{20, 10});
-    place("pemmi1", pemmiAtTheTable());
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
     placeItem("wafer", kWafer);
     placeItem("magnifier", kMagnifier);

@@ -60,18 +60,27 @@ void wonders(const Act& act) {
     atTheStove(act).think().lookAt(kMomsTable).draw();
 }
 
+/// With the pot from the stove to the teapot, and back again.
 void poursTheTea(const Act& act) {
-    const Point aboveTheTeapot = kTeapotOnTheTable + Point{30, -40};
-    const double tip = act.track({{1, 0}, {4, 38}, {26, 38}, {32, 0}});
-    const Point potAt = act.path({{1, kPot}, {6, aboveTheTeapot}, {28, aboveTheTeapot}, {34, kPot}});
-    Person mom = atTheStove(act).lookAt(kTeapotOnTheTable).face(faces::kIntent).lean(-6 * act.arch(1, 34));
-    mom.reach(kLeft, potAt + Point{-30, 0}).reach(kRight, potAt + Point{30, -6});
-    drawTeapot(act.canvas, kTeapotOnTheTable, act.frame < 30 ? "withsieve" : "final");
+    constexpr int kThere = 9;
+    constexpr int kBack = 28;
+    const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    if (act.frame < kThere) {
+        mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
+    } else if (act.frame > kBack) {
+        mom.walk(kMomPours, kMomAtTheStove, act.share(kBack, 36));
+    } else {
+        mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
+    }
+    const double tip = act.track({{kThere, 0}, {kThere + 3, 40}, {kBack - 4, 40}, {kBack, 0}});
+    const Point potAt = mom.bodyAt({34, -64}) + Point{0, 8 * act.arch(kThere, kBack)};
+    mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
-    drawPot(act.canvas, potAt, act.frame < 30 ? "tea" : "empty", -tip);
-    if (act.during(4, 26)) {
-        const Point spout = potAt + Point{-28, 4};
-        act.canvas.curve(spout, spout + Point{-6, 14}, kTeapotOnTheTable + Point{4, -18}, 4, Colour{0xd9365a});
+    drawPot(act.canvas, potAt, act.frame < 30 ? "tea" : "empty", tip);
+    if (act.during(kThere + 3, kBack - 4)) {
+        const Point spout = potAt + polar(34, tip) + Point{0, -4};
+        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
     }
     mom.drawArms();
 }
@@ -153,9 +162,9 @@ Person atHerTable(const Act& act) {
 }
 
 void mixes(const Act& act) {
-    const Point bowl = kMixingBowl;
+    const Point bowl = kMomsTable + Point{14, -28};
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
-    mom.reach(kLeft, bowl + Point{-22, -4}, Grip::Open);
+    mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
     const Point stir = bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();

@@ -1,5 +1,6 @@
 // How Pemmi looks in the kitchen.
 
+#include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
 #include "runtime/clip.hpp"
@@ -62,16 +63,19 @@ void cheers(const Act& act) {
 }
 
 void putsTheSieveOn(const Act& act) {
-    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(faces::kIntent);
-    if (act.frame < 8) {
-        her.hand(kLeft, act.path({{1, {0.6, 0.5}}, {7, {1.3, -0.2}}}));
-        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
-        drawAtTheTable(act, her);
-        const Point flying = mix(her.handAt(kLeft), kTeapotOnTheTable + Point{4, -15}, act.ease(5, 8));
-        if (act.frame >= 5) act.canvas.draw(kSieve.item.art, {.at = flying, .scale = 0.8});
-        return;
+    constexpr int kLetGo = 6;
+    constexpr int kOn = 9;
+    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
+    her.lean(-8 * act.arch(1, 12));
+    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kLetGo, {1.3, -0.2}}, {13, {0.6, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+    drawAtTheTable(act, her);
+    if (act.during(kLetGo, kOn - 1)) {
+        const double flight = act.share(kLetGo, kOn);
+        const Point to = kTeapotOnTheTable + Point{4, -15};
+        act.canvas.draw(kSieve.item.art, {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)},
+                                          .scale = 0.8});
     }
-    drawAtTheTable(act, her.face(faces::kGlad).hand(kLeft, {1.1, 0.0}, Grip::Open));
 }
 
 void licksHerLips(const Act& act) {
@@ -118,17 +122,34 @@ void drawThePot(const Act& act, std::string_view contents) {
     drawPot(act.canvas, kPot, contents);
 }
 
-void dropsInTheSugar(const Act& act) {
-    drawThePot(act, "leaf");
-    Person her = byThePot(act).lookAt(kPot).face(faces::kIntent).lean(-10 * act.arch(1, 21));
-    her.reach(kLeft, act.path({{1, kSugar.at + Point{0, -30}}, {8, kPot + Point{22, -26}}, {21, kPot + Point{22, -26}}}));
-    if (act.frame < 16) her.hold(kLeft, "kitchen_things/sugar_cube", {.at = {-2, -4}});
+/// A little throw of something in her hand, from the chair up and into the pot.
+void tossesIntoThePot(const Act& act, Art what, std::string_view before, std::string_view after) {
+    constexpr int kLetGo = 11;
+    constexpr int kInThePot = 16;
+    drawThePot(act, act.frame < kInThePot ? before : after);
+    Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
+    her.lean(-8 * act.arch(1, 21));
+    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, what, {.at = {0, -5}});
     her.draw();
-    if (act.frame >= 14) {
-        const double fall = act.share(14, 19);
-        if (fall < 1) act.canvas.draw("kitchen_things/sugar_cube", kPot + Point{18 - 14 * fall, -26 + 16 * fall * fall});
+    if (act.during(kLetGo, kInThePot - 1)) {
+        const double flight = act.share(kLetGo, kInThePot);
+        const Point from = her.handAt(kLeft) + Point{0, -5};
+        const Point to = kPot + Point{4, -12};
+        act.canvas.draw(what, mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)});
     }
-    if (act.frame >= 18) sparkles(act.canvas, kPot + Point{0, -16}, 22);
+    if (act.frame >= kInThePot) {
+        for (int i = 0; i < 3; ++i) {
+            const double rise = act.share(kInThePot, 21);
+            act.canvas.ring(kPot + Point{-10.0 + 10 * i, -14 - 8 * rise}, 2 + 3 * rise, 1.5,
+                            palette::kWhite.faded(1 - rise));
+        }
+        sparkles(act.canvas, kPot + Point{0, -20}, 24);
+    }
+}
+
+void dropsInTheSugar(const Act& act) {
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", "leaf", "leaf");
 }
 
 void munchesHerWafer(const Act& act) {
@@ -149,16 +170,16 @@ Person lookingDown(const Act& act) {
     return byThePot(act).lookAt(kSugarCube + Point{0, 10});
 }
 
+Person withTheMagnifier(Person her) {
+    return her.lean(8).hand(kRight, {1.15, -0.35}).hold(kRight, kMagnifier.item.art, {.at = {6, -8}, .angle = 40});
+}
+
 void looksThroughTheMagnifier(const Act& act) {
-    Person her = lookingDown(act).face(faces::kCurious).lean(8);
-    her.reach(kRight, kSugarCube + Point{-8, -26});
-    her.hold(kRight, kMagnifier.item.art, {.at = {4, 6}, .angle = 30}).draw();
+    withTheMagnifier(lookingDown(act).face(faces::kCurious)).draw();
 }
 
 void talksAboutTheAnt(const Act& act) {
-    Person her = lookingDown(act).face(faces::kAmazed).talk().lean(6);
-    her.reach(kRight, kSugarCube + Point{-8, -26});
-    her.hold(kRight, kMagnifier.item.art, {.at = {4, 6}, .angle = 30}).explain(kLeft).draw();
+    withTheMagnifier(lookingDown(act).face(faces::kAmazed).talk()).explain(kLeft).draw();
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
@@ -180,13 +201,7 @@ void showsMomTheStrawberry(const Act& act) {
 }
 
 void dropsInTheStrawberry(const Act& act) {
-    drawThePot(act, act.frame < 14 ? "leaf" : "strawberry");
-    Person her = byThePot(act).lookAt(kPot).face(faces::kIntent).lean(-10 * act.arch(1, 21));
-    her.reach(kLeft, act.path({{1, kPot + Point{40, -10}}, {8, kPot + Point{20, -28}}, {21, kPot + Point{22, -26}}}));
-    if (act.frame < 12) her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}});
-    her.draw();
-    if (act.during(12, 15)) act.canvas.draw("kitchen_things/strawberry", kPot + Point{16 - 4.0 * (act.frame - 12), -22 + 4.0 * (act.frame - 12)});
-    if (act.frame >= 15) sparkles(act.canvas, kPot + Point{0, -16}, 22);
+    tossesIntoThePot(act, "kitchen_things/strawberry", "leaf", "strawberry");
 }
 
 void saysYes(const Act& act, Person her, Point toward) {
@@ -219,7 +234,7 @@ Person byTheDoor(const Act& act) {
 
 /// Where Raz is in her arms.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -34});
+    return her.bodyAt({0, -12});
 }
 
 void drawRazInHerArms(const Act& act, Person her, bool cross) {
@@ -232,10 +247,17 @@ void drawRazInHerArms(const Act& act, Person her, bool cross) {
 
 void letsRazIn(const Act& act) {
     const Point doorway = kDoor + Point{0, 8};
+    const Point besideHer = kPemmiByTheDoor + Point{56, -4};
     Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
+    if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
     her.draw();
-    Pet raz(act.canvas, kRaz, {}, 0.6);
-    raz.run(kOutdoors, doorway + Point{24, 10}, act.share(1, 22)).mood(PetMood::Glad);
+    Pet raz(act.canvas, kRaz, {}, 0.72);
+    if (act.frame < 10) {
+        raz.run(kOutdoors, doorway, act.share(1, 10));
+    } else {
+        raz.run(doorway, besideHer, act.share(10, 22));
+    }
+    raz.mood(PetMood::Glad);
     if (act.frame > 22) raz.call();
     raz.draw();
 }
@@ -244,8 +266,8 @@ void catchesRaz(const Act& act) {
     Person her = byTheDoor(act).gasp().lean(-6 * act.arch(1, 12));
     if (act.frame < 8) {
         her.hands({0.9, -0.2}, Grip::Open).draw();
-        Pet(act.canvas, kRaz, {}, 0.6)
-            .leap(kDoor + Point{24, 18}, inHerArms(her), act.share(1, 8), 40)
+        Pet(act.canvas, kRaz, {}, 0.72)
+            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her), act.share(1, 8), 40)
             .mood(PetMood::Glad)
             .draw();
         return;
@@ -269,7 +291,7 @@ void letsRazOut(const Act& act) {
     if (act.frame > 16) her.wave(kRight);
     her.draw();
     if (act.frame < 18) {
-        Pet(act.canvas, kRaz, {}, 0.6)
+        Pet(act.canvas, kRaz, {}, 0.72)
             .leap(inHerArms(byTheDoor(act)), kWindow + Point{0, 40}, act.share(4, 17), 90)
             .mood(PetMood::Laughing)
             .draw();

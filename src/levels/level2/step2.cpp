@@ -57,15 +57,17 @@ ClipDef bread() {
 }
 
 ClipDef teapotOnTheTable() {
-    const auto look = [](Canvas& canvas, const Clip& teapot) { drawTeapot(canvas, {}, teapot.currentLabel()); };
+    // While Mom pours, the tea goes into the teapot with the sieve on it.
+    const auto look = [](Canvas& canvas, const Clip& teapot) {
+        drawTeapot(canvas, {}, teapot.isAt("blank") ? "withsieve" : teapot.currentLabel());
+    };
     return ClipDef("teapot", 4)
         .still()
         .label(1, "plain")
         .label(2, "withsieve")
         .label(3, "blank")
         .label(4, "final")
-        .look(look, 1)
-        .look(look, {2, 4});
+        .look(look);
 }
 
 /// What the tip says, next to the thing that it names.
@@ -129,8 +131,6 @@ void Step2_Zoppel::buildDoorSide() {
     place("traycupcake", scenery("kitchen_things/cupcake"), kTray + Point{-2, -12});
     placeCopy("Dtraycookies", Item{.art = "kitchen_things/cookies"}.copy());
     place("traycookies", Item{.art = "kitchen_things/cookies", .castsShadow = false}.home(), kTray + Point{-24, -10});
-    placeArea("placeteapot", Rect::around(kTeapotOnTheTable, 56, 56));
-    place("teapot", teapotOnTheTable(), kTeapotOnTheTable);
     placeItem("hibbiscus", kHibiscus);
     placeCopy("Dsugar", kSugar.item.copy());
     place("sugar", sugarBowl(), kSugar.at);
@@ -161,6 +161,8 @@ void Step2_Zoppel::buildTableSide() {
     place("bread1", scenery("kitchen_things/bread"), kBread + Point{40, 0});
     place("sugar1", scenery("kitchen_things/sugar"), kBread + Point{80, 0});
     place("knife", scenery("kitchen_things/knife"), kBread + Point{20, 10});
+    placeArea("placeteapot", Rect::around(kTeapotOnTheTable, 56, 56));
+    place("teapot", teapotOnTheTable(), kTeapotOnTheTable);
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
     placeItem("wafer", kWafer);
     placeItem("magnifier", kMagnifier);

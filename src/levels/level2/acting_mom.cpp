@@ -60,25 +60,28 @@ void wonders(const Act& act) {
     atTheStove(act).think().lookAt(kMomsTable).draw();
 }
 
-/// With the pot from the stove to the teapot, and back again.
+/// With the pot from the stove to the teapot, and back to put it down on the stove.
 void poursTheTea(const Act& act) {
-    constexpr int kThere = 9;
-    constexpr int kBack = 28;
+    constexpr int kThere = 8;
+    constexpr int kPoured = 22;
+    constexpr int kBack = 30;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
-    } else if (act.frame > kBack) {
-        mom.walk(kMomPours, kMomAtTheStove, act.share(kBack, 36));
+    } else if (act.frame > kPoured) {
+        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBack));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
-    const double tip = act.track({{kThere, 0}, {kThere + 3, 40}, {kBack - 4, 40}, {kBack, 0}});
-    const Point potAt = mom.bodyAt({34, -64}) + Point{0, 8 * act.arch(kThere, kBack)};
+    if (act.frame >= kBack) return atTheStove(act).face(faces::kGlad).draw();
+
+    const double tip = act.track({{kThere, 0}, {kThere + 3, 42}, {kPoured - 3, 42}, {kPoured, 0}});
+    const Point potAt = mom.bodyAt({36, -34});
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
-    drawPot(act.canvas, potAt, act.frame < 30 ? "tea" : "empty", tip);
-    if (act.during(kThere + 3, kBack - 4)) {
+    drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
+    if (act.during(kThere + 3, kPoured - 3)) {
         const Point spout = potAt + polar(34, tip) + Point{0, -4};
         act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
     }

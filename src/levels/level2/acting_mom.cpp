@@ -142,20 +142,18 @@ void givesACookie(const Act& act) {
 
 void serves(const Act& act, Art sweet, int putBack) {
     drawKnobs(act.canvas, false);
-    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
-    const Point tray = trayInMomsHands(act.frame, putBack);
-    if (act.frame < putBack) {
-        mom.reach(kLeft, tray + Point{-30, 4}).reach(kRight, tray + Point{30, 4});
-        mom.drawBody();
-        act.canvas.draw("kitchen_things/tray", tray);
-        const double dropped = act.ease(1, putBack - 1);
-        act.canvas.draw(sweet, mix(kMomFaceServing + Point{30, 70}, tray + Point{0, -12}, dropped));
-        drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
-        mom.drawArms();
-    } else {
-        mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
-    }
     drawPemmiWatching(act.canvas, act.level, kTray);
+    drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
+    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
+    if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
+
+    const Point tray = trayInMomsHands(act.frame, putBack);
+    mom.lean(10 * act.ease(1, putBack)).reach(kLeft, tray + Point{-34, 4}).reach(kRight, tray + Point{30, 4});
+    mom.drawBody();
+    act.canvas.draw("kitchen_things/tray", tray);
+    const double dropped = act.ease(1, putBack - 1);
+    act.canvas.draw(sweet, mix(kMomFaceServing + Point{30, 50}, tray + Point{0, -12}, dropped));
+    mom.drawArms();
 }
 
 // At her table.

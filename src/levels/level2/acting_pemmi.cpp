@@ -310,7 +310,7 @@ void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
     canvas.draw("kitchen_things/jam", kJam);
     canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"), kBread);
     canvas.draw("kitchen/table_front", kKitchenTable);
-    for (const std::string_view item : {"wafer", "magnifier", "sieve", "teapot1"}) {
+    for (const std::string_view item : {"wafer", "sieve"}) {
         const Clip& lying = level.clip(item);
         if (lying.currentFrame() == 1) canvas.draw(item == "wafer"       ? kWafer.item.art
                                                    : item == "magnifier" ? kMagnifier.item.art

@@ -33,8 +33,8 @@ inline constexpr Point kPemmiByThePot{514, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
-inline constexpr Point kMomServes{186, 446};
-inline constexpr Point kMomPours{566, 362};
+inline constexpr Point kMomServes{564, 446};
+inline constexpr Point kMomPours{640, 344};
 inline constexpr Point kMomAtHerTable{280, 392};
 
 // Faces, for looking at.
@@ -43,16 +43,16 @@ inline constexpr Point kPemmiFaceByThePot{514, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{352, 147};
-inline constexpr Point kMomFaceServing{186, 253};
+inline constexpr Point kMomFaceServing{564, 253};
 inline constexpr Point kMomFaceAtHerTable{280, 199};
 
 // Where each can be touched, and where each is set down.
-inline constexpr Rect kPemmiAtTheTableArea{650, 206, 86, 120};
-inline constexpr Rect kPemmiByThePotArea{472, 230, 84, 126};
+inline constexpr Rect kPemmiAtTheTableArea{656, 206, 80, 120};
+inline constexpr Rect kPemmiByThePotArea{470, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
-inline constexpr Rect kMomServingArea{154, 214, 64, 232};
+inline constexpr Rect kMomServingArea{538, 214, 56, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {560, 222}};
@@ -60,33 +60,33 @@ inline constexpr Speaker kPemmiByThePotSays{.mouth = {514, 296}, .balloon = {610
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
-inline constexpr Speaker kMomServingSays{.mouth = {186, 268}, .balloon = {96, 214}};
+inline constexpr Speaker kMomServingSays{.mouth = {564, 268}, .balloon = {470, 190}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
 inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54, 52}}, {300, 318}};
 inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
-inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {662, 398}};
+inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
 inline constexpr Lying kMagnifier{
-    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {600, 402}};
-inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {726, 400}};
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
+inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
 inline constexpr Lying kSpoon{
-    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {194, 350}};
-inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {66, 48}, .how = {.angle = -8}}, {536, 448}};
-inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {768, 352}};
+    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {66, 48}, .how = {.angle = -8}}, {470, 450}};
+inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
 inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {32, 436}};
-inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {142, 154}};
+inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {198, 188}};
 inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {308, 262}};
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
 
 // What stands about and is not carried.
-inline constexpr Point kBread{650, 350};
-inline constexpr Point kJam{722, 342};
+inline constexpr Point kBread{684, 354};
+inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{582, 296};
 inline constexpr Point kHibiscusByTheStove{572, 282};
-inline constexpr Point kTray{268, 322};
+inline constexpr Point kTray{610, 350};
 inline constexpr Point kMixingBowl{208, 308};
-inline constexpr Point kTeapotOnTheTable{616, 320};
+inline constexpr Point kTeapotOnTheTable{744, 330};
 
 // The name tips, and the thing that each names.
 inline constexpr Point kTipOfSugar{310, 385};

@@ -182,7 +182,7 @@ std::vector<GuideSpot> guideSpots() {
         {27, kCupcake.at},                   {28, kCookies.at},          {29, kMagnifier.at},
         {30, kPemmi4},                       {31, kSieve.at},            {32, kPot},
         {33, kMomFaceServing + Point{0, 50}}, {34, kTableTray.at},       {35, kTray},
-        {36, kTray + Point{-24, -10}},       {37, kSpoon.at},            {38, kTeapot.at},
+        {36, kTray + Point{20, -10}},       {37, kSpoon.at},            {38, kTeapot.at},
         {39, kTeapotOnTheTable},
     };
 }

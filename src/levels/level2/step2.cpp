@@ -125,12 +125,6 @@ void Step2_Zoppel::buildDoorSide() {
     place("mom3", momAtHerTable());
     place("momtable", scenery("kitchen/moms_table"), kMomsTable);
     place("mombowl", scenery("kitchen_things/mixing_bowl"), kMixingBowl);
-    placeArea("placetray", Rect::around(kTray, 84, 40));
-    place("tray", scenery("kitchen_things/tray"), kTray);
-    place("traypop", scenery("kitchen_things/cakepops"), kTray + Point{22, -16});
-    place("traycupcake", scenery("kitchen_things/cupcake"), kTray + Point{-2, -12});
-    placeCopy("Dtraycookies", Item{.art = "kitchen_things/cookies"}.copy());
-    place("traycookies", Item{.art = "kitchen_things/cookies", .castsShadow = false}.home(), kTray + Point{-24, -10});
     placeItem("hibbiscus", kHibiscus);
     placeCopy("Dsugar", kSugar.item.copy());
     place("sugar", sugarBowl(), kSugar.at);
@@ -164,6 +158,12 @@ void Step2_Zoppel::buildTableSide() {
     placeArea("placeteapot", Rect::around(kTeapotOnTheTable, 56, 56));
     place("teapot", teapotOnTheTable(), kTeapotOnTheTable);
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
+    placeArea("placetray", Rect::around(kTray, 84, 40));
+    place("tray", scenery("kitchen_things/tray"), kTray);
+    place("traypop", scenery("kitchen_things/cakepops"), kTray + Point{-24, -14});
+    place("traycupcake", scenery("kitchen_things/cupcake"), kTray + Point{-2, -12});
+    placeCopy("Dtraycookies", Item{.art = "kitchen_things/cookies"}.copy());
+    place("traycookies", Item{.art = "kitchen_things/cookies", .castsShadow = false}.home(), kTray + Point{20, -10});
     placeItem("wafer", kWafer);
     placeItem("magnifier", kMagnifier);
     placeItem("sieve", kSieve);

@@ -72,9 +72,10 @@ inline constexpr Lying kMagnifier{
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
-inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {66, 48}, .how = {.angle = -8}}, {470, 450}};
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {50, 68}, .how = {.angle = -80}}, {476, 430}};
 inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
-inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {32, 436}};
+inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 424}};
+inline constexpr Point kCrate{34, 454};
 inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {198, 188}};
 inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {308, 262}};
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};

@@ -171,6 +171,7 @@ void Step2_Zoppel::buildTableSide() {
 
     place("mom2", momServing());
     place("pemmi4", pemmiByTheDoor());
+    place(kUnnamed, scenery("kitchen/crate"), kCrate);
     placeItem("strawberry", kStrawberry);
 
     placeArea("placepemmi1", kPemmiAtTheTableArea);

@@ -13,8 +13,9 @@ constexpr Side kRight = Side::Right;
 const Outfit kApron{};
 
 Point pemmisFace(const Act& act) {
-    for (const auto& [name, face] : {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
-                                     std::pair{"pemmi3", kPemmiFaceAtMomsTable}, std::pair{"pemmi4", kPemmiFaceByTheDoor}}) {
+    for (const auto& [name, face] :
+         {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
+          std::pair{"pemmi3", kPemmiFaceAtMomsTable}, std::pair{"pemmi4", kPemmiFaceByTheDoor}}) {
         if (!act.level.clip(name).isAt("blank")) return face;
     }
     return kPemmiFaceByThePot;
@@ -29,8 +30,10 @@ Person atTheStove(const Act& act) {
 void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
-    mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}}, {8, kPot + Point{-8, -30}}, {18, kPot + Point{-8, -30}},
-                                 {21, kPot + Point{-40, 20}}}));
+    mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}},
+                                {8, kPot + Point{-8, -30}},
+                                {18, kPot + Point{-8, -30}},
+                                {21, kPot + Point{-40, 20}}}));
     if (act.frame < 12) mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 40 * act.ease(7, 11)});
     drawPot(act.canvas, kPot, act.frame < 12 ? "water" : "leaf");
     mom.draw();

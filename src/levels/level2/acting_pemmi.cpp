@@ -73,18 +73,21 @@ void putsTheSieveOn(const Act& act) {
     if (act.during(kLetGo, kOn - 1)) {
         const double flight = act.share(kLetGo, kOn);
         const Point to = kTeapotOnTheTable + Point{4, -15};
-        act.canvas.draw(kSieve.item.art, {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)},
-                                          .scale = 0.8});
+        act.canvas.draw(
+            kSieve.item.art,
+            {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)}, .scale = 0.8});
     }
 }
 
 void licksHerLips(const Act& act) {
-    drawAtTheTable(act, atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}));
+    drawAtTheTable(
+        act, atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
 void reachesForTheCookies(const Act& act) {
-    drawAtTheTable(act, atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray));
+    drawAtTheTable(
+        act, atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray));
 }
 
 void sobsForACookie(const Act& act) {
@@ -306,17 +309,20 @@ void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
 }  // namespace
 
 void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
-    drawAtTheTable(canvas, Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
+    drawAtTheTable(canvas,
+                   Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
     canvas.draw("kitchen_things/jam", kJam);
-    canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"), kBread);
+    canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"),
+                kBread);
     canvas.draw("kitchen/table_front", kKitchenTable);
     for (const std::string_view item : {"wafer", "sieve"}) {
         const Clip& lying = level.clip(item);
-        if (lying.currentFrame() == 1) canvas.draw(item == "wafer"       ? kWafer.item.art
-                                                   : item == "magnifier" ? kMagnifier.item.art
-                                                   : item == "sieve"     ? kSieve.item.art
-                                                                         : kTeapot.item.art,
-                                                   {.at = lying.position});
+        if (lying.currentFrame() == 1)
+            canvas.draw(item == "wafer"       ? kWafer.item.art
+                        : item == "magnifier" ? kMagnifier.item.art
+                        : item == "sieve"     ? kSieve.item.art
+                                              : kTeapot.item.art,
+                        {.at = lying.position});
     }
 }
 

@@ -42,12 +42,18 @@ void drawFlame(Canvas& canvas, Point at, double strength) {
 
 std::string_view potContents(int frame) {
     switch (frame) {
-        case 1: return "water";
-        case 3: return "leaf";
-        case 4: return "strawberry";
-        case 6: return "lookedinto";
-        case 7: return "empty";
-        default: return frame == 2 ? "blank" : "tea";
+        case 1:
+            return "water";
+        case 3:
+            return "leaf";
+        case 4:
+            return "strawberry";
+        case 6:
+            return "lookedinto";
+        case 7:
+            return "empty";
+        default:
+            return frame == 2 ? "blank" : "tea";
     }
 }
 
@@ -114,7 +120,8 @@ void drawSugarCube(Canvas& canvas, Point at, bool stirred) {
 void drawAnt(Canvas& canvas, Point at, double step, bool withSugar) {
     const double legs = std::sin(step * 2 * 3.14159);
     canvas.draw("kitchen_things/ant", {.at = at + Point{0, -1.5 * std::abs(legs)}, .angle = 4 * legs});
-    if (withSugar) canvas.draw("kitchen_things/sugar_cube", {.at = at + Point{-2, -8}, .angle = 10 * legs, .scale = 0.55});
+    if (withSugar)
+        canvas.draw("kitchen_things/sugar_cube", {.at = at + Point{-2, -8}, .angle = 10 * legs, .scale = 0.55});
 }
 
 /// From behind the cube it peeps, then nibbles at the sugar.
@@ -144,10 +151,12 @@ void drawNameTag(Canvas& canvas, Point offset, std::string_view words) {
 }
 
 ClipDef sweetInHands(std::string_view which, int putBack) {
-    const Art art = which == "incookies" ? Art("kitchen_things/cookies")
+    const Art art = which == "incookies"   ? Art("kitchen_things/cookies")
                     : which == "incupcake" ? Art("kitchen_things/cupcake")
                                            : Art("kitchen_things/cakepops");
-    const Point onTray = which == "incookies" ? Point{20, -10} : which == "incupcake" ? Point{-2, -12} : Point{-24, -14};
+    const Point onTray = which == "incookies"   ? Point{20, -10}
+                         : which == "incupcake" ? Point{-2, -12}
+                                                : Point{-24, -14};
     return ClipDef(which).still().look([art, onTray, putBack](Canvas& canvas, const Clip& self) {
         const Clip& serving = *self.ancestor<Clip>();
         if (serving.currentFrame() >= putBack) return;

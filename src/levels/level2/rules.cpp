@@ -209,9 +209,9 @@ LevelParameters parameters() {
         .barPeriod = 8,
         .patience = patienceLadder("lookdown"),
         .misses = missLadder("lookdown"),
-        .soundKeys = {"watch", "laugh", "tense", "sobbing", "clap", "drop", "talk", "pour", "cookieeat", "dooropen",
-                      "jump", "doorclose", "sayyes", "yipee", "momlaugh", "shock", "thanks", "boil", "lick", "smell",
-                      "appear"},
+        .soundKeys = {"watch",    "laugh",     "tense",    "sobbing", "clap",      "drop",   "talk",
+                      "pour",     "cookieeat", "dooropen", "jump",    "doorclose", "sayyes", "yipee",
+                      "momlaugh", "shock",     "thanks",   "boil",    "lick",      "smell",  "appear"},
         .bubble = wishes(),
         .guideSpots = guideSpots(),
     };

@@ -13,8 +13,8 @@ namespace {
 
 Action dropsInTheHibiscus() {
     return Action("droppinghibiscus_669")
-        .end(21, show("gas"), show("flame"), send("gas", 1), send("bowl", "leaf"), show("hibbiscus1"), playIn("smokeAnim"),
-             become("normal"));
+        .end(21, show("gas"), show("flame"), send("gas", 1), send("bowl", "leaf"), show("hibbiscus1"),
+             playIn("smokeAnim"), become("normal"));
 }
 
 Action invitesPemmi() {
@@ -89,9 +89,8 @@ Action saysTheTeaIsReady() {
 }
 
 Action goesToTheStove() {
-    return Action("grd_725")
-        .end(5, silence(SOUND_APPEAR), send("mom1", "normal"), mirrorBubble("mhint"), bubbleAt({433, 137}, "mhint"),
-             momAsks("h_tpot"), become("blank"));
+    return Action("grd_725").end(5, silence(SOUND_APPEAR), send("mom1", "normal"), mirrorBubble("mhint"),
+                                 bubbleAt({433, 137}, "mhint"), momAsks("h_tpot"), become("blank"));
 }
 
 Action comesBackFromTheStove() {
@@ -99,21 +98,24 @@ Action comesBackFromTheStove() {
 }
 
 Action enjoysTheSmell() {
-    return Action("momtalksmellgood_722").at(2, say(kMomServingSays, "Mmm! It smells so good.")).end(26, become("normal"));
+    return Action("momtalksmellgood_722")
+        .at(2, say(kMomServingSays, "Mmm! It smells so good."))
+        .end(26, become("normal"));
 }
 
 /// One sweet onto the tray. While she does it, the ones served before are on the tray in her hands.
 struct Serving {
     std::string_view className;
-    std::string_view own;      ///< Her child that holds it.
-    std::string_view onTray;   ///< The level's, on the tray on the table.
+    std::string_view own;     ///< Her child that holds it.
+    std::string_view onTray;  ///< The level's, on the tray on the table.
     bool Step2_Zoppel::*served;
     int putBack;
     int last;
 };
 
 constexpr Serving kServeCookies{"keepcookiesintray_699", "incookies", "traycookies", &Step2_Zoppel::askCookies, 7, 10};
-constexpr Serving kServeCupcake{"keepcakeplateintray_706", "incupcake", "traycupcake", &Step2_Zoppel::askCupcake, 6, 10};
+constexpr Serving kServeCupcake{"keepcakeplateintray_706", "incupcake", "traycupcake",
+                                &Step2_Zoppel::askCupcake, 6,           10};
 constexpr Serving kServeCakepop{"keepcakepointray_708", "incakepop", "traypop", &Step2_Zoppel::askCakepop, 16, 25};
 constexpr Serving kSweets[] = {kServeCookies, kServeCupcake, kServeCakepop};
 
@@ -130,8 +132,8 @@ ClipDef serves(const Serving& sweet) {
     };
     const auto putsDown = [&sweet](Level& level, Clip&) {
         const auto& kitchen = dynamic_cast<Step2_Zoppel&>(level);
-        for (const std::string_view shown : {std::string_view("tray"), sweet.onTray, std::string_view("gas"),
-                                             std::string_view("teapot")}) {
+        for (const std::string_view shown :
+             {std::string_view("tray"), sweet.onTray, std::string_view("gas"), std::string_view("teapot")}) {
             level.clip(shown).show();
         }
         for (const Serving& other : kSweets) {
@@ -210,7 +212,12 @@ ClipDef momServing() {
 }
 
 ClipDef momAtHerTable() {
-    return Role("mom3").hit("momhit", kMomAtHerTableArea).pose("normal").pose("mixing").blank().acted(actMomAtHerTable());
+    return Role("mom3")
+        .hit("momhit", kMomAtHerTableArea)
+        .pose("normal")
+        .pose("mixing")
+        .blank()
+        .acted(actMomAtHerTable());
 }
 
 }  // namespace zoppel::level2

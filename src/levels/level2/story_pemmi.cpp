@@ -77,8 +77,8 @@ Action thanksMom() {
 
 Action dropsInTheSugar() {
     return Action("dropingsugar_762")
-        .end(21, show("gas"), show("flame"), send("bowl", "leaf"), send("sugar", 3), send("scube", 1), send("mom1", "laugh"),
-             sound("laugh"), sound("momlaugh"), become("laugh"));
+        .end(21, show("gas"), show("flame"), send("bowl", "leaf"), send("sugar", 3), send("scube", 1),
+             send("mom1", "laugh"), sound("laugh"), sound("momlaugh"), become("laugh"));
 }
 
 Action laughsWithMom() {
@@ -122,7 +122,8 @@ Action showsMomTheStrawberry() {
 
 Action dropsInTheStrawberry() {
     return Action("dropinstrobery_777")
-        .end(21, show("gas"), show("flame"), send("bowl", "strawberry"), send("mom2", "arrangefood"), become("lookmom"));
+        .end(21, show("gas"), show("flame"), send("bowl", "strawberry"), send("mom2", "arrangefood"),
+             become("lookmom"));
 }
 
 Action saysYesByThePot() {
@@ -134,7 +135,16 @@ Action saysYesByThePot() {
 // At Mom's table.
 
 Action letsTheAntGo() {
-    return Action("droppants_642").at(26, say(kPemmiAtMomsTableSays, "Bye-bye, little ant!")).end(55, sound("clap"), become("clap"));
+    return Action("droppants_642")
+        .at(26, say(kPemmiAtMomsTableSays, "Bye-bye, little ant!"))
+        .end(55, sound("clap"), become("clap"));
+}
+
+/// The spoon is back in its place, unless it is just then on its way there.
+Cue spoonBack() {
+    return [](Level& level, Clip&) {
+        if (!level.carries("Dspoon")) level.clip("spoon").gotoAndStop(1);
+    };
 }
 
 /// Mom comes back to her table now, whatever she did before; and so she is at the stove no more. If she is on the
@@ -152,9 +162,9 @@ Cue momAtHerTableAgain() {
 
 Action clapsForTheAnt() {
     return Action("bodyBaby3_4claping_01_172")
-        .repeat({.to = 5, .passes = 2, .counter = &Step2_Zoppel::clapCount}, send("spoon", 1), mirrorBubble("mhint"),
-                bubbleAt({177, 160}, "mhint"), momAsks("h_mom1"), show("momtable"), show("mombowl"), momAtHerTableAgain(),
-                resetMood(), become("normal"));
+        .repeat({.to = 5, .passes = 2, .counter = &Step2_Zoppel::clapCount}, spoonBack(), mirrorBubble("mhint"),
+                bubbleAt({177, 160}, "mhint"), momAsks("h_mom1"), show("momtable"), show("mombowl"),
+                momAtHerTableAgain(), resetMood(), become("normal"));
 }
 
 Action saysYesAtMomsTable() {

@@ -16,7 +16,9 @@ class Level2 : public ::testing::Test {
 protected:
     Level& level() { return *game.level(); }
     Clip& clip(std::string_view path) { return level().clip(path); }
-    bool asks(std::string_view demand, std::string_view bubble = "hint") { return level().bubble(bubble).asksFor(demand); }
+    bool asks(std::string_view demand, std::string_view bubble = "hint") {
+        return level().bubble(bubble).asksFor(demand);
+    }
 
     /// How many of Mom's places show her, on the pointer included.
     int momsToBeSeen() {
@@ -46,14 +48,13 @@ protected:
 
 TEST_F(Level2, IsPlayedFromTheHibiscusToTheThirdTutorialPage) {
     const std::vector<std::string> wishes = playCleanly(game);
-    const std::vector<std::string> story{"h_hibbiscus", "h_pemmi", "h_sugar", "h_wafer", "momthink", "h_mom",
-                                         "h_spoon", "h_magnifier", "h_ant", "h_pemmi1", "h_mom1", "h_mompemmi",
-                                         "h_pemmi2", "h_strawberry", "h_pot", "h_pemmi3", "h_tabletray", "h_ready",
-                                         "h_teapot", "h_sieve", "h_asktpot", "h_tpot"};
+    const std::vector<std::string> story{
+        "h_hibbiscus", "h_pemmi",  "h_sugar",  "h_wafer",    "momthink",  "h_mom",        "h_spoon", "h_magnifier",
+        "h_ant",       "h_pemmi1", "h_mom1",   "h_mompemmi", "h_pemmi2",  "h_strawberry", "h_pot",   "h_pemmi3",
+        "h_tabletray", "h_ready",  "h_teapot", "h_sieve",    "h_asktpot", "h_tpot"};
     ASSERT_EQ(wishes.size(), story.size() + 4);
     EXPECT_THAT(std::vector(wishes.begin(), wishes.begin() + static_cast<long>(story.size())), ElementsAreArray(story));
-    EXPECT_THAT(std::set(wishes.end() - 4, wishes.end() - 1),
-                ElementsAre("h_cakepop", "h_cookies", "h_cupcake"));
+    EXPECT_THAT(std::set(wishes.end() - 4, wishes.end() - 1), ElementsAre("h_cakepop", "h_cookies", "h_cupcake"));
     EXPECT_EQ(wishes.back(), "h_cookie");
 
     EXPECT_EQ(level().levelUp.levelScore.text, "2700");
@@ -195,8 +196,8 @@ TEST_F(Level2, CanAlwaysStillBeFinished) {
 }
 
 TEST_F(Level2, EveryLabelHasItsPicture) {
-    expectEveryLabelDraws(2, {"pemmi1", "pemmi2", "pemmi3", "pemmi4", "mom1", "mom2", "mom3", "bowl", "scube",
-                              "teapot", "tool"});
+    expectEveryLabelDraws(
+        2, {"pemmi1", "pemmi2", "pemmi3", "pemmi4", "mom1", "mom2", "mom3", "bowl", "scube", "teapot", "tool"});
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ void potOnTheStove(Canvas& canvas) {
 }
 
 void teaInThePot(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 8}, .scale = 1.05});
+    const auto small = canvas.group({.at = {-4, 10}, .scale = 0.82});
     drawPot(canvas, {}, "tea");
-    drawTap(canvas, {16, -6});
+    drawTap(canvas, {22, -10});
 }
 
 void momsTable(Canvas& canvas) {
@@ -70,7 +70,7 @@ void strawberryForMom(Canvas& canvas) {
 }
 
 void teapotToTheTable(Canvas& canvas) {
-    errand(thing(kTeapot.item.art), momsTable)(canvas);
+    errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
 void cookieForPemmi(Canvas& canvas) {
@@ -125,7 +125,7 @@ BubbleDef momsWishes() {
                 {"h_spoon", atHerTable, thing(kSpoon.item.art, -20)},
                 {"h_mom1", leavingHerTable, errand(headOf(kMom), servingPlace)},
                 {"h_strawberry", serving, strawberryForMom},
-                {"h_tabletray", serving, errand(thing(kTableTray.item.art), momsTable)},
+                {"h_tabletray", serving, errand(thing("kitchen_things/tray"), kitchenTable)},
                 {"h_ready", serving, teaInThePot},
                 {"h_teapot", serving, teapotToTheTable},
                 {"h_asktpot", serving, toTheStove},

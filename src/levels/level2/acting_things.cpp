@@ -118,10 +118,13 @@ void drawSugarCube(Canvas& canvas, Point at, bool stirred) {
 }
 
 void drawAnt(Canvas& canvas, Point at, double step, bool withSugar) {
+    constexpr double kSize = 1.5;
     const double legs = std::sin(step * 2 * 3.14159);
-    canvas.draw("kitchen_things/ant", {.at = at + Point{0, -1.5 * std::abs(legs)}, .angle = 4 * legs});
-    if (withSugar)
-        canvas.draw("kitchen_things/sugar_cube", {.at = at + Point{-2, -8}, .angle = 10 * legs, .scale = 0.55});
+    const Point body = at + Point{0, -1.5 * std::abs(legs)};
+    canvas.draw("kitchen_things/ant", {.at = body, .angle = 4 * legs, .scale = kSize});
+    if (withSugar) {
+        canvas.draw("kitchen_things/sugar_cube", {.at = body + Point{-3, -11}, .angle = 10 * legs, .scale = 0.7});
+    }
 }
 
 /// From behind the cube it peeps, then nibbles at the sugar.

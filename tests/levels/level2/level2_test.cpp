@@ -1,5 +1,6 @@
 #include <set>
 
+#include "levels/level2/step2.hpp"
 #include "support/play.hpp"
 
 namespace zoppel::testing {
@@ -189,6 +190,27 @@ TEST_F(Level2, AWrongDropCostsOnlyWhilePemmiWaits) {
     EXPECT_TRUE(clip("pemmi2").isAt("tense"));
     EXPECT_EQ(level().gameBar.currentFrame(), bar - 2);
     EXPECT_THAT(noted(game, "play"), IsSupersetOf({"DropSound_Zoppel", "TensedSound_Zoppel"}));
+}
+
+TEST_F(Level2, ActionsLastTheirFrames) {
+    struct Case {
+        const char* character;
+        const char* label;
+        int ticks;
+    };
+    // An action is on its frame 1 when it begins, so one that ends on frame N lasts N - 1 ticks; a further pass of
+    // a loop adds all its frames.
+    for (const Case& action :
+         {Case{"pemmi1", "askmom", 26 + 12}, Case{"mom1", "talk", 28 + 17}, Case{"pemmi2", "laugh", 4 + 5},
+          Case{"pemmi2", "eatwafer", 26}, Case{"mom1", "think", 6 + 3 * 7}, Case{"pemmi2", "anttalk", 18 + 11},
+          Case{"pemmi3", "clap", 4 + 5}, Case{"mom2", "think", 18 + 12}, Case{"pemmi1", "yipee", 4 + 5}}) {
+        playUntil(game, [&] { return clip(action.character).isAt(action.label); });
+        const int begun = clip(action.character).ticksOnFrame();
+        EXPECT_EQ(begun + waitUntil(game, [&] { return !clip(action.character).isAt(action.label); }), action.ticks)
+            << action.character << " " << action.label;
+    }
+    const auto& kitchen = dynamic_cast<const Step2_Zoppel&>(level());
+    EXPECT_EQ(kitchen.talkCount + kitchen.thinkCount + kitchen.clapCount + kitchen.yipeeCount + kitchen.laughCount, 0);
 }
 
 TEST_F(Level2, CanAlwaysStillBeFinished) {

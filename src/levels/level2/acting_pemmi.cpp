@@ -253,16 +253,22 @@ void letsRazIn(const Act& act) {
     const Point besideHer = kPemmiByTheDoor + Point{56, -4};
     Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
     if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
-    her.draw();
     Pet raz(act.canvas, kRaz, {}, 0.72);
-    if (act.frame < 10) {
-        raz.run(kOutdoors, doorway, act.share(1, 10));
+    // In at the door, then round in front of her, and up to her side.
+    const Point inFront = kPemmiByTheDoor + Point{-44, 22};
+    if (act.frame < 8) {
+        raz.run(kOutdoors, doorway, act.share(1, 8));
+    } else if (act.frame < 15) {
+        raz.run(doorway, inFront, act.share(8, 15));
     } else {
-        raz.run(doorway, besideHer, act.share(10, 22));
+        raz.run(inFront, besideHer, act.share(15, 22));
     }
     raz.mood(PetMood::Glad);
     if (act.frame > 22) raz.call();
-    raz.draw();
+    // Until he is round in front of her, he is behind her.
+    if (act.frame < 13) raz.draw();
+    her.draw();
+    if (act.frame >= 13) raz.draw();
 }
 
 void catchesRaz(const Act& act) {

@@ -34,7 +34,7 @@ inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
 inline constexpr Point kMomServes{564, 446};
-inline constexpr Point kMomPours{640, 344};
+inline constexpr Point kMomPours{568, 350};
 inline constexpr Point kMomAtHerTable{280, 392};
 
 // Faces, for looking at.
@@ -82,13 +82,13 @@ inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 5
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
 
 // What stands about and is not carried.
-inline constexpr Point kBread{684, 354};
+inline constexpr Point kBread{708, 356};
 inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{582, 296};
 inline constexpr Point kHibiscusByTheStove{572, 282};
-inline constexpr Point kTray{610, 350};
+inline constexpr Point kTray{624, 374};
 inline constexpr Point kMixingBowl{208, 308};
-inline constexpr Point kTeapotOnTheTable{744, 330};
+inline constexpr Point kTeapotOnTheTable{614, 324};
 
 // The name tips, and the thing that each names.
 inline constexpr Point kTipOfSugar{310, 385};

@@ -123,12 +123,24 @@ void saysTheTeaIsReady(const Act& act) {
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
-/// Back to the stove, and back again, as fast as a grown-up's three steps.
-void walksBetween(const Act& act, Point from, Point to, int frames) {
-    Person(act.canvas, kMom, {}, kGrownUpScale).walk(from, to, act.share(0, frames)).face(faces::kGlad).draw();
+/// To the stove and back takes her longer than the action there lasts: she walks on into the label after it.
+constexpr int kFramesToTheStove = 18;
+
+/// Whether she is on her way, `framesBefore` frames into the walk when this label began.
+bool walks(const Act& act, Point from, Point to, int framesBefore) {
+    const double share = double(act.frame - 1 + framesBefore) / kFramesToTheStove;
+    if (share >= 1) return false;
+    Person(act.canvas, kMom, {}, kGrownUpScale).walk(from, to, share).face(faces::kGlad).draw();
+    return true;
+}
+
+/// Just back at the stove, asking for the pot of tea.
+bool isJustBackAtTheStove(const Act& act) {
+    return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
 }
 
 void enjoysTheSmell(const Act& act) {
+    if (walks(act, kMomAtTheStove, kMomServes, 5)) return;
     serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
@@ -190,7 +202,11 @@ void drawCarriedMom(Canvas& canvas) {
 
 Acting actMomAtTheStove() {
     return {
-        {"normal", [](const Act& act) { atTheStove(act).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5)) return;
+             atTheStove(act).draw();
+         }},
         {"dropleaf", dropsInTheHibiscus},
         {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
         {"ok", invitesPemmi},
@@ -212,8 +228,8 @@ Acting actMomServing() {
         {"arrangefood", talks},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walksBetween(act, kMomServes, kMomAtTheStove, 5); }},
-        {"comegas", [](const Act& act) { walksBetween(act, kMomAtTheStove, kMomServes, 5); }},
+        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0); }},
+        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0); }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7); }},
         {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6); }},

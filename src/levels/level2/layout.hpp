@@ -24,43 +24,43 @@ inline constexpr Point kFlame{450, 266};
 inline constexpr Point kSideCounter{548, 346};
 inline constexpr Point kKitchenTable{695, 374};
 inline constexpr Point kMomsTable{262, 334};
-inline constexpr Point kChairByThePot{514, 360};
+inline constexpr Point kChairByThePot{500, 360};
 inline constexpr Point kStool{350, 354};
 
 // Where people stand and sit: on the floor between the feet, or on the seat.
 inline constexpr Point kPemmiAtTheTable{692, 330};
-inline constexpr Point kPemmiByThePot{514, 354};
+inline constexpr Point kPemmiByThePot{500, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
-inline constexpr Point kMomServes{564, 446};
+inline constexpr Point kMomServes{578, 446};
 inline constexpr Point kMomPours{568, 350};
 inline constexpr Point kMomAtHerTable{280, 392};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFaceAtTheTable{692, 257};
-inline constexpr Point kPemmiFaceByThePot{514, 281};
+inline constexpr Point kPemmiFaceByThePot{500, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{352, 147};
-inline constexpr Point kMomFaceServing{564, 253};
+inline constexpr Point kMomFaceServing{578, 253};
 inline constexpr Point kMomFaceAtHerTable{280, 199};
 
 // Where each can be touched, and where each is set down.
 inline constexpr Rect kPemmiAtTheTableArea{656, 206, 80, 120};
-inline constexpr Rect kPemmiByThePotArea{470, 230, 68, 126};
+inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
-inline constexpr Rect kMomServingArea{538, 214, 56, 232};
+inline constexpr Rect kMomServingArea{552, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {560, 222}};
-inline constexpr Speaker kPemmiByThePotSays{.mouth = {514, 296}, .balloon = {610, 196}};
+inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
-inline constexpr Speaker kMomServingSays{.mouth = {564, 268}, .balloon = {470, 190}};
+inline constexpr Speaker kMomServingSays{.mouth = {578, 268}, .balloon = {490, 180}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -88,7 +88,7 @@ inline constexpr Point kSugarCube{582, 296};
 inline constexpr Point kHibiscusByTheStove{572, 282};
 inline constexpr Point kTray{624, 374};
 inline constexpr Point kMixingBowl{208, 308};
-inline constexpr Point kTeapotOnTheTable{614, 324};
+inline constexpr Point kTeapotOnTheTable{630, 322};
 
 // The name tips, and the thing that each names.
 inline constexpr Point kTipOfSugar{310, 385};

@@ -73,7 +73,7 @@ inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, 
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
 inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {50, 68}, .how = {.angle = -80}},
-                                  {476, 430}};
+                                  {170, 414}};
 inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
 inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 424}};
 inline constexpr Point kCrate{34, 454};

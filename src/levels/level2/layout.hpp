@@ -55,7 +55,7 @@ inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
 inline constexpr Rect kMomServingArea{552, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
-inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {560, 222}};
+inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {556, 246}};
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};

@@ -135,9 +135,7 @@ Action saysYesByThePot() {
 // At Mom's table.
 
 Action letsTheAntGo() {
-    return Action("droppants_642")
-        .at(26, say(kPemmiAtMomsTableSays, "Bye-bye, little ant!"))
-        .end(55, sound("clap"), become("clap"));
+    return Action("droppants_642").end(55, sound("clap"), become("clap"));
 }
 
 /// The spoon is back in its place, unless it is just then on its way there.

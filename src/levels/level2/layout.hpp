@@ -33,7 +33,7 @@ inline constexpr Point kPemmiByThePot{500, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
-inline constexpr Point kMomServes{578, 446};
+inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomPours{568, 350};
 inline constexpr Point kMomAtHerTable{280, 392};
 
@@ -43,7 +43,7 @@ inline constexpr Point kPemmiFaceByThePot{500, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{352, 147};
-inline constexpr Point kMomFaceServing{578, 253};
+inline constexpr Point kMomFaceServing{598, 253};
 inline constexpr Point kMomFaceAtHerTable{280, 199};
 
 // Where each can be touched, and where each is set down.
@@ -52,15 +52,15 @@ inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
-inline constexpr Rect kMomServingArea{552, 214, 52, 232};
+inline constexpr Rect kMomServingArea{572, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
-inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {556, 246}};
+inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
-inline constexpr Speaker kMomServingSays{.mouth = {578, 268}, .balloon = {490, 180}};
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -82,13 +82,13 @@ inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 5
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
 
 // What stands about and is not carried.
-inline constexpr Point kBread{708, 356};
+inline constexpr Point kBread{716, 358};
 inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{582, 296};
 inline constexpr Point kHibiscusByTheStove{572, 282};
-inline constexpr Point kTray{624, 374};
+inline constexpr Point kTray{638, 376};
 inline constexpr Point kMixingBowl{208, 308};
-inline constexpr Point kTeapotOnTheTable{630, 322};
+inline constexpr Point kTeapotOnTheTable{648, 320};
 
 // The name tips, and the thing that each names.
 inline constexpr Point kTipOfSugar{310, 385};

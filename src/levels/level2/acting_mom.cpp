@@ -146,7 +146,7 @@ void enjoysTheSmell(const Act& act) {
 }
 
 void asksPemmiToWait(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kRight, {0.9, -0.6}, Grip::Open).draw();
+    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
 }
 
 void givesACookie(const Act& act) {

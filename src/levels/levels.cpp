@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level1/step1.hpp"
-// level 2 include
+#include "levels/level2/step2.hpp"
 //
 #include "levels/level3/step3.hpp"
 //
@@ -15,7 +15,7 @@ namespace zoppel {
 std::unique_ptr<Step_Zoppel> makeLevel(Stage& stage, Game& game) {
     if (game.currentLevel == 1) return std::make_unique<Step1_Zoppel>(stage, game);
 
-    // level 2
+    if (game.currentLevel == 2) return std::make_unique<Step2_Zoppel>(stage, game);
 
     if (game.currentLevel == 3) return std::make_unique<Step3_Zoppel>(stage, game);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "levels/common/acting.hpp"
+
+namespace zoppel::level2 {
+
+Acting actPemmiAtTheTable();
+Acting actPemmiByThePot();
+Acting actPemmiAtMomsTable();
+Acting actPemmiByTheDoor();
+Acting actMomAtTheStove();
+Acting actMomServing();
+Acting actMomAtHerTable();
+
+// What the rules may hide while an action goes on, so that the action draws it in the same place.
+
+/// The fire under the pot; `strength` 1 is full, less is turned down.
+void drawFlame(Canvas& canvas, Point at, double strength);
+/// "water", "leaf", "strawberry", "tea", "lookedinto" or "empty". `at` is the middle of the pot.
+void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt = 0);
+std::string_view potContents(int frame);
+void drawKnobs(Canvas& canvas, bool turnedUp);
+/// "plain", "withsieve", "blank" (nothing) or "final", with the tea in it.
+void drawTeapot(Canvas& canvas, Point at, std::string_view label);
+/// The tray on Mom's table, with the sweets that are on it.
+void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot);
+
+// The kitchen's own pieces.
+
+void drawSteam(Canvas& canvas, int frame);
+void drawSugarCube(Canvas& canvas, Point at, bool stirred);
+void drawAnt(Canvas& canvas, Point at, double step, bool withSugar);
+void drawAntComing(Canvas& canvas, int frame);
+void drawAntLeaving(Canvas& canvas, int frame);
+/// A tag that names a thing, `offset` away from the tip's own place.
+void drawNameTag(Canvas& canvas, Point offset, std::string_view words);
+void drawCarriedPemmi(Canvas& canvas, int frame);
+void drawCarriedMom(Canvas& canvas);
+/// A sweet on the tray in Mom's hands while she serves, one of "incookies", "incupcake" and "incakepop".
+ClipDef sweetInHands(std::string_view which, int putBack);
+/// Where the middle of the tray is while Mom serves, until the frame on which she puts it back.
+Point trayInMomsHands(int frame, int putBack);
+/// Pemmi at the kitchen table, for an action of somebody else's while the rules leave her place empty.
+void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt);
+
+}  // namespace zoppel::level2

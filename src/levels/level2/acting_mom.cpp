@@ -1,0 +1,250 @@
+// How Mom looks in the kitchen.
+
+#include "levels/level2/acting.hpp"
+#include "levels/level2/layout.hpp"
+#include "runtime/clip.hpp"
+
+namespace zoppel::level2 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+const Outfit kApron{};
+
+Point pemmisFace(const Act& act) {
+    for (const auto& [name, face] :
+         {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
+          std::pair{"pemmi3", kPemmiFaceAtMomsTable}, std::pair{"pemmi4", kPemmiFaceByTheDoor}}) {
+        if (!act.level.clip(name).isAt("blank")) return face;
+    }
+    return kPemmiFaceByThePot;
+}
+
+// At the stove.
+
+Person atTheStove(const Act& act) {
+    return Person(act.canvas, kMom, kMomAtTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+}
+
+void dropsInTheHibiscus(const Act& act) {
+    drawFlame(act.canvas, kFlame, 1);
+    Person mom = atTheStove(act).face(faces::kContent);
+    mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}},
+                                {8, kPot + Point{-8, -30}},
+                                {18, kPot + Point{-8, -30}},
+                                {21, kPot + Point{-40, 20}}}));
+    if (act.frame < 12) mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 40 * act.ease(7, 11)});
+    drawPot(act.canvas, kPot, act.frame < 12 ? "water" : "leaf");
+    mom.draw();
+    if (act.during(11, 15)) {
+        const double fall = act.share(11, 15);
+        act.canvas.draw("kitchen_things/hibiscus_cup", {.at = kPot + Point{-4, -26 + 14 * fall}, .scale = 0.6});
+    }
+    if (act.frame >= 14) sparkles(act.canvas, kPot + Point{0, -18}, 24);
+}
+
+void invitesPemmi(const Act& act) {
+    Person mom = atTheStove(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad);
+    if (act.during(3, 24)) mom.talk();
+    mom.hand(kLeft, {0.5, 0.5}).reach(kRight, kPot + Point{-20, -60 + 8 * act.swing(12)}, Grip::Open).draw();
+}
+
+void asksForSugar(const Act& act) {
+    Person mom = atTheStove(act).lookAt(kPemmiFaceByThePot).face(faces::kGlad).talk();
+    mom.pointAt(kRight, kSugar.at).draw();
+}
+
+void laughs(const Act& act) {
+    atTheStove(act).lookAt(kPemmiFaceByThePot).laugh().draw();
+}
+
+void wonders(const Act& act) {
+    atTheStove(act).think().lookAt(kMomsTable).draw();
+}
+
+/// With the pot from the stove to the teapot, and back to put it down on the stove.
+void poursTheTea(const Act& act) {
+    constexpr int kThere = 8;
+    constexpr int kPoured = 22;
+    constexpr int kBack = 30;
+    const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    if (act.frame < kThere) {
+        mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
+    } else if (act.frame > kPoured) {
+        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBack));
+    } else {
+        mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
+    }
+    if (act.frame >= kBack) return atTheStove(act).face(faces::kGlad).draw();
+
+    const double tip = act.track({{kThere, 0}, {kThere + 3, 42}, {kPoured - 3, 42}, {kPoured, 0}});
+    const Point potAt = mom.bodyAt({36, -34});
+    mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
+    mom.drawBody();
+    drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
+    if (act.during(kThere + 3, kPoured - 3)) {
+        const Point spout = potAt + polar(34, tip) + Point{0, -4};
+        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
+    }
+    mom.drawArms();
+}
+
+// Where she serves.
+
+Person serving(const Act& act) {
+    return Person(act.canvas, kMom, kMomServes, kGrownUpScale).lookAt(pemmisFace(act));
+}
+
+void thinks(const Act& act) {
+    serving(act).think().draw();
+}
+
+void remembers(const Act& act) {
+    serving(act).face(faces::kAmazed).pointAt(kRight, kMomFaceServing + Point{20, -70}).draw();
+    bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
+}
+
+void asksForAStrawberry(const Act& act) {
+    serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk().pointAt(kLeft, kDoorArea.centre()).draw();
+}
+
+void talks(const Act& act) {
+    serving(act).face(faces::kGlad).talk().explain(kRight).draw();
+}
+
+void looksIntoThePot(const Act& act) {
+    serving(act).lookAt(kPot).lean(5 * act.ease(1, 6)).face(faces::kCurious).draw();
+}
+
+void saysTheTeaIsReady(const Act& act) {
+    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kJoyful).talk().hands({0.7, -0.3}, Grip::Open).draw();
+    sparkles(act.canvas, kPot + Point{0, -18}, 26);
+}
+
+/// To the stove and back takes her longer than the action there lasts: she walks on into the label after it.
+constexpr int kFramesToTheStove = 18;
+
+/// Whether she is on her way, `framesBefore` frames into the walk when this label began.
+bool walks(const Act& act, Point from, Point to, int framesBefore) {
+    const double share = double(act.frame - 1 + framesBefore) / kFramesToTheStove;
+    if (share >= 1) return false;
+    Person(act.canvas, kMom, {}, kGrownUpScale).walk(from, to, share).face(faces::kGlad).draw();
+    return true;
+}
+
+/// Just back at the stove, asking for the pot of tea.
+bool isJustBackAtTheStove(const Act& act) {
+    return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
+}
+
+void enjoysTheSmell(const Act& act) {
+    if (walks(act, kMomAtTheStove, kMomServes, 5)) return;
+    serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
+    floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
+}
+
+void asksPemmiToWait(const Act& act) {
+    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
+}
+
+void givesACookie(const Act& act) {
+    Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kContent);
+    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.4, -0.2}}}));
+    mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}}).draw();
+}
+
+void serves(const Act& act, Art sweet, int putBack) {
+    drawKnobs(act.canvas, false);
+    drawPemmiWatching(act.canvas, act.level, kTray);
+    drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
+    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
+    if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
+
+    const Point tray = trayInMomsHands(act.frame, putBack);
+    mom.lean(10 * act.ease(1, putBack)).reach(kLeft, tray + Point{-34, 4}).reach(kRight, tray + Point{30, 4});
+    mom.drawBody();
+    act.canvas.draw("kitchen_things/tray", tray);
+    const double dropped = act.ease(1, putBack - 1);
+    act.canvas.draw(sweet, mix(kMomFaceServing + Point{30, 50}, tray + Point{0, -12}, dropped));
+    mom.drawArms();
+}
+
+// At her table.
+
+Person atHerTable(const Act& act) {
+    return Person(act.canvas, kMom, kMomAtHerTable, kGrownUpScale).lookAt(pemmisFace(act));
+}
+
+void mixes(const Act& act) {
+    const Point bowl = kMomsTable + Point{14, -28};
+    Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
+    mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+    const Point stir = bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
+    mom.drawBody();
+    act.canvas.draw("kitchen/moms_table", kMomsTable);
+    act.canvas.draw("kitchen_things/mixing_bowl", bowl);
+    mom.drawArms();
+}
+
+}  // namespace
+
+Point trayInMomsHands(int frame, int putBack) {
+    const double t = std::clamp((frame - 1.0) / std::max(1, putBack - 2), 0.0, 1.0);
+    return mix(kMomFaceServing + Point{0, 84}, kTray + Point{0, -8}, t * t * (3 - 2 * t));
+}
+
+void drawCarriedMom(Canvas& canvas) {
+    Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).wave(Side::Left).draw();
+}
+
+Acting actMomAtTheStove() {
+    return {
+        {"normal",
+         [](const Act& act) {
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5)) return;
+             atTheStove(act).draw();
+         }},
+        {"dropleaf", dropsInTheHibiscus},
+        {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
+        {"ok", invitesPemmi},
+        {"talk", asksForSugar},
+        {"laugh", laughs},
+        {"think", wonders},
+        {"droptea", poursTheTea},
+    };
+}
+
+Acting actMomServing() {
+    return {
+        {"normal", [](const Act& act) { serving(act).draw(); }},
+        {"think", thinks},
+        {"remember", remembers},
+        {"askpemmi", asksForAStrawberry},
+        {"lookpemmi", [](const Act& act) { serving(act).face(faces::kGlad).draw(); }},
+        {"talk", talks},
+        {"arrangefood", talks},
+        {"looktea", looksIntoThePot},
+        {"ready", saysTheTeaIsReady},
+        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0); }},
+        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0); }},
+        {"smellgood", enjoysTheSmell},
+        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7); }},
+        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6); }},
+        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16); }},
+        {"cookiewait", asksPemmiToWait},
+        {"givecookie", givesACookie},
+        {"laugh", [](const Act& act) { serving(act).lookAt(kPemmiFaceAtTheTable).laugh().draw(); }},
+    };
+}
+
+Acting actMomAtHerTable() {
+    return {
+        {"normal", [](const Act& act) { atHerTable(act).face(faces::kGlad).draw(); }},
+        {"mixing", mixes},
+    };
+}
+
+}  // namespace zoppel::level2

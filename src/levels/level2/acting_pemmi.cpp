@@ -1,0 +1,409 @@
+// How Pemmi looks in the kitchen.
+
+#include "cast/palette.hpp"
+#include "levels/level2/acting.hpp"
+#include "levels/level2/layout.hpp"
+#include "runtime/clip.hpp"
+
+namespace zoppel::level2 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+Point momsFace(const Act& act) {
+    if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
+    if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
+    return kMomFaceAtTheStove;
+}
+
+// At the kitchen table.
+
+Person atTheTable(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+}
+
+/// Her legs go under the table, and her hands over it.
+void drawAtTheTable(Canvas& canvas, const Person& her) {
+    her.drawBody();
+    canvas.draw("kitchen/table", kKitchenTable);
+    her.drawArms();
+}
+
+void drawAtTheTable(const Act& act, const Person& her) {
+    drawAtTheTable(act.canvas, her);
+}
+
+void spreadsJam(const Act& act) {
+    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent);
+    const double stroke = act.swing(16);
+    her.reach(kRight, kBread + Point{8 * stroke, -16});
+    her.hold(kRight, "kitchen_things/knife", {.at = {6, 2}, .angle = 10 + 8 * stroke, .scale = 0.9});
+    drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
+}
+
+void smells(const Act& act) {
+    Person her = atTheTable(act).turn(-0.6, -0.4).tilt(-6 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
+    drawAtTheTable(act, her.lean(-4 * act.arch(2, 16)));
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+void asksWhichTea(const Act& act) {
+    drawAtTheTable(act, atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft));
+    if (act.frame > 6) bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-50, -36});
+}
+
+Person lookingAtMom(const Act& act) {
+    return atTheTable(act).lookAt(momsFace(act));
+}
+
+void cheers(const Act& act) {
+    drawAtTheTable(act, atTheTable(act).cheer().lift(8 * std::abs(act.swing(10))).lookAt(kMomFaceServing));
+    sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
+}
+
+void putsTheSieveOn(const Act& act) {
+    constexpr int kLetGo = 6;
+    constexpr int kOn = 9;
+    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
+    her.lean(-8 * act.arch(1, 12));
+    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kLetGo, {1.3, -0.2}}, {13, {0.6, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+    drawAtTheTable(act, her);
+    if (act.during(kLetGo, kOn - 1)) {
+        const double flight = act.share(kLetGo, kOn);
+        const Point to = kTeapotOnTheTable + Point{4, -15};
+        act.canvas.draw(
+            kSieve.item.art,
+            {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)}, .scale = 0.8});
+    }
+}
+
+void licksHerLips(const Act& act) {
+    drawAtTheTable(
+        act, atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}));
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
+}
+
+void reachesForTheCookies(const Act& act) {
+    drawAtTheTable(
+        act, atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray));
+}
+
+void sobsForACookie(const Act& act) {
+    drawAtTheTable(act, atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing));
+}
+
+void takesTheCookie(const Act& act) {
+    Person her = lookingAtMom(act).face(faces::kJoyful);
+    her.hand(kLeft, act.path({{1, {1.4, -0.1}}, {8, {0.5, 0.4}}}));
+    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+}
+
+void thanksMom(const Act& act) {
+    Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
+    drawAtTheTable(act, her.hand(kLeft, {0.6, 0.3}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+}
+
+void isHappy(const Act& act) {
+    const Art cookie = act.frame < 20 ? Art("kitchen_things/cookie") : Art("kitchen_things/cookie_bitten");
+    Person her = atTheTable(act).laugh().lift(5 * std::abs(act.swing(12)));
+    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}));
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{0, -56});
+}
+
+// On the chair by the pot.
+
+Person byThePot(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiByThePot, kChildScale).sit();
+}
+
+/// The stove and the pot as they are just now, for the actions during which the rules hide them.
+void drawThePot(const Act& act, std::string_view contents) {
+    drawKnobs(act.canvas, false);
+    drawFlame(act.canvas, kFlame, 1);
+    drawPot(act.canvas, kPot, contents);
+}
+
+/// A little throw of something in her hand, from the chair up and into the pot.
+void tossesIntoThePot(const Act& act, Art what, std::string_view before, std::string_view after) {
+    constexpr int kLetGo = 11;
+    constexpr int kInThePot = 16;
+    drawThePot(act, act.frame < kInThePot ? before : after);
+    Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
+    her.lean(-8 * act.arch(1, 21));
+    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, what, {.at = {0, -5}});
+    her.draw();
+    if (act.during(kLetGo, kInThePot - 1)) {
+        const double flight = act.share(kLetGo, kInThePot);
+        const Point from = her.handAt(kLeft) + Point{0, -5};
+        const Point to = kPot + Point{4, -12};
+        act.canvas.draw(what, mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)});
+    }
+    if (act.frame >= kInThePot) {
+        for (int i = 0; i < 3; ++i) {
+            const double rise = act.share(kInThePot, 21);
+            act.canvas.ring(kPot + Point{-10.0 + 10 * i, -14 - 8 * rise}, 2 + 3 * rise, 1.5,
+                            palette::kWhite.faded(1 - rise));
+        }
+        sparkles(act.canvas, kPot + Point{0, -20}, 24);
+    }
+}
+
+void dropsInTheSugar(const Act& act) {
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", "leaf", "leaf");
+}
+
+void munchesHerWafer(const Act& act) {
+    const Art wafer = act.frame < 10 ? kWafer.item.art : Art("kitchen_things/wafer_bitten");
+    const double raised = act.track({{1, 0.2}, {5, 1}, {8, 1}, {12, 0.3}, {16, 1}, {19, 1}, {24, 0.3}});
+    Person her = byThePot(act).face(faces::kGlad).eat(kRight, wafer, raised, {.at = {-10, -4}, .angle = -80});
+    if (act.during(6, 11) || act.during(17, 23)) her.chew();
+    if (act.frame > 24) her.lookAt(kSugarCube).face(faces::kShocked);
+    her.draw();
+}
+
+void isStartled(const Act& act) {
+    byThePot(act).lookAt(kSugarCube).gasp().lean(6 * act.arch(1, 8)).draw();
+    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{50, -40});
+}
+
+Person lookingDown(const Act& act) {
+    return byThePot(act).lookAt(kSugarCube + Point{0, 10});
+}
+
+Person withTheMagnifier(Person her) {
+    return her.lean(8).hand(kRight, {1.15, -0.35}).hold(kRight, kMagnifier.item.art, {.at = {6, -8}, .angle = 40});
+}
+
+void looksThroughTheMagnifier(const Act& act) {
+    withTheMagnifier(lookingDown(act).face(faces::kCurious)).draw();
+}
+
+void talksAboutTheAnt(const Act& act) {
+    withTheMagnifier(lookingDown(act).face(faces::kAmazed).talk()).explain(kLeft).draw();
+}
+
+void holdsTheAnt(const Act& act, Mood mood) {
+    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, 0.2}, Grip::Open);
+    her.draw();
+    drawAnt(act.canvas, her.handAt(kRight) + Point{0, -5}, act.frame / 12.0, true);
+}
+
+void holdsTheStrawberry(const Act& act, Mood mood) {
+    Person her = byThePot(act).mood(mood);
+    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+void showsMomTheStrawberry(const Act& act) {
+    Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
+    if (act.during(7, 24)) her.talk();
+    her.hand(kLeft, act.path({{1, {0.6, 0.4}}, {6, {1.3, -0.3}}, {26, {1.3, -0.3}}, {30, {0.6, 0.4}}}));
+    her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+void dropsInTheStrawberry(const Act& act) {
+    tossesIntoThePot(act, "kitchen_things/strawberry", "leaf", "strawberry");
+}
+
+void saysYes(const Act& act, Person her, Point toward) {
+    her.lookAt(toward).face(faces::kGlad).nodYes();
+    if (act.during(6, 16)) her.talk();
+    her.draw();
+}
+
+// At Mom's table.
+
+Person atMomsTable(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtMomsTable, kChildScale).sit();
+}
+
+void letsTheAntGo(const Act& act) {
+    Person her = atMomsTable(act).lookAt(kMomsTable + Point{-40, -10});
+    const double down = act.ease(1, 20);
+    her.hand(kRight, mix(Point{0.9, 0.1}, Point{1.3, 0.7}, down), Grip::Open);
+    her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
+    const Point hand = her.handAt(kRight) + Point{0, -5};
+    const Point away = kMomsTable + Point{-70 + 60 * act.share(22, 55), -6};
+    drawAnt(act.canvas, act.frame < 22 ? hand : away, act.frame / 5.0, true);
+}
+
+// By the door.
+
+Person byTheDoor(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiByTheDoor, kChildScale);
+}
+
+/// Where Raz is in her arms.
+Point inHerArms(const Person& her) {
+    return her.bodyAt({0, -12});
+}
+
+void drawRazInHerArms(const Act& act, Person her, bool cross) {
+    const Point raz = inHerArms(her);
+    her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open).reach(Side::Right, raz + Point{13, 10}, Grip::Open);
+    her.drawBody();
+    Pet(act.canvas, kRaz, raz, 0.72).dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(0.5).draw();
+    her.drawArms();
+}
+
+void letsRazIn(const Act& act) {
+    const Point doorway = kDoor + Point{0, 8};
+    const Point besideHer = kPemmiByTheDoor + Point{56, -4};
+    Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
+    if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
+    Pet raz(act.canvas, kRaz, {}, 0.72);
+    // In at the door, then round in front of her, and up to her side.
+    const Point inFront = kPemmiByTheDoor + Point{-44, 22};
+    if (act.frame < 8) {
+        raz.run(kOutdoors, doorway, act.share(1, 8));
+    } else if (act.frame < 15) {
+        raz.run(doorway, inFront, act.share(8, 15));
+    } else {
+        raz.run(inFront, besideHer, act.share(15, 22));
+    }
+    raz.mood(PetMood::Glad);
+    if (act.frame > 22) raz.call();
+    // Until he is round in front of her, he is behind her.
+    if (act.frame < 13) raz.draw();
+    her.draw();
+    if (act.frame >= 13) raz.draw();
+}
+
+void catchesRaz(const Act& act) {
+    Person her = byTheDoor(act).gasp().lean(-6 * act.arch(1, 12));
+    if (act.frame < 8) {
+        her.hands({0.9, -0.2}, Grip::Open).draw();
+        Pet(act.canvas, kRaz, {}, 0.72)
+            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her), act.share(1, 8), 40)
+            .mood(PetMood::Glad)
+            .draw();
+        return;
+    }
+    drawRazInHerArms(act, her.face(faces::kJoyful), false);
+}
+
+void scoldsRaz(const Act& act) {
+    Person her = byTheDoor(act).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross).talk().shakeHead();
+    drawRazInHerArms(act, her, true);
+}
+
+void holdsRaz(const Act& act, Mood mood) {
+    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal);
+}
+
+void letsRazOut(const Act& act) {
+    Person her = byTheDoor(act).lookAt(kWindow).face(act.frame < 18 ? faces::kCurious : faces::kGlad);
+    if (act.frame < 4) return drawRazInHerArms(act, her, false);
+    her.hands({1.1, -0.5}, Grip::Open);
+    if (act.frame > 16) her.wave(kRight);
+    her.draw();
+    if (act.frame < 18) {
+        Pet(act.canvas, kRaz, {}, 0.72)
+            .leap(inHerArms(byTheDoor(act)), kWindow + Point{0, 40}, act.share(4, 17), 90)
+            .mood(PetMood::Laughing)
+            .draw();
+    }
+}
+
+void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
+    Person her = byTheDoor(act).mood(mood);
+    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+}
+
+}  // namespace
+
+void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
+    drawAtTheTable(canvas,
+                   Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
+    canvas.draw("kitchen_things/jam", kJam);
+    canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"),
+                kBread);
+    canvas.draw("kitchen/table_front", kKitchenTable);
+    for (const std::string_view item : {"wafer", "sieve"}) {
+        const Clip& lying = level.clip(item);
+        if (lying.currentFrame() == 1)
+            canvas.draw(item == "wafer"       ? kWafer.item.art
+                        : item == "magnifier" ? kMagnifier.item.art
+                        : item == "sieve"     ? kSieve.item.art
+                                              : kTeapot.item.art,
+                        {.at = lying.position});
+    }
+}
+
+void drawCarriedPemmi(Canvas& canvas, int frame) {
+    Person her(canvas, kPemmi, {}, kChildScale);
+    her.dangle().face(faces::kGlad);
+    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", {.at = {0, -6}});
+    if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
+    her.draw();
+    if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -5}, canvas.time() / 12.0, true);
+}
+
+Acting actPemmiAtTheTable() {
+    return standardPoses(atTheTable, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
+           Acting{
+               {"applyjam", spreadsJam},
+               {"smell", smells},
+               {"askmom", asksWhichTea},
+               {"lookmom", [](const Act& act) { drawAtTheTable(act, lookingAtMom(act)); }},
+               {"yipee", cheers},
+               {"dropsieve", putsTheSieveOn},
+               {"lick", licksHerLips},
+               {"trypick", reachesForTheCookies},
+               {"cookietense", sobsForACookie},
+               {"takecookie", takesTheCookie},
+               {"thanks", thanksMom},
+               {"happy", isHappy},
+           };
+}
+
+Acting actPemmiByThePot() {
+    return standardPoses([](const Act& act) { return byThePot(act).lookAt(kMomFaceAtTheStove); }) +
+           inMoods({{"Expnormalant", Mood::Normal}, {"Exptenseant", Mood::Tense}, {"Expsobbingant", Mood::Sobbing}},
+                   holdsTheAnt) +
+           inMoods({{"Expnormalsberry", Mood::Normal},
+                    {"Exptensesberry", Mood::Tense},
+                    {"Expsobbingsberry", Mood::Sobbing}},
+                   holdsTheStrawberry) +
+           Acting{
+               {"laugh", [](const Act& act) { byThePot(act).laugh().lookAt(kMomFaceAtTheStove).draw(); }},
+               {"lookmom", [](const Act& act) { byThePot(act).lookAt(momsFace(act)).draw(); }},
+               {"dropsugar", dropsInTheSugar},
+               {"eatwafer", munchesHerWafer},
+               {"shock", isStartled},
+               {"lookdown", [](const Act& act) { lookingDown(act).face(faces::kWorried).draw(); }},
+               {"magnifier", looksThroughTheMagnifier},
+               {"anttalk", talksAboutTheAnt},
+               {"askmom", showsMomTheStrawberry},
+               {"dropsberry", dropsInTheStrawberry},
+               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing); }},
+           };
+}
+
+Acting actPemmiAtMomsTable() {
+    return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
+           Acting{
+               {"dropant", letsTheAntGo},
+               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing); }},
+           };
+}
+
+Acting actPemmiByTheDoor() {
+    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); }) +
+           inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
+                   holdsRaz) +
+           inMoods({{"Expnormalsberry", Mood::Normal},
+                    {"Exptensesberry", Mood::Tense},
+                    {"Expsobbingsberry", Mood::Sobbing}},
+                   holdsTheStrawberryByTheDoor) +
+           Acting{
+               {"dogcome", letsRazIn},
+               {"dogjump", catchesRaz},
+               {"dogtalk", scoldsRaz},
+               {"doggo", letsRazOut},
+           };
+}
+
+}  // namespace zoppel::level2

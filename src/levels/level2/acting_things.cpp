@@ -1,0 +1,170 @@
+// How the things of the kitchen look: the pot, the fire, the steam, the ant, the teapot and the name tags.
+
+#include "cast/palette.hpp"
+#include "levels/level2/acting.hpp"
+#include "levels/level2/layout.hpp"
+#include "runtime/clip.hpp"
+
+namespace zoppel::level2 {
+namespace {
+
+constexpr Colour kWater{0xbfe6f7};
+constexpr Colour kLeafTea{0xc94a62};
+constexpr Colour kTea{0xd9365a};
+constexpr Colour kFlameOut{0xff9f5a};
+constexpr Colour kFlameIn{0x6fb5ff};
+
+Colour contentsColour(std::string_view contents) {
+    if (contents == "water") return kWater;
+    if (contents == "leaf") return kLeafTea;
+    return kTea;
+}
+
+void drawBubbles(Canvas& canvas, Point at, double strength) {
+    for (int i = 0; i < 3; ++i) {
+        const double phase = std::fmod(canvas.time() / 14.0 + i / 3.0, 1.0);
+        const Point bubble = at + Point{-14 + 14.0 * i, -2 - 3 * phase};
+        canvas.ring(bubble, 1.5 + 2 * phase * strength, 1.2, palette::kWhite.faded(1 - phase));
+    }
+}
+
+}  // namespace
+
+void drawFlame(Canvas& canvas, Point at, double strength) {
+    for (int i = -2; i <= 2; ++i) {
+        const double flicker = 1 + 0.18 * canvas.sway(9, 0.23 * i);
+        const double height = (i % 2 == 0 ? 9 : 7) * strength * flicker;
+        const Point foot = at + Point{7.0 * i, 0};
+        canvas.polygon({foot + Point{-3.5, 0}, foot + Point{0, -height}, foot + Point{3.5, 0}}, kFlameOut);
+        canvas.polygon({foot + Point{-2, 0}, foot + Point{0, -height * 0.55}, foot + Point{2, 0}}, kFlameIn);
+    }
+}
+
+std::string_view potContents(int frame) {
+    switch (frame) {
+        case 1:
+            return "water";
+        case 3:
+            return "leaf";
+        case 4:
+            return "strawberry";
+        case 6:
+            return "lookedinto";
+        case 7:
+            return "empty";
+        default:
+            return frame == 2 ? "blank" : "tea";
+    }
+}
+
+void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt) {
+    if (contents == "blank") return;
+    const auto there = canvas.group({.at = at, .angle = tilt});
+    canvas.draw("kitchen_things/pot");
+    if (contents != "empty") {
+        canvas.ellipse({0, -9.5}, 28, 5, contentsColour(contents));
+        if (contents != "water") {
+            for (const Point leaf : {Point{-14, -10}, Point{6, -9}, Point{16, -11}}) {
+                canvas.ellipse(leaf, 4, 1.6, Colour{0x8a2440});
+            }
+        }
+        if (contents == "strawberry" || contents == "tea" || contents == "lookedinto") {
+            canvas.draw("kitchen_things/strawberry", {.at = {-6, -12}, .scale = 0.7});
+        }
+        drawBubbles(canvas, {0, -10}, contents == "lookedinto" ? 0.5 : 1);
+    }
+    canvas.draw("kitchen_things/pot_rim");
+}
+
+void drawKnobs(Canvas& canvas, bool turnedUp) {
+    canvas.draw(turnedUp ? Art("kitchen/knobs_on") : Art("kitchen/knobs"), kStove);
+}
+
+void drawTeapot(Canvas& canvas, Point at, std::string_view label) {
+    if (label == "blank") return;
+    const auto there = canvas.group({.at = at});
+    if (label == "plain") return canvas.draw("kitchen_things/teapot");
+    canvas.draw("kitchen_things/teapot_open");
+    if (label == "withsieve") return canvas.draw("kitchen_things/sieve", {.at = {4, -15}, .scale = 0.8});
+    canvas.draw("kitchen_things/teapot");
+    for (int i = 0; i < 2; ++i) {
+        const double rise = std::fmod(canvas.time() / 40.0 + i * 0.5, 1.0);
+        canvas.curve({-4.0 + 8 * i, -24 - 16 * rise}, {2.0 + 8 * i, -30 - 16 * rise}, {-2.0 + 8 * i, -38 - 16 * rise},
+                     2.2, palette::kWhite.faded(0.8 * (1 - rise)));
+    }
+}
+
+void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot) {
+    canvas.draw("kitchen_things/tray", kTray);
+    const auto has = [&](std::string_view sweet) { return level.clip(sweet).visible; };
+    if (has("traypop")) canvas.draw("kitchen_things/cakepops", kTray + Point{-24, -14});
+    if (has("traycupcake")) canvas.draw("kitchen_things/cupcake", kTray + Point{-2, -12});
+    if (has("traycookies")) canvas.draw("kitchen_things/cookies", kTray + Point{20, -10});
+    if (withTeapot) drawTeapot(canvas, kTeapotOnTheTable, level.clip("teapot").currentLabel());
+}
+
+void drawSteam(Canvas& canvas, int frame) {
+    const double strength = std::min(1.0, (frame - 1) / 10.0);
+    for (int i = 0; i < 3; ++i) {
+        const double rise = std::fmod(frame / 24.0 + canvas.time() / 60.0 + i / 3.0, 1.0);
+        const double x = -14 + 14.0 * i + 6 * std::sin((rise + i) * 6);
+        const Colour colour = palette::kWhite.faded(strength * 0.85 * std::sin(3.14159 * rise));
+        canvas.curve({x, -20 - 40 * rise}, {x + 8, -30 - 40 * rise}, {x - 2, -42 - 40 * rise}, 5 - 2 * rise, colour);
+    }
+}
+
+void drawSugarCube(Canvas& canvas, Point at, bool stirred) {
+    canvas.draw("kitchen_things/sugar_cube", {.at = at, .angle = stirred ? 18.0 : 0.0, .scale = stirred ? 0.8 : 1.0});
+}
+
+void drawAnt(Canvas& canvas, Point at, double step, bool withSugar) {
+    constexpr double kSize = 1.5;
+    const double legs = std::sin(step * 2 * 3.14159);
+    const Point body = at + Point{0, -1.5 * std::abs(legs)};
+    canvas.draw("kitchen_things/ant", {.at = body, .angle = 4 * legs, .scale = kSize});
+    if (withSugar) {
+        canvas.draw("kitchen_things/sugar_cube", {.at = body + Point{-3, -11}, .angle = 10 * legs, .scale = 0.7});
+    }
+}
+
+/// From behind the cube it peeps, then nibbles at the sugar.
+void drawAntComing(Canvas& canvas, int frame) {
+    drawSugarCube(canvas, {}, false);
+    const double out = std::clamp((frame - 1) / 20.0, 0.0, 1.0);
+    drawAnt(canvas, {-12 + 8 * out, 6}, frame / 6.0, false);
+    if (frame > 24) sparkles(canvas, {-6, -4}, 10);
+}
+
+/// Off it goes with a crumb of sugar on its back, along the counter.
+void drawAntLeaving(Canvas& canvas, int frame) {
+    drawSugarCube(canvas, {}, false);
+    const double away = std::clamp((frame - 1) / 24.0, 0.0, 1.0);
+    drawAnt(canvas, {-4 + 26 * away, 6}, frame / 5.0, true);
+}
+
+void drawNameTag(Canvas& canvas, Point offset, std::string_view words) {
+    const double width = 16 + 9.5 * static_cast<double>(words.size());
+    const Point centre = offset + Point{0, -36};
+    const auto tag = canvas.group({.at = centre, .scale = 1 + 0.03 * canvas.sway(30)});
+    canvas.polygon({{-6, 11}, {0, 20}, {6, 11}}, palette::kPlum);
+    canvas.box(Rect::around({}, width + 2 * palette::kOutline, 24 + 2 * palette::kOutline), palette::kPlum, 12);
+    canvas.box(Rect::around({}, width, 24), palette::kCream, 10);
+    canvas.polygon({{-4, 10}, {0, 16}, {4, 10}}, palette::kCream);
+    canvas.text(words, {0, 0}, 15);
+}
+
+ClipDef sweetInHands(std::string_view which, int putBack) {
+    const Art art = which == "incookies"   ? Art("kitchen_things/cookies")
+                    : which == "incupcake" ? Art("kitchen_things/cupcake")
+                                           : Art("kitchen_things/cakepops");
+    const Point onTray = which == "incookies"   ? Point{20, -10}
+                         : which == "incupcake" ? Point{-2, -12}
+                                                : Point{-24, -14};
+    return ClipDef(which).still().look([art, onTray, putBack](Canvas& canvas, const Clip& self) {
+        const Clip& serving = *self.ancestor<Clip>();
+        if (serving.currentFrame() >= putBack) return;
+        canvas.draw(art, trayInMomsHands(serving.currentFrame(), putBack) + onTray);
+    });
+}
+
+}  // namespace zoppel::level2

@@ -1,0 +1,104 @@
+#pragma once
+
+// Where everything stands in the kitchen. Scene, guide, wishes and acting all go by these.
+//
+// Along the back wall, from the left: the garden door, the fridge, the dresser with its shelf of sweets, the stove
+// and its side counter, the window and the kitchen table. Mom's little work table stands before the dresser.
+
+#include "levels/common/speech.hpp"
+#include "levels/common/things.hpp"
+
+namespace zoppel::level2 {
+
+inline constexpr double kChildScale = 0.85;
+inline constexpr double kGrownUpScale = 0.9;
+
+// The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
+inline constexpr Point kDoor{60, 304};
+inline constexpr Rect kDoorArea{18, 104, 84, 200};
+inline constexpr Point kFridge{146, 304};
+inline constexpr Point kWindow{240, 104};
+inline constexpr Point kStove{450, 346};
+inline constexpr Point kPot{450, 240};
+inline constexpr Point kFlame{450, 266};
+inline constexpr Point kSideCounter{548, 346};
+inline constexpr Point kKitchenTable{695, 374};
+inline constexpr Point kMomsTable{262, 334};
+inline constexpr Point kChairByThePot{500, 360};
+inline constexpr Point kStool{350, 354};
+
+// Where people stand and sit: on the floor between the feet, or on the seat.
+inline constexpr Point kPemmiAtTheTable{692, 330};
+inline constexpr Point kPemmiByThePot{500, 354};
+inline constexpr Point kPemmiAtMomsTable{350, 348};
+inline constexpr Point kPemmiByTheDoor{100, 452};
+inline constexpr Point kMomAtTheStove{352, 340};
+inline constexpr Point kMomServes{598, 446};
+inline constexpr Point kMomPours{568, 350};
+inline constexpr Point kMomAtHerTable{280, 392};
+
+// Faces, for looking at.
+inline constexpr Point kPemmiFaceAtTheTable{692, 257};
+inline constexpr Point kPemmiFaceByThePot{500, 281};
+inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
+inline constexpr Point kPemmiFaceByTheDoor{100, 361};
+inline constexpr Point kMomFaceAtTheStove{352, 147};
+inline constexpr Point kMomFaceServing{598, 253};
+inline constexpr Point kMomFaceAtHerTable{280, 199};
+
+// Where each can be touched, and where each is set down.
+inline constexpr Rect kPemmiAtTheTableArea{656, 206, 80, 120};
+inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
+inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
+inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
+inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
+inline constexpr Rect kMomServingArea{572, 214, 52, 232};
+inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
+
+inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
+inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
+inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
+inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
+inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
+
+// Things that can be carried, where they lie.
+inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54, 52}}, {300, 318}};
+inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
+inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
+inline constexpr Lying kMagnifier{
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
+inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
+inline constexpr Lying kSpoon{
+    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {50, 68}, .how = {.angle = -80}},
+                                  {170, 414}};
+inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
+inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 424}};
+inline constexpr Point kCrate{34, 454};
+inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {198, 188}};
+inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {308, 262}};
+inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
+
+// What stands about and is not carried.
+inline constexpr Point kBread{716, 358};
+inline constexpr Point kJam{784, 356};
+inline constexpr Point kSugarCube{582, 296};
+inline constexpr Point kHibiscusByTheStove{572, 282};
+inline constexpr Point kTray{638, 376};
+inline constexpr Point kMixingBowl{208, 308};
+inline constexpr Point kTeapotOnTheTable{648, 320};
+
+// The name tips, and the thing that each names.
+inline constexpr Point kTipOfSugar{310, 385};
+inline constexpr Point kTipOfHibiscus{465, 400};
+inline constexpr Point kTipOfWafers{645, 380};
+inline constexpr Point kTipOfBread{590, 325};
+inline constexpr Point kTipOfCakepop{136, 150};
+inline constexpr Point kTipOfCupcake{183, 190};
+inline constexpr Point kTipOfCookies{258, 190};
+
+inline constexpr Point kOutdoors{-60, 300};
+
+}  // namespace zoppel::level2

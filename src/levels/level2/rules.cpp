@@ -1,0 +1,235 @@
+// The rules of level 2. Each table is in the order of the story.
+
+#include "levels/level2/layout.hpp"
+#include "levels/level2/step2.hpp"
+#include "levels/level2/story.hpp"
+
+namespace zoppel::level2 {
+namespace {
+
+constexpr std::string_view kAtTheTable = "pemmi1.pemmihit";
+constexpr std::string_view kByThePot = "pemmi2.pemmihit";
+constexpr std::string_view kByTheDoor = "pemmi4.pemmihit";
+
+Wish mom(std::string_view demand) {
+    return {"mhint", demand};
+}
+
+/// Until the magnifier has shown the ant, the spoon stirs the sugar cube. Once the ant is out, it is left alone,
+/// or she would have nothing to carry away.
+Cue stirTheSugar() {
+    return [](Level& level, Clip&) {
+        Clip& cube = level.clip("scube");
+        if (cube.currentFrame() == 1) cube.gotoAndStop(2);
+    };
+}
+
+/// An order put down with Mom: she serves it while Pemmi watches from her table.
+Cues serve(std::string_view label) {
+    return {send("pemmi1", "blank"), hide("gas"), hide("tray"), hide("teapot"), send("mom2", label)};
+}
+
+// clang-format off
+
+std::vector<PickRule> picks() {
+    return {
+        {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,
+         .then = {send("pemmi1", "blank"), pressable("placepemmi2")}},
+        {.pressed = "pemmihit", .wish = "h_pemmi1", .copy = "Dbaby", .copyFrame = 2, .hidesBubble = true,
+         .then = {send("pemmi2", "blank"), pressable("placepemmi3")}},
+        {.pressed = "pemmihit", .wish = "h_mompemmi", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
+         .then = {send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}), pressable("placepemmi4")}},
+        {.pressed = "pemmihit", .wish = "h_pemmi2", .copy = "Dbaby", .copyFrame = 3, .hidesBubble = true,
+         .then = {send("pemmi4", "blank"), pressable("placepemmi2")}},
+        {.pressed = "pemmihit", .wish = "h_pemmi3", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
+         .then = {send("pemmi2", "blank"), pressable("placepemmi1")}},
+        {.pressed = "momhit", .wish = mom("h_mom"), .copy = "Dmom", .hidesBubble = true,
+         .then = {send("mom1", "blank"), pressable("placemom3")}},
+        {.pressed = "momhit", .wish = mom("h_mom1"), .copy = "Dmom", .hidesBubble = true,
+         .then = {send("mom3", "blank"), pressable("placemom2")}},
+        {.pressed = "pickant", .wish = "h_ant", .copy = "Dant", .then = {send("scube", "blank")}},
+        {.pressed = "bowl", .wish = mom("h_tpot"), .copy = "Dtpot", .then = {send("bowl", "blank")}},
+    };
+}
+
+std::vector<DropRule> drops() {
+    const Cue notWaiting = set(&Level::pemmiHintCalled, false);
+    return {
+        {.copy = "Dhibbiscus", .wish = mom("h_hibbiscus"), .target = "mom1.momhit",
+         .then = {send("mom1", "dropleaf"), hide("flame"), send("gas", 2), send("bowl", "blank")}},
+        {.copy = "Dbaby", .wish = "h_pemmi", .target = "placepemmi2",
+         .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "lookmom"), send("mom1", "talk"),
+                  send("hint.hint", "blank")}},
+        {.copy = "Dsugar", .wish = "h_sugar", .target = kByThePot,
+         .then = {send("bowl", "blank"), hide("gas"), hide("flame"), send("pemmi2", "dropsugar"), resetMood()}},
+        {.copy = "Dwafer", .wish = "h_wafer", .target = kByThePot,
+         .then = {send("pemmi2", "eatwafer"), send("mom1", "think"), momAsks("momthink")}},
+        {.copy = "Dmom", .wish = mom("h_mom"), .target = "placemom3",
+         .then = {pressable("placemom3", false), send("mom3", "normal"), bubbleAt({423, 110}, "mhint"),
+                  momAsks("h_spoon")}},
+        {.copy = "Dspoon", .wish = mom("h_spoon"), .target = "mom3.momhit",
+         .then = {send("mom3", "mixing"), hide("mombowl"), hide("momtable"), stirTheSugar()}},
+        {.copy = "Dmagnifier", .wish = "h_magnifier", .target = kByThePot,
+         .then = {send("pemmi2", "magnifier"), send("scube", 3)}},
+        {.copy = "Dant", .wish = "h_ant", .target = kByThePot,
+         .then = {send("pemmi2", "Expnormalant"), resetMood(), ask("h_pemmi1")}},
+        {.copy = "Dbaby", .wish = "h_pemmi1", .target = "placepemmi3",
+         .then = {pressable("placepemmi3", false), send("hint.hint", "blank"), pemmiIs("pemmi3"),
+                  send("pemmi3", "dropant")}},
+        {.copy = "Dmom", .wish = mom("h_mom1"), .target = "placemom2",
+         .then = {pressable("placemom2", false), send("mom2", "think")}},
+        {.copy = "Dbaby", .wish = "h_mompemmi", .target = "placepemmi4",
+         .then = {pressable("placepemmi4", false), pemmiIs("pemmi4"), send("pemmi4", "normal"), send("hand", 15)}},
+        {.copy = "Dstrawberry", .when = guideAt(25), .target = kByTheDoor,
+         .then = {hide("hint"), notWaiting, send("pemmi4", "Expnormalsberry"), resetMood(), send("door", 1),
+                  sound("doorclose"), bubbleAt({350, 125}), ask("h_pemmi2")}},
+        {.copy = "Dbaby", .wish = "h_pemmi2", .target = "placepemmi2",
+         .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "Expnormalsberry"), resetMood(),
+                  bubbleAt({290, 167}, "mhint"), momAsks("h_strawberry")}},
+        {.copy = "Dbaby", .wish = "h_pemmi3", .target = "placepemmi1",
+         .then = {pressable("placepemmi1", false), pemmiIs("pemmi1"), send("pemmi1", "normal"), resetMood(),
+                  bubbleAt({290, 167}, "mhint"), momAsks("h_tabletray")}},
+        {.copy = "Dtabletray", .wish = mom("h_tabletray"), .target = "placetray",
+         .then = {pressable("placetray", false), show("tray"), momAsks("h_ready")}},
+        {.copy = "Dteapot1", .wish = mom("h_teapot"), .target = "placeteapot",
+         .then = {pressable("placeteapot", false), show("teapot"), bubbleAt({700, 143}), ask("h_sieve")}},
+        {.copy = "Dsieve", .wish = "h_sieve", .target = kAtTheTable, .then = {send("pemmi1", "dropsieve")}},
+        {.copy = "Dtpot", .wish = mom("h_tpot"), .target = "mom1.momhit",
+         .then = {send("mom1", "droptea"), send("gas", 2), send("teapot", "blank")}},
+        {.copy = "Dcookies", .wish = mom("h_cookies"), .target = "mom2.momhit", .then = serve("placecookies")},
+        {.copy = "Dcakepop", .wish = mom("h_cakepop"), .target = "mom2.momhit", .then = serve("placecakepop")},
+        {.copy = "Dcupcake", .wish = mom("h_cupcake"), .target = "mom2.momhit", .then = serve("placecupcake")},
+        {.copy = "Dtraycookies", .wish = mom("h_cookie"), .target = "mom2.momhit", .then = {send("mom2", "givecookie")}},
+    };
+}
+
+std::vector<TapRule> taps() {
+    const Cue notWaiting = set(&Level::pemmiHintCalled, false);
+    const Condition notAtTheDog = [](const Level& level) { return level.hand.currentFrame() != 16; };
+    return {
+        {.pressed = "pemmihit", .when = guideAt(16), .target = kByTheDoor,
+         .then = {notWaiting, send("pemmi4", "doggo")}},
+        {.pressed = "pemmihit", .wish = "h_pot", .when = notAtTheDog, .target = kByThePot,
+         .then = {hide("gas"), hide("flame"), send("bowl", "blank"), send("pemmi2", "dropsberry")}},
+        {.pressed = "door", .when = guideAt(15), .target = "door",
+         .then = {notWaiting, send("pemmi4", "dogcome"), send("door", 2), sound("dooropen")}},
+        {.pressed = "bowl", .wish = mom("h_ready"), .target = "bowl", .then = {send("mom2", "looktea"), send("bowl", 6)}},
+        {.pressed = "momhit", .wish = mom("h_asktpot"), .target = "mom2.momhit",
+         .then = {send("mom2", "gogas"), sound("appear")}},
+    };
+}
+
+/// For each wish, what to take; and then, with it in hand, where to bring it. The last row that holds wins:
+/// Pemmi's wishes first, then Mom's, then what is carried.
+std::vector<GuideRule> guide() {
+    return {
+        {.wish = "h_pemmi", .frame = 7},        {.wish = "h_sugar", .frame = 9},
+        {.wish = "h_wafer", .frame = 18},       {.wish = "h_ant", .frame = 19},
+        {.wish = "h_pemmi1", .frame = 10},      {.wish = "h_pot", .frame = 10},
+        {.wish = "h_pemmi3", .frame = 10},      {.wish = "h_magnifier", .frame = 29},
+        {.wish = "h_pemmi2", .frame = 30},      {.wish = "h_sieve", .frame = 31},
+        {.wish = "h_mompemmi", .frame = 22},
+
+        {.when = guideAt(25), .frame = 17},
+
+        {.wish = mom("h_hibbiscus"), .frame = 5},  {.wish = mom("h_mom"), .frame = 6},
+        {.wish = mom("h_mom1"), .frame = 23},      {.wish = mom("h_cakepop"), .frame = 26},
+        {.wish = mom("h_cupcake"), .frame = 27},   {.wish = mom("h_cookies"), .frame = 28},
+        {.wish = mom("h_tpot"), .frame = 32},      {.wish = mom("h_ready"), .frame = 32},
+        {.wish = mom("h_asktpot"), .frame = 33},
+        {.wish = mom("h_tabletray"), .frame = 34, .also = {pressable("placetray", false)}},
+        {.wish = mom("h_cookie"), .frame = 36},    {.wish = mom("h_spoon"), .frame = 37},
+        {.wish = mom("h_teapot"), .frame = 38},
+
+        {.carrying = "Dsieve", .wish = "h_sieve", .frame = 4},
+        {.carrying = "Dtpot", .wish = mom("h_tpot"), .frame = 6},
+        {.carrying = "Dhibbiscus", .wish = mom("h_hibbiscus"), .frame = 6},
+        {.carrying = "Dbaby", .wish = "h_pemmi", .frame = 8},
+        {.carrying = "Dbaby", .wish = "h_pemmi2", .frame = 8},
+        {.carrying = "Dsugar", .wish = "h_sugar", .frame = 10},
+        {.carrying = "Dmom", .wish = mom("h_mom"), .frame = 14},
+        {.carrying = "Dwafer", .wish = "h_wafer", .frame = 1},
+        {.carrying = "Dmagnifier", .wish = "h_magnifier", .frame = 1},
+        {.carrying = "Dant", .wish = "h_ant", .frame = 10},
+        {.carrying = "Dbaby", .wish = "h_pemmi1", .frame = 20},
+        {.carrying = "Dbaby", .wish = "h_mompemmi", .frame = 21},
+        {.carrying = "Dspoon", .wish = mom("h_spoon"), .frame = 23},
+        {.carrying = "Dmom", .wish = mom("h_mom1"), .frame = 24},
+        {.carrying = "Dstrawberry", .when = guideAt(17), .frame = 25},
+        {.carrying = "Dbaby", .wish = "h_pemmi3", .frame = 7},
+        {.carrying = "Dcookies", .wish = mom("h_cookies"), .frame = 33},
+        {.carrying = "Dcupcake", .wish = mom("h_cupcake"), .frame = 33},
+        {.carrying = "Dcakepop", .wish = mom("h_cakepop"), .frame = 33},
+        {.carrying = "Dtraycookies", .wish = mom("h_cookie"), .frame = 33},
+        {.carrying = "Dtabletray", .wish = mom("h_tabletray"), .frame = 35, .also = {pressable("placetray")}},
+        {.carrying = "Dteapot1", .wish = mom("h_teapot"), .frame = 39, .also = {pressable("placeteapot")}},
+    };
+}
+
+std::vector<GuideSpot> guideSpots() {
+    constexpr Point kPemmi1 = kPemmiFaceAtTheTable + Point{0, 20};
+    constexpr Point kPemmi2 = kPemmiFaceByThePot + Point{0, 22};
+    constexpr Point kPemmi4 = kPemmiFaceByTheDoor + Point{0, 24};
+    return {
+        {4, kPemmi1},                        {5, kHibiscus.at},          {6, kMomFaceAtTheStove + Point{0, 30}},
+        {7, kPemmi1},                        {8, kPemmi2},               {9, kSugar.at},
+        {10, kPemmi2},                       {14, kMomFaceAtHerTable + Point{0, 40}},
+        {15, kDoorArea.centre()},            {16, kPemmi4},              {17, kStrawberry.at},
+        {18, kWafer.at},                     {19, kSugarCube + Point{14, -6}},
+        {20, kPemmiFaceAtMomsTable + Point{0, 24}},                      {21, kPemmi4},
+        {22, kPemmiFaceAtMomsTable + Point{0, 24}},                      {23, kMomFaceAtHerTable + Point{0, 40}},
+        {24, kMomFaceServing + Point{0, 50}}, {25, kPemmi4},             {26, kCakepops.at},
+        {27, kCupcake.at},                   {28, kCookies.at},          {29, kMagnifier.at},
+        {30, kPemmi4},                       {31, kSieve.at},            {32, kPot},
+        {33, kMomFaceServing + Point{0, 50}}, {34, kTableTray.at},       {35, kTray},
+        {36, kTray + Point{20, -10}},       {37, kSpoon.at},            {38, kTeapot.at},
+        {39, kTeapotOnTheTable},
+    };
+}
+
+// clang-format on
+
+}  // namespace
+
+Cue momAsks(std::string_view label) {
+    return with<Step2_Zoppel>([label](Step2_Zoppel& level) { level.showMHint(label); });
+}
+
+Condition guideAt(int frame) {
+    return [frame](const Level& level) { return level.hand.currentFrame() == frame; };
+}
+
+LevelParameters parameters() {
+    return {
+        .className = "Step2_Zoppel",
+        .total = &Game::totalScore2,
+        .clockStart = 240,
+        .orderDelay = 30,
+        .orderCap = 4,
+        .barPeriod = 8,
+        .patience = patienceLadder("lookdown"),
+        .misses = missLadder("lookdown"),
+        .soundKeys = {"watch",    "laugh",     "tense",    "sobbing", "clap",      "drop",   "talk",
+                      "pour",     "cookieeat", "dooropen", "jump",    "doorclose", "sayyes", "yipee",
+                      "momlaugh", "shock",     "thanks",   "boil",    "lick",      "smell",  "appear"},
+        .bubble = wishes(),
+        .guideSpots = guideSpots(),
+    };
+}
+
+Rules rules() {
+    return {
+        .startBlank = {"pemmi2", "pemmi3", "pemmi4", "mom2", "mom3", "scube"},
+        .startDeaf = {"placepemmi1", "placepemmi2", "placepemmi3", "placepemmi4", "placemom2", "placemom3", "pickant",
+                      "placetray", "placeteapot"},
+        .startHidden = {"tray", "traycupcake", "traycookies", "traypop", "teapot", "hibbiscus1", "bread1", "sugar1",
+                        "knife"},
+        .orders = {"h_cookies", "h_cakepop", "h_cupcake"},
+        .picks = picks(),
+        .drops = drops(),
+        .taps = taps(),
+        .guide = guide(),
+    };
+}
+
+}  // namespace zoppel::level2

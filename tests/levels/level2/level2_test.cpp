@@ -1,0 +1,226 @@
+#include <set>
+
+#include "levels/level2/step2.hpp"
+#include "support/play.hpp"
+
+namespace zoppel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsSupersetOf;
+
+constexpr const char* kMoms[] = {"mom1", "mom2", "mom3"};
+constexpr const char* kPemmis[] = {"pemmi1", "pemmi2", "pemmi3", "pemmi4"};
+
+class Level2 : public ::testing::Test {
+protected:
+    Level& level() { return *game.level(); }
+    Clip& clip(std::string_view path) { return level().clip(path); }
+    bool asks(std::string_view demand, std::string_view bubble = "hint") {
+        return level().bubble(bubble).asksFor(demand);
+    }
+
+    /// How many of Mom's places show her, on the pointer included.
+    int momsToBeSeen() {
+        int seen = level().carries("Dmom") ? 1 : 0;
+        for (const char* mom : kMoms) seen += clip(mom).isAt("blank") ? 0 : 1;
+        return seen;
+    }
+
+    /// Plays Pemmi's wishes by their pictures while Mom's bubble asks to go to her table or for the spoon, so that
+    /// Mom's two wishes are left out. Elsewhere it follows the guide. Fails if two Moms are ever seen.
+    void playSkippingMomsTable(const std::function<bool()>& done) {
+        while (game.level() && !game.game()->levelup && !done()) {
+            ASSERT_LE(momsToBeSeen(), 1) << "at tick " << game.ticks();
+            if (!asks("h_mom", "mhint") && !asks("h_spoon", "mhint")) {
+                playOn(game);
+                continue;
+            }
+            if (asks("h_magnifier")) bring(game, "magnifier", "pemmi2.pemmihit");
+            if (asks("h_ant")) bring(game, "pickant", "pemmi2.pemmihit");
+            if (asks("h_pemmi1")) bring(game, "pemmi2.pemmihit", "placepemmi3");
+            game.tick();
+        }
+    }
+
+    HeadlessGame game{{.level = 2}};
+};
+
+TEST_F(Level2, IsPlayedFromTheHibiscusToTheThirdTutorialPage) {
+    const std::vector<std::string> wishes = playCleanly(game);
+    const std::vector<std::string> story{
+        "h_hibbiscus", "h_pemmi",  "h_sugar",  "h_wafer",    "momthink",  "h_mom",        "h_spoon", "h_magnifier",
+        "h_ant",       "h_pemmi1", "h_mom1",   "h_mompemmi", "h_pemmi2",  "h_strawberry", "h_pot",   "h_pemmi3",
+        "h_tabletray", "h_ready",  "h_teapot", "h_sieve",    "h_asktpot", "h_tpot"};
+    ASSERT_EQ(wishes.size(), story.size() + 4);
+    EXPECT_THAT(std::vector(wishes.begin(), wishes.begin() + static_cast<long>(story.size())), ElementsAreArray(story));
+    EXPECT_THAT(std::set(wishes.end() - 4, wishes.end() - 1), ElementsAre("h_cakepop", "h_cookies", "h_cupcake"));
+    EXPECT_EQ(wishes.back(), "h_cookie");
+
+    EXPECT_EQ(level().levelUp.levelScore.text, "2700");
+    EXPECT_EQ(level().bubble("mhint").scaleX, -1) << "mirrored three times";
+    EXPECT_EQ(level().hint.scaleX, -1) << "mirrored once";
+    const int bonus = std::stoi(level().levelUp.bonusScore.text);
+    game.tap("levelUp.scoreBox.btnNext");
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+    EXPECT_EQ(game.screen().currentFrame(), 3);
+    EXPECT_EQ(game.game()->currentLevel, 3);
+    EXPECT_EQ(game.game()->totalScore2, 2700 + bonus);
+}
+
+TEST_F(Level2, ServesTheSweetsInEverySequence) {
+    std::set<std::vector<std::string>> sequences;
+    for (auto seed = 1U; seed <= 40 && sequences.size() < 6; ++seed) {
+        HeadlessGame run({.seed = seed, .level = 2});
+        std::vector<std::string> orders;
+        while (run.level() && !run.level()->levelUp.isAt("end")) {
+            const Bubble& mhint = run.level()->bubble("mhint");
+            const std::string demand(mhint.isOpen() ? mhint.demand() : "");
+            if ((demand == "h_cookies" || demand == "h_cakepop" || demand == "h_cupcake") &&
+                (orders.empty() || orders.back() != demand)) {
+                orders.push_back(demand);
+            }
+            playOn(run);
+        }
+        ASSERT_TRUE(run.level()) << "seed " << seed;
+        EXPECT_EQ(run.level()->levelUp.levelScore.text, "2700") << "seed " << seed;
+        ASSERT_EQ(orders.size(), 3U) << "seed " << seed;
+        EXPECT_EQ(std::set(orders.begin(), orders.end()).size(), 3U) << "seed " << seed;
+        sequences.insert(orders);
+
+        // Whatever the order, the tray ends with all three on it, and Pemmi licked her lips only after the third.
+        for (const char* sweet : {"traycookies", "traycupcake", "traypop", "tray", "teapot", "gas"}) {
+            EXPECT_TRUE(run.level()->clip(sweet).visible) << sweet << ", seed " << seed;
+        }
+    }
+    EXPECT_EQ(sequences.size(), 6U);
+}
+
+TEST_F(Level2, WithoutMomsOptionalWishesEndsAt2500AndShowsOneMomAtATime) {
+    playSkippingMomsTable([&] { return clip("pemmi3").isAt("normal") && asks("h_mom1", "mhint"); });
+    EXPECT_TRUE(clip("mom1").isAt("blank")) << "Mom has left the stove for her table";
+    EXPECT_TRUE(clip("mom3").isAt("normal"));
+    EXPECT_TRUE(clip("momtable").visible);
+    playSkippingMomsTable([&] { return level().levelUp.isAt("end"); });
+    ASSERT_TRUE(game.level());
+    EXPECT_EQ(level().levelUp.levelScore.text, "2500");
+}
+
+TEST_F(Level2, MomOnThePointerWhenTheClappingEndsIsTheOnlyMom) {
+    playSkippingMomsTable([&] { return clip("pemmi3").isAt("clap"); });
+    ASSERT_TRUE(asks("h_mom", "mhint"));
+    game.tap(game.centreOf("mom1.momhit"));
+    ASSERT_TRUE(level().carries("Dmom"));
+    while (clip("pemmi3").isAt("clap")) {
+        ASSERT_EQ(momsToBeSeen(), 1);
+        game.tick();
+    }
+    EXPECT_TRUE(clip("mom3").isAt("blank"));
+    EXPECT_TRUE(clip("mom1").isAt("blank"));
+    game.tick(3);
+    EXPECT_EQ(level().hand.currentFrame(), 24) << "the guide shows where to set her down";
+    const int score = level().gameScore();
+    game.tap(game.centreOf("placemom2"));
+    EXPECT_EQ(level().gameScore(), score + 100);
+    EXPECT_TRUE(clip("mom2").isAt("think"));
+    playSkippingMomsTable([&] { return level().levelUp.isAt("end"); });
+    ASSERT_TRUE(game.level());
+    EXPECT_EQ(level().levelUp.levelScore.text, "2500");
+}
+
+TEST_F(Level2, TheSpoonLeavesTheAntItsSugar) {
+    playUntilWish(game, "h_spoon", "mhint");
+    waitUntil(game, [&] { return asks("h_magnifier"); });
+    ASSERT_TRUE(asks("h_magnifier"));
+    bring(game, "magnifier", "pemmi2.pemmihit");
+    ASSERT_TRUE(clip("pemmi2").isAt("magnifier"));
+    for (const int wait : {10, 50}) {  // The ant at the sugar, and then on her way with it.
+        game.tick(wait);
+        const int cube = clip("scube").currentFrame();
+        game.tap("spoon");
+        game.tick();
+        game.tap("mom3.momhit");
+        EXPECT_EQ(clip("scube").currentFrame(), cube);
+        if (clip("mom3").isAt("mixing")) break;
+    }
+    EXPECT_TRUE(clip("mom3").isAt("mixing"));
+    playUntilWish(game, "h_ant");
+    ASSERT_TRUE(finishLevel(game));
+    EXPECT_EQ(level().levelUp.levelScore.text, "2700");
+}
+
+TEST_F(Level2, AnEmptyPlaceIsNobodysToPress) {
+    for (const char* who : kPemmis) {
+        clip(who).gotoAndStop("blank");
+        EXPECT_EQ(clip(who).find("pemmihit"), nullptr) << who;
+    }
+    for (const char* who : kMoms) {
+        clip(who).gotoAndStop("blank");
+        EXPECT_EQ(clip(who).find("momhit"), nullptr) << who;
+    }
+}
+
+TEST_F(Level2, NamesTheFoodUnderThePointer) {
+    game.tick();
+    game.stage.pointerMove(game.centreOf("hibbiscus"));
+    EXPECT_TRUE(level().clip("tool").isAt("hibiscus"));
+    EXPECT_EQ(level().clip("tool").position, Point(465, 400));
+    game.stage.pointerMove({760, 200});
+    EXPECT_EQ(level().clip("tool").position.x, -1000);
+    game.stage.pointerMove(game.centreOf("bread"));
+    EXPECT_EQ(level().clip("tool").position, Point(590, 325));
+    game.tap("hibbiscus");
+    EXPECT_EQ(level().clip("tool").position.x, -1000);
+    game.stage.pointerMove(game.centreOf("bread"));
+    EXPECT_EQ(level().clip("tool").position.x, -1000) << "nothing is named while something is carried";
+}
+
+TEST_F(Level2, AWrongDropCostsOnlyWhilePemmiWaits) {
+    playUntilWish(game, "h_hibbiscus", "mhint");
+    bring(game, "sugar", "mom1.momhit");
+    game.tick(30);
+    EXPECT_EQ(level().gameBar.currentFrame(), 1);
+    EXPECT_TRUE(clip("pemmi1").isAt("applyjam"));
+
+    playUntilWish(game, "h_magnifier");
+    playUntil(game, [&] { return clip("pemmi2").isAt("lookdown") && level().pemmiHintCalled; });
+    const int bar = level().gameBar.currentFrame();
+    bring(game, "sieve", "pemmi2.pemmihit");
+    EXPECT_TRUE(clip("pemmi2").isAt("tense"));
+    EXPECT_EQ(level().gameBar.currentFrame(), bar - 2);
+    EXPECT_THAT(noted(game, "play"), IsSupersetOf({"DropSound_Zoppel", "TensedSound_Zoppel"}));
+}
+
+TEST_F(Level2, ActionsLastTheirFrames) {
+    struct Case {
+        const char* character;
+        const char* label;
+        int ticks;
+    };
+    // An action is on its frame 1 when it begins, so one that ends on frame N lasts N - 1 ticks; a further pass of
+    // a loop adds all its frames.
+    for (const Case& action :
+         {Case{"pemmi1", "askmom", 26 + 12}, Case{"mom1", "talk", 28 + 17}, Case{"pemmi2", "laugh", 4 + 5},
+          Case{"pemmi2", "eatwafer", 26}, Case{"mom1", "think", 6 + 3 * 7}, Case{"pemmi2", "anttalk", 18 + 11},
+          Case{"pemmi3", "clap", 4 + 5}, Case{"mom2", "think", 18 + 12}, Case{"pemmi1", "yipee", 4 + 5}}) {
+        playUntil(game, [&] { return clip(action.character).isAt(action.label); });
+        const int begun = clip(action.character).ticksOnFrame();
+        EXPECT_EQ(begun + waitUntil(game, [&] { return !clip(action.character).isAt(action.label); }), action.ticks)
+            << action.character << " " << action.label;
+    }
+    const auto& kitchen = dynamic_cast<const Step2_Zoppel&>(level());
+    EXPECT_EQ(kitchen.talkCount + kitchen.thinkCount + kitchen.clapCount + kitchen.yipeeCount + kitchen.laughCount, 0);
+}
+
+TEST_F(Level2, CanAlwaysStillBeFinished) {
+    expectWinnableDespiteMischief(2, 25);
+}
+
+TEST_F(Level2, EveryLabelHasItsPicture) {
+    expectEveryLabelDraws(
+        2, {"pemmi1", "pemmi2", "pemmi3", "pemmi4", "mom1", "mom2", "mom3", "bowl", "scube", "teapot", "tool"});
+}
+
+}  // namespace
+}  // namespace zoppel::testing

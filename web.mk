@@ -20,4 +20,4 @@ test-web: web
 	@tools/need-packages $(WEB_TEST_PACKAGES)
 	@command -v npm >/dev/null || tools/need-packages npm
 	@cd tests/web && npm ci --no-audit --no-fund --silent
-	node tests/web/play.mjs build/web
+	ZOPPEL_WEB_SITE=$(CURDIR)/build/web node --test tests/web/

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/web/page_calls.hpp"
+#include "platform/web/painter.hpp"
 
 namespace zoppel {
 
@@ -12,10 +13,11 @@ Atlases::Atlases(const ArtLibrary& art, std::string folder)
       states_(art.atlases().size(), State::Absent),
       used_(art.atlases().size(), false) {}
 
-bool Atlases::readyFor(const DrawList& list) {
+bool Atlases::readyFor(const DrawList& list, const Rect& view) {
     std::fill(used_.begin(), used_.end(), false);
     for (const Mark& mark : list.marks) {
-        if (mark.kind == Mark::Kind::Picture) used_[static_cast<std::size_t>(mark.sprite->atlas)] = true;
+        if (mark.kind == Mark::Kind::Picture && inView(mark, view))
+            used_[static_cast<std::size_t>(mark.sprite->atlas)] = true;
     }
     if (list.scene != scene_) {
         scene_ = list.scene;

@@ -16,9 +16,9 @@ public:
     /// `folder` is the address of the files, relative to the page.
     Atlases(const ArtLibrary& art, std::string folder);
 
-    /// Whether everything that the list draws from is ready to paint. Asks for what is not; on a new scene it first
-    /// lets go of what the new one does not use.
-    bool readyFor(const DrawList& list);
+    /// Whether everything that the list shows in the view is ready to paint. Asks for what is not; on a new scene it
+    /// first lets go of what the new one does not use.
+    bool readyFor(const DrawList& list, const Rect& view);
     /// Fetches every file that has not come yet, those that failed included.
     void fetchAll();
     void arrived(int index, Answer answer);

@@ -8,9 +8,11 @@
 namespace zoppel {
 namespace {
 
-/// The buttons of the screens around the levels, and of the level-up panel, that lead on.
-constexpr std::string_view kButtons[] = {"bar.bar.start2", "BtnPlay", "btnStart",      "btnPlay",
-                                         "btnPlayAgain",   "BtnBack", "exitpopup.btnNo", "levelUp.scoreBox.btnNext"};
+/// The buttons of the intro, of the screens around the levels and of the level-up panel, and the logo.
+constexpr std::string_view kButtons[] = {"bar.bar.start2",  "BtnPlay",          "btnStart",
+                                         "btnPlay",         "btnPlayAgain",     "BtnBack",
+                                         "exitpopup.btnNo", "exitpopup.btnYes", "levelUp.scoreBox.btnNext",
+                                         "circleLogo"};
 
 void quoted(std::ostream& out, std::string_view text) {
     out << '"';
@@ -35,6 +37,7 @@ std::string describe(WebGame& game) {
     const auto* level = dynamic_cast<const Level*>(&screen);
 
     std::ostringstream out;
+    out << std::boolalpha;
     out << "{\"pictures\":" << game.picturesShown() << ",\"ended\":" << game.ended() << ",\"screen\":";
     quoted(out, screen.def().name());
     const Rect& view = game.stage().visibleArea;

@@ -7,7 +7,7 @@
 namespace zoppel {
 
 /// The state of the game in one line of JSON, for whoever checks the page from outside: the topmost screen, the
-/// shared state, the spot where the guide points and the buttons that lead on, all in stage coordinates.
+/// shared state, the spot where the guide points and the centres of the buttons, all in stage coordinates.
 std::string describe(WebGame& game);
 
 }  // namespace zoppel

@@ -204,7 +204,11 @@ var zoppelPage = (function () {
       canvas.style.cursor = shown ? (hand ? 'pointer' : 'default') : 'none';
     },
 
-    showGame: function () { show('waiting', false); },
+    showGame: function () {
+      show('waiting', false);
+      // For whoever measures what the page needs before it shows anything.
+      if (window.performance && performance.mark) performance.mark('zoppel-shown');
+    },
     showTrouble: function () {
       show('waiting', false);
       show('trouble', true);

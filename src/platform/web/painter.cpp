@@ -19,7 +19,7 @@ void Painter::paint(const DrawList& list, const Rect& view, Point pixels) {
     for (const Mark& mark : list.marks) {
         if (mark.kind != Mark::Kind::Picture) {
             addShape(mark, list.pointsOf(mark), toPixels);
-        } else if (mark.transform.around(mark.sprite->extent).meets(view)) {
+        } else if (inView(mark, view)) {
             addPicture(mark, toPixels);
         }
     }
@@ -42,7 +42,8 @@ void Painter::addPicture(const Mark& mark, const Transform& toPixels) {
 
 void Painter::addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels) {
     const bool line = mark.kind == Mark::Kind::Line;
-    commands_.insert(commands_.end(), {float(line ? kLine : kPolygon), float(mark.colour.rgb), float(mark.colour.alpha)});
+    commands_.insert(commands_.end(),
+                     {float(line ? kLine : kPolygon), float(mark.colour.rgb), float(mark.colour.alpha)});
     if (line) commands_.push_back(float(mark.width * toPixels.scale()));
     commands_.push_back(float(points.size()));
     for (const Point point : points) {

@@ -6,6 +6,11 @@
 
 namespace zoppel {
 
+/// Whether a mark can be seen in the view at all. What cannot be seen is neither painted nor waited for.
+[[nodiscard]] inline bool inView(const Mark& mark, const Rect& view) {
+    return mark.kind != Mark::Kind::Picture || mark.transform.around(mark.sprite->extent).meets(view);
+}
+
 /// Shows draw lists on the page's canvas. The list is written out as a run of numbers that the page's script
 /// paints in one go, so that the program calls out of itself once a picture.
 class Painter {

@@ -13,8 +13,9 @@ const kinds = {
   '.ogg': 'audio/ogg',
 };
 
-/// Starts serving and resolves to the server's address, such as http://127.0.0.1:8090/.
-export function serve(folder, port = 0) {
+/// Starts serving and resolves to the server and its address, such as http://127.0.0.1:8090/. Tests may watch what
+/// is sent (`sent(path, bytes)`) and refuse a request (`refuse(path)` true answers 503).
+export function serve(folder, { port = 0, sent = () => {}, refuse = () => false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -23,10 +24,15 @@ export function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
+    if (refuse(path)) {
+      response.writeHead(503, { 'Content-Type': 'text/plain' }).end('not now\n');
+      return;
+    }
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': kinds[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
       response.end(body);
+      sent(path, body.length);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     }
@@ -39,6 +45,6 @@ export function serve(folder, port = 0) {
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder = 'build/web', port = '8090'] = process.argv.slice(2);
-  const { address } = await serve(folder, Number(port));
+  const { address } = await serve(folder, { port: Number(port) });
   console.log(`Serving ${folder} at ${address} (loopback only; Ctrl-C ends it)`);
 }

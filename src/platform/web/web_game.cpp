@@ -46,7 +46,7 @@ void WebGame::frame(double now) {
 
 bool WebGame::paint() {
     const DrawList& list = stage_.draw();
-    waitingForArt_ = !atlases_.readyFor(list);
+    waitingForArt_ = !atlases_.readyFor(list, stage_.visibleArea);
     if (waitingForArt_) {
         if (atlases_.anyFailed() && !atlases_.anyOnTheWay()) zoppel_show_trouble();
         return false;

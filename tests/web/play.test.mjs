@@ -186,6 +186,7 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
   assert.equal(level.currentLevel, 1);
   assert.deepEqual(await game.soundStates(), ['running'], 'sound runs from the first touch');
   assert.ok(await game.playingSounds() > 0, 'the level has its music');
+  assert.equal(await game.page.evaluate(() => Boolean(document.fullscreenElement)), true, 'the start button took the whole screen');
   console.log(`in all: ${(bytesSent / kMegabyte).toFixed(2)} MB`);
   assert.ok(bytesSent <= 8 * kMegabyte, `${bytesSent} bytes in all`);
 

@@ -15,13 +15,7 @@ mergeInto(LibraryManager.library, {
   zoppel_enter_full_screen: function () { zoppelPage.enterFullScreen(); },
   zoppel_report: function (message) { console.error('zoppel: ' + UTF8ToString(message)); },
 
-  // The contexts of the browser's OpenAL, held while the page is away and let run again at a touch.
+  // The page reaches into the browser's OpenAL for its contexts.
   zoppel_sound_running__deps: ['$AL'],
-  zoppel_sound_running: function (run) {
-    for (var id in AL.contexts) {
-      var audio = AL.contexts[id].audioCtx;
-      if (run && audio.state !== 'running') audio.resume().catch(function () {});
-      if (!run && audio.state === 'running') audio.suspend().catch(function () {});
-    }
-  },
+  zoppel_sound_running: function (run) { zoppelPage.soundRunning(run); },
 });

@@ -87,10 +87,13 @@ var zoppelPage = (function () {
     window.addEventListener('popstate', function () {
       if (!guarded) return;
       guarded = false;
-      // Where the game does not take the back key, the page is left, as an app is.
-      if (call('zoppel_key', 1)) history.back();
+      // Where the game does not take the back key, or has ended, the page is left, as an app is.
+      if (!running || call('zoppel_key', 1)) history.back();
       else guard();
     });
+
+    // Some browsers let sound start only at the very end of a touch, after the pointer has been let go.
+    document.addEventListener('touchend', function () { if (running) page.soundRunning(true); });
 
     document.addEventListener('visibilitychange', activity);
     window.addEventListener('resize', function () { size(); activity(); });
@@ -198,6 +201,14 @@ var zoppelPage = (function () {
           c.fillStyle = colour;
           c.fill();
         }
+      }
+    },
+    // The contexts of the browser's OpenAL, held while the page is away.
+    soundRunning: function (run) {
+      for (var id in AL.contexts) {
+        var audio = AL.contexts[id].audioCtx;
+        if (run && audio.state !== 'running') audio.resume().catch(function () {});
+        if (!run && audio.state === 'running') audio.suspend().catch(function () {});
       }
     },
     setCursor: function (shown, hand) {

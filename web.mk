@@ -4,6 +4,8 @@
 WEB_PACKAGES := emscripten
 WEB_TEST_PACKAGES := chromium chromium-driver
 WEB_PORT := 8090
+# Where `make serve` listens: this machine alone, unless a tablet on the network is to reach it (WEB_HOST=0.0.0.0).
+WEB_HOST := 127.0.0.1
 
 .PHONY: web serve test-web
 
@@ -14,7 +16,7 @@ web: art
 	NODE_PATH=/usr/share/nodejs cmake --build build/emscripten --target zoppel
 
 serve: web
-	node src/platform/web/serve.mjs build/web $(WEB_PORT)
+	node src/platform/web/serve.mjs build/web $(WEB_PORT) $(WEB_HOST)
 
 test-web: web
 	@tools/need-packages $(WEB_TEST_PACKAGES)

@@ -108,6 +108,21 @@ class Game {
     await this.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
   }
 
+  /// A finger on one point of the stage, then a palm on another while the finger stays; the palm leaves last.
+  async touchWithPalm(finger, palm) {
+    const state = await this.describe();
+    const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
+    const onPage = ([x, y], id, radius) =>
+      ({ x: x * width / state.view[0], y: y * height / state.view[1], id, radiusX: radius, radiusY: radius });
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await touch('touchStart', [onPage(finger, 1, 4)]);
+    await touch('touchStart', [onPage(finger, 1, 4), onPage(palm, 2, 40)]);
+    await touch('touchMove', [onPage(palm, 2, 40)]);
+    await touch('touchEnd', []);
+    await cdp.detach();
+  }
+
   /// Presses a button once it has stood still for a moment, as a child waits for a button that flies in.
   async press(button) {
     let place = null;
@@ -192,6 +207,15 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
 
   await game.followGuide(300);
   await game.shoot('phone-level1');
+
+  // A finger on the score, which takes nothing, and then a palm where the guide points: only the first touch counts.
+  const pointing = await game.waitFor('the guide', (s) => s.guide);
+  await game.touchWithPalm([92, 29], pointing.guide);
+  await game.page.waitForTimeout(1000);
+  const after = await game.describe();
+  assert.equal(after.score, pointing.score, 'the palm did not press');
+  assert.ok(Math.hypot(after.guide[0] - pointing.guide[0], after.guide[1] - pointing.guide[1]) < 20, 'nor pick up');
+  await game.followGuide(pointing.score + 100);
 
   await game.setHidden(true);
   await game.waitFor('the pause screen', (s) => s.screen === 'PauseScreen_Zoppel' && s.Paused);

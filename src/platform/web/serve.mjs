@@ -1,5 +1,6 @@
-// Serves a folder of static files on this machine's loopback address, as `make serve` and the browser tests need.
-//   node serve.mjs FOLDER [PORT]    (port 0 takes any free one)
+// Serves a folder of static files, as `make serve` and the browser tests need: on this machine's loopback address
+// unless another is asked for.
+//   node serve.mjs FOLDER [PORT [HOST]]    (port 0 takes any free one; host 0.0.0.0 lets a tablet on the network in)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -15,7 +16,7 @@ const kinds = {
 
 /// Starts serving and resolves to the server and its address, such as http://127.0.0.1:8090/. Tests may watch what
 /// is sent (`sent(path, bytes)`) and refuse a request (`refuse(path)` true answers 503).
-export function serve(folder, { port = 0, sent = () => {}, refuse = () => false } = {}) {
+export function serve(folder, { port = 0, host = '127.0.0.1', sent = () => {}, refuse = () => false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -39,12 +40,13 @@ export function serve(folder, { port = 0, sent = () => {}, refuse = () => false 
   });
   return new Promise((done, failed) => {
     server.once('error', failed);
-    server.listen(port, '127.0.0.1', () => done({ server, address: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, host, () => done({ server, address: `http://${host}:${server.address().port}/` }));
   });
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [folder = 'build/web', port = '8090'] = process.argv.slice(2);
-  const { address } = await serve(folder, { port: Number(port) });
-  console.log(`Serving ${folder} at ${address} (loopback only; Ctrl-C ends it)`);
+  const [folder = 'build/web', port = '8090', host = '127.0.0.1'] = process.argv.slice(2);
+  const { address } = await serve(folder, { port: Number(port), host });
+  const reach = host === '127.0.0.1' ? 'this machine only' : "reach it by this machine's address on the network";
+  console.log(`Serving ${folder} at ${address} (${reach}; Ctrl-C ends it)`);
 }

@@ -61,6 +61,8 @@ var zoppelPage = (function () {
       event.preventDefault();
       if (finger !== null || !event.isPrimary || (event.pointerType === 'mouse' && event.button !== 0)) return;
       finger = event.pointerId;
+      // So that the pointer's release is heard even off the canvas.
+      if (canvas.setPointerCapture) canvas.setPointerCapture(finger);
       pointer(0, event);
     });
     canvas.addEventListener('pointermove', function (event) {
@@ -74,9 +76,11 @@ var zoppelPage = (function () {
       pointer(2, event);
       guard();
     });
-    canvas.addEventListener('pointercancel', function (event) {
+    var letGo = function (event) {
       if (event.pointerId === finger) finger = null;
-    });
+    };
+    canvas.addEventListener('pointercancel', letGo);
+    canvas.addEventListener('lostpointercapture', letGo);
 
     window.addEventListener('keydown', function (event) {
       if (event.repeat) return;

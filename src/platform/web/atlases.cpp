@@ -45,6 +45,12 @@ void Atlases::fetchAll() {
     }
 }
 
+void Atlases::retryFailed() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == State::Failed) fetch(static_cast<int>(i), used_[i]);
+    }
+}
+
 void Atlases::arrived(int index, Answer answer) {
     if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
     State& state = states_[static_cast<std::size_t>(index)];

@@ -21,6 +21,8 @@ public:
     bool readyFor(const DrawList& list, const Rect& view);
     /// Fetches every file that has not come yet, those that failed included.
     void fetchAll();
+    /// Fetches again only those that failed.
+    void retryFailed();
     void arrived(int index, Answer answer);
 
     [[nodiscard]] bool allFetched() const;

@@ -116,8 +116,8 @@ void WebGame::resize(Point canvas) {
 }
 
 void WebGame::retry() {
-    atlases_.fetchAll();
-    speaker_.fetchAll();
+    // Only a picture that the screen waits for offers another try; the rest can go on coming behind it.
+    atlases_.retryFailed();
     changed_ = true;
 }
 

@@ -27,7 +27,7 @@ public:
     /// The page is away, or held upright, or back.
     void setActive(bool active);
     void resize(Point canvas);
-    /// Another try at the files that did not come.
+    /// Another try at the pictures that did not come.
     void retry();
     void atlasArrived(int index, Atlases::Answer answer);
     void soundArrived(int index, bool fetched) { speaker_.arrived(index, fetched); }

@@ -93,9 +93,12 @@ TEST_F(AtlasesTest, AFailedFileWaitsForAnotherTryAndThenIsFetchedAgain) {
     EXPECT_TRUE(atlases.anyFailed());
     EXPECT_FALSE(atlases.anyOnTheWay());
 
+    atlases.retryFailed();
+    EXPECT_EQ(pageNotes().take(), Calls{"fetch 0 art/a.webp decode"});
+    EXPECT_FALSE(atlases.anyFailed());
+    atlases.arrived(0, Atlases::Answer::Failed);
     atlases.fetchAll();
     EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
-    EXPECT_FALSE(atlases.anyFailed());
 }
 
 /// Where the painted transform takes a point of the atlas.

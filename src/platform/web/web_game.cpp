@@ -14,6 +14,7 @@ WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
       pacer_(now),
       stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
       host_(MainClass::launch(stage_, module())) {
+    // A page starts in view; if it does not, the page says so at once.
     stage_.activate();
 }
 
@@ -44,12 +45,12 @@ void WebGame::frame(double now) {
     if (active_ && (changed_ || waitingForArt_)) paint();
 }
 
-bool WebGame::paint() {
+void WebGame::paint() {
     const DrawList& list = stage_.draw();
     waitingForArt_ = !atlases_.readyFor(list, stage_.visibleArea);
     if (waitingForArt_) {
         if (atlases_.anyFailed() && !atlases_.anyOnTheWay()) zoppel_show_trouble();
-        return false;
+        return;
     }
     painter_.paint(list, stage_.visibleArea, canvas_);
     changed_ = false;
@@ -65,7 +66,6 @@ bool WebGame::paint() {
         atlases_.fetchAll();
         speaker_.fetchAll();
     }
-    return true;
 }
 
 Point WebGame::onStage(Point at) const {

@@ -47,8 +47,8 @@ private:
 
     [[nodiscard]] GameModule module();
     [[nodiscard]] Point onStage(Point at) const;
-    /// Paints the stage if everything that it shows is at hand. Returns whether it did.
-    bool paint();
+    /// Paints the stage if everything that it shows is at hand; otherwise time waits for it.
+    void paint();
 
     Point canvas_;
     Atlases atlases_;

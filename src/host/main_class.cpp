@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/intro.hpp"
+#include "levels/common/container.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -45,6 +46,13 @@ MainClass& MainClass::launch(Stage& stage, GameModule module) {
 void MainClass::checkOs() {
     const Point screen = stage.device.screenResolution();
     stage.visibleArea = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+}
+
+Clip& MainClass::screen() {
+    if (!game_) return *this;
+    Clip& top = *game_->children().back()->asClip();
+    const auto* container = dynamic_cast<Container_Zoppel*>(&top);
+    return container ? *container->step() : top;
 }
 
 void MainClass::watchOrientation() {

@@ -19,6 +19,8 @@ public:
 
     /// The game, once it runs.
     [[nodiscard]] Zoppel* game() const { return game_; }
+    /// The topmost screen, or the level; the host itself during the intro.
+    [[nodiscard]] Clip& screen();
     [[nodiscard]] bool loading() const { return loader_.has_value(); }
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/audio/openal_stream.hpp"
 
+// The browser's OpenAL has no extensions header, and mixes stereo sources straight to the speakers anyway.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +27,10 @@ OpenAlStream::OpenAlStream(ALuint source, SoundFile file, const Playback& playba
     alGenBuffers(kBuffers, buffers_.data());
     idleBuffers_.assign(buffers_.begin(), buffers_.end());
     alSourcef(source_, AL_MAX_GAIN, kGreatestGain);
+#ifdef AL_DIRECT_CHANNELS_SOFT
     // Left to left and right to right, with no placing in a room.
     alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+#endif
     setVolume(playback.volume);
     if (playback.start > 0)
         file_.seek(std::min<std::size_t>(std::llround(playback.start * kSampleRate), file_.frames() - 1));

@@ -64,13 +64,6 @@ bool HeadlessGame::shoot(const std::filesystem::path& png) {
     return picture.writePng(png);
 }
 
-Clip& HeadlessGame::screen() const {
-    if (!host.game()) return host;
-    Clip& top = *host.game()->children().back()->asClip();
-    const auto* container = dynamic_cast<Container_Zoppel*>(&top);
-    return container ? *container->step() : top;
-}
-
 Point HeadlessGame::centreOf(std::string_view path) const {
     const auto box = screen().clip(path).bounds();
     if (!box) missing("area for", path, screenName());

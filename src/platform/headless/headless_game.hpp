@@ -43,7 +43,7 @@ public:
 
     [[nodiscard]] int ticks() const { return ticks_; }
     /// The topmost screen, or the level.
-    [[nodiscard]] Clip& screen() const;
+    [[nodiscard]] Clip& screen() const { return host.screen(); }
     [[nodiscard]] std::string_view screenName() const { return screen().def().name(); }
     /// The level, while it is the topmost screen.
     [[nodiscard]] Level* level() const { return dynamic_cast<Level*>(&screen()); }

@@ -1,0 +1,98 @@
+#include "platform/web/atlases.hpp"
+
+#include <algorithm>
+
+#include "platform/web/page_calls.hpp"
+#include "platform/web/painter.hpp"
+
+namespace zoppel {
+
+Atlases::Atlases(const ArtLibrary& art, std::string folder)
+    : art_(art),
+      folder_(std::move(folder)),
+      states_(art.atlases().size(), State::Absent),
+      used_(art.atlases().size(), false) {}
+
+bool Atlases::readyFor(const DrawList& list, const Rect& view) {
+    std::fill(used_.begin(), used_.end(), false);
+    for (const Mark& mark : list.marks) {
+        if (mark.kind == Mark::Kind::Picture && inView(mark, view))
+            used_[static_cast<std::size_t>(mark.sprite->atlas)] = true;
+    }
+    if (list.scene != scene_) {
+        scene_ = list.scene;
+        for (std::size_t i = 0; i < states_.size(); ++i) {
+            if (used_[i] || states_[i] != State::Decoded) continue;
+            zoppel_drop_atlas(static_cast<int>(i));
+            states_[i] = State::Fetched;
+        }
+    }
+
+    bool ready = true;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (!used_[i] || states_[i] == State::Decoded) continue;
+        ready = false;
+        // One that failed waits for the player to ask for another try.
+        if (states_[i] == State::Absent) fetch(static_cast<int>(i), true);
+        if (states_[i] == State::Fetched) decode(static_cast<int>(i));
+    }
+    return ready;
+}
+
+void Atlases::fetchAll() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == State::Absent || states_[i] == State::Failed) fetch(static_cast<int>(i), used_[i]);
+    }
+}
+
+void Atlases::retryFailed() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == State::Failed) fetch(static_cast<int>(i), used_[i]);
+    }
+}
+
+void Atlases::arrived(int index, Answer answer) {
+    if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
+    State& state = states_[static_cast<std::size_t>(index)];
+    switch (answer) {
+        case Answer::Failed:
+            // A file that did come but cannot be decoded is fetched anew on the next try.
+            state = State::Failed;
+            break;
+        case Answer::Fetched:
+            state = State::Fetched;
+            if (used_[static_cast<std::size_t>(index)]) decode(index);
+            break;
+        case Answer::Decoded:
+            state = State::Decoded;
+            break;
+    }
+}
+
+bool Atlases::allFetched() const {
+    return std::all_of(states_.begin(), states_.end(), [](State state) {
+        return state == State::Fetched || state == State::Decoding || state == State::Decoded;
+    });
+}
+
+bool Atlases::anyFailed() const {
+    return std::find(states_.begin(), states_.end(), State::Failed) != states_.end();
+}
+
+bool Atlases::anyOnTheWay() const {
+    return std::any_of(states_.begin(), states_.end(),
+                       [](State state) { return state == State::Fetching || state == State::Decoding; });
+}
+
+void Atlases::fetch(int index, bool decode) {
+    states_[static_cast<std::size_t>(index)] = State::Fetching;
+    const std::string url = folder_ + art_.atlases()[static_cast<std::size_t>(index)].file;
+    zoppel_fetch_atlas(index, url.c_str(), decode ? 1 : 0);
+}
+
+void Atlases::decode(int index) {
+    states_[static_cast<std::size_t>(index)] = State::Decoding;
+    zoppel_decode_atlas(index);
+}
+
+}  // namespace zoppel

@@ -1,0 +1,67 @@
+#include "platform/web/description.hpp"
+
+#include <sstream>
+#include <utility>
+
+#include "levels/common/level.hpp"
+
+namespace zoppel {
+namespace {
+
+/// The buttons of the intro, of the screens around the levels and of the level-up panel, and the logo.
+constexpr std::string_view kButtons[] = {"bar.bar.start2",  "BtnPlay",          "btnStart",
+                                         "btnPlay",         "btnPlayAgain",     "BtnBack",
+                                         "exitpopup.btnNo", "exitpopup.btnYes", "levelUp.scoreBox.btnNext",
+                                         "circleLogo"};
+
+void quoted(std::ostream& out, std::string_view text) {
+    out << '"';
+    for (const char c : text) (c == '"' || c == '\\' ? out << '\\' << c : out << c);
+    out << '"';
+}
+
+void centreOf(std::ostream& out, const Node* node) {
+    const auto box = node ? node->bounds() : std::nullopt;
+    if (!box) {
+        out << "null";
+        return;
+    }
+    out << '[' << box->centre().x << ',' << box->centre().y << ']';
+}
+
+}  // namespace
+
+std::string describe(WebGame& game) {
+    Clip& screen = game.host().screen();
+    const Game* shared = game.host().game() ? &game.host().game()->game : nullptr;
+    const auto* level = dynamic_cast<const Level*>(&screen);
+
+    std::ostringstream out;
+    out << std::boolalpha;
+    out << "{\"pictures\":" << game.picturesShown() << ",\"ended\":" << game.ended() << ",\"screen\":";
+    quoted(out, screen.def().name());
+    const Rect& view = game.stage().visibleArea;
+    out << ",\"view\":[" << view.width << ',' << view.height << "],\"loading\":" << game.host().loading();
+    if (shared) {
+        out << ",\"currentLevel\":" << shared->currentLevel << ",\"Paused\":" << shared->Paused
+            << ",\"isLevelUp\":" << shared->isLevelUp;
+    }
+    if (level) {
+        out << ",\"score\":" << level->gameScore() << ",\"guide\":";
+        centreOf(out, level->hand.find("tip"));
+    }
+    out << ",\"buttons\":{";
+    bool first = true;
+    for (const std::string_view path : kButtons) {
+        const Node* button = screen.find(path);
+        if (!button || !button->bounds()) continue;
+        out << (std::exchange(first, false) ? "" : ",");
+        quoted(out, path);
+        out << ':';
+        centreOf(out, button);
+    }
+    out << "}}";
+    return out.str();
+}
+
+}  // namespace zoppel

@@ -1,0 +1,148 @@
+#include "platform/web/web_game.hpp"
+
+#include <random>
+#include <string>
+
+#include "platform/web/page_calls.hpp"
+
+namespace zoppel {
+
+WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
+    : canvas_(canvas),
+      atlases_(art, "art/"),
+      speaker_("sound/", "/sound"),
+      pacer_(now),
+      stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
+      host_(MainClass::launch(stage_, module())) {
+    // A page starts in view; if it does not, the page says so at once.
+    stage_.activate();
+}
+
+GameModule WebGame::module() {
+    GameModule module = GameModule::builtIn();
+    module.load = [this] {
+        atlases_.fetchAll();
+        speaker_.fetchAll();
+    };
+    module.progress = [this] {
+        const WebSpeaker::Progress sounds = speaker_.progress();
+        if (atlases_.anyOnTheWay() || sounds == WebSpeaker::Progress::Loading) return GameModule::Progress::Loading;
+        if (atlases_.anyFailed() || sounds == WebSpeaker::Progress::Failed) return GameModule::Progress::Failed;
+        return atlases_.allFetched() ? GameModule::Progress::Loaded : GameModule::Progress::Failed;
+    };
+    return module;
+}
+
+void WebGame::frame(double now) {
+    if (ended_) return;
+    speaker_.update();
+    // Time stands still while the page is away, and while the picture waits for its files.
+    if (!active_ || waitingForArt_) pacer_ = Pacer(now);
+    for (int ticks = pacer_.takeDue(now); ticks > 0; --ticks) {
+        stage_.tick();
+        changed_ = true;
+    }
+    if (active_ && (changed_ || waitingForArt_)) paint();
+}
+
+void WebGame::paint() {
+    const DrawList& list = stage_.draw();
+    waitingForArt_ = !atlases_.readyFor(list, stage_.visibleArea);
+    if (waitingForArt_) {
+        if (atlases_.anyFailed() && !atlases_.anyOnTheWay()) zoppel_show_trouble();
+        return;
+    }
+    painter_.paint(list, stage_.visibleArea, canvas_);
+    changed_ = false;
+
+    if (pointerShown_ != stage_.pointerShown || overButton_ != stage_.pointerOverButton()) {
+        pointerShown_ = stage_.pointerShown;
+        overButton_ = stage_.pointerOverButton();
+        zoppel_set_cursor(pointerShown_, overButton_);
+    }
+    if (picturesShown_++ == 0) {
+        zoppel_show_game();
+        // What the intro does not show comes while it plays.
+        atlases_.fetchAll();
+        speaker_.fetchAll();
+    }
+}
+
+Point WebGame::onStage(Point at) const {
+    const Rect& view = stage_.visibleArea;
+    return {view.x + at.x * view.width / canvas_.x, view.y + at.y * view.height / canvas_.y};
+}
+
+void WebGame::pointer(PointerAction action, Point at) {
+    if (ended_) return;
+    const Point point = onStage(at);
+    changed_ = true;
+    switch (action) {
+        case PointerAction::Down:
+            stage_.pointerDown(point);
+            return;
+        case PointerAction::Move:
+            stage_.pointerMove(point);
+            return;
+        case PointerAction::Up: {
+            // The end of a touch is when the browser lets a page start sound and take the whole screen.
+            speaker_.touched();
+            const bool wasLoading = host_.loading() || host_.game();
+            stage_.pointerUp(point);
+            if (!wasLoading && (host_.loading() || host_.game())) zoppel_enter_full_screen();
+            return;
+        }
+    }
+}
+
+bool WebGame::key(Key key) {
+    if (ended_) return true;
+    changed_ = true;
+    return stage_.keyDown(key);
+}
+
+void WebGame::setActive(bool active) {
+    if (ended_ || active == active_) return;
+    active_ = active;
+    changed_ = true;
+    speaker_.setRunning(active);
+    active ? stage_.activate() : stage_.deactivate();
+}
+
+void WebGame::resize(Point canvas) {
+    canvas_ = canvas;
+    changed_ = true;
+    host_.checkOs();
+}
+
+void WebGame::retry() {
+    // Only a picture that the screen waits for offers another try; the rest can go on coming behind it.
+    atlases_.retryFailed();
+    changed_ = true;
+}
+
+void WebGame::atlasArrived(int index, Atlases::Answer answer) {
+    atlases_.arrived(index, answer);
+    changed_ = true;
+}
+
+void WebGame::exit() {
+    ended_ = true;
+    speaker_.close();
+    zoppel_show_end();
+}
+
+void WebGame::reportError(std::string_view message) {
+    zoppel_report(std::string(message).c_str());
+}
+
+void WebGame::keepAwake() {
+    zoppel_keep_awake();
+}
+
+bool WebGame::navigate(std::string_view address, std::string_view /*window*/) {
+    // However the game asks, a link opens beside it, so that the game stays where it was.
+    return zoppel_open_link(std::string(address).c_str()) != 0;
+}
+
+}  // namespace zoppel

@@ -1,0 +1,139 @@
+// The browser platform's bookkeeping of pictures and its painting commands, without a browser.
+#include <gtest/gtest.h>
+
+#include "platform/web/atlases.hpp"
+#include "platform/web/page_notes.hpp"
+#include "platform/web/painter.hpp"
+#include "runtime/stage.hpp"
+
+namespace zoppel {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr Rect kView = Stage::kWideArea;
+
+/// Three atlases of one picture each.
+const ArtLibrary& art() {
+    static const ArtLibrary library = *ArtLibrary::parse(
+        "atlas a.webp 64 64\nsprite s a 0 0 32 16 -8 -4 16 8\n"
+        "atlas b.webp 64 64\nsprite s b 8 8 32 32 -10 -10 20 20\n"
+        "atlas c.webp 64 64\nsprite s c 0 0 64 64 0 0 32 32\n"
+        "end\n");
+    return library;
+}
+
+Mark picture(Art which, Point at, double degrees = 0, double scale = 1) {
+    return {.kind = Mark::Kind::Picture,
+            .sprite = &art().sprite(which),
+            .transform = Transform::of(at, degrees, scale, scale)};
+}
+
+DrawList listOf(std::vector<Mark> marks, int scene = 0) {
+    return {.marks = std::move(marks), .scene = scene};
+}
+
+class AtlasesTest : public ::testing::Test {
+protected:
+    void SetUp() override { pageNotes().take(); }
+
+    Atlases atlases{art(), "art/"};
+};
+
+TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForIt) {
+    // The picture of "c" lies wholly outside the view.
+    const DrawList list = listOf({picture("s/a", {100, 100}), picture("s/b", {200, 100}), picture("s/c", {-100, 100})});
+    EXPECT_FALSE(atlases.readyFor(list, kView));
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode"}));
+
+    EXPECT_FALSE(atlases.readyFor(list, kView));
+    EXPECT_EQ(pageNotes().take(), Calls{});
+    atlases.arrived(0, Atlases::Answer::Decoded);
+    EXPECT_FALSE(atlases.readyFor(list, kView));
+    atlases.arrived(1, Atlases::Answer::Decoded);
+    EXPECT_TRUE(atlases.readyFor(list, kView));
+    EXPECT_FALSE(atlases.allFetched());
+}
+
+TEST_F(AtlasesTest, ANewSceneLetsGoOfPixelsThatItDoesNotShowAndDecodesThemAgainFromTheBytes) {
+    atlases.readyFor(listOf({picture("s/a", {100, 100}), picture("s/b", {200, 100})}), kView);
+    atlases.arrived(0, Atlases::Answer::Decoded);
+    atlases.arrived(1, Atlases::Answer::Decoded);
+    pageNotes().take();
+
+    EXPECT_TRUE(atlases.readyFor(listOf({picture("s/b", {200, 100})}, 1), kView));
+    EXPECT_EQ(pageNotes().take(), Calls{"drop 0"});
+
+    EXPECT_FALSE(atlases.readyFor(listOf({picture("s/a", {100, 100})}, 2), kView));
+    EXPECT_EQ(pageNotes().take(), (Calls{"drop 1", "decode 0"}));
+}
+
+TEST_F(AtlasesTest, BytesFetchedAheadAreDecodedWhenTheyAreWanted) {
+    atlases.fetchAll();
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
+    EXPECT_FALSE(atlases.readyFor(listOf({picture("s/c", {100, 100})}), kView));
+    EXPECT_EQ(pageNotes().take(), Calls{});
+
+    atlases.arrived(0, Atlases::Answer::Fetched);
+    atlases.arrived(1, Atlases::Answer::Fetched);
+    atlases.arrived(2, Atlases::Answer::Fetched);
+    EXPECT_EQ(pageNotes().take(), Calls{"decode 2"});
+    EXPECT_TRUE(atlases.allFetched());
+    EXPECT_TRUE(atlases.anyOnTheWay());
+}
+
+TEST_F(AtlasesTest, AFailedFileWaitsForAnotherTryAndThenIsFetchedAgain) {
+    const DrawList list = listOf({picture("s/a", {100, 100})});
+    atlases.readyFor(list, kView);
+    atlases.arrived(0, Atlases::Answer::Failed);
+    pageNotes().take();
+
+    EXPECT_FALSE(atlases.readyFor(list, kView));
+    EXPECT_EQ(pageNotes().take(), Calls{});
+    EXPECT_TRUE(atlases.anyFailed());
+    EXPECT_FALSE(atlases.anyOnTheWay());
+
+    atlases.retryFailed();
+    EXPECT_EQ(pageNotes().take(), Calls{"fetch 0 art/a.webp decode"});
+    EXPECT_FALSE(atlases.anyFailed());
+    atlases.arrived(0, Atlases::Answer::Failed);
+    atlases.fetchAll();
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
+}
+
+/// Where the painted transform takes a point of the atlas.
+Point paintedAt(const std::vector<float>& command, Point texel) {
+    const Transform t{command[4], command[5], command[6], command[7], command[8], command[9]};
+    return t({texel.x - command[10], texel.y - command[11]});
+}
+
+TEST(Painter, PicturesLieWhereTheStageHasThemStretchedOverTheCanvas) {
+    const Mark mark = picture("s/b", {300, 200}, 30, 2);
+    Painter().paint(listOf({mark}), kView, {1600, 720});
+    const std::vector<float>& painted = pageNotes().painted;
+    ASSERT_EQ(painted.size(), 14U);
+    EXPECT_EQ(painted[0], Painter::kPicture);
+    EXPECT_EQ(painted[1], 1);
+
+    const Sprite& sprite = art().sprite("s/b");
+    const auto onCanvas = [](Point stage) { return Point{stage.x * 2, stage.y * 1.5}; };
+    for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
+        const Point texel{sprite.source.x + corner.x * sprite.source.width,
+                          sprite.source.y + corner.y * sprite.source.height};
+        const Point stage = mark.transform(
+            {sprite.extent.x + corner.x * sprite.extent.width, sprite.extent.y + corner.y * sprite.extent.height});
+        EXPECT_NEAR(paintedAt(painted, texel).x, onCanvas(stage).x, 0.01);
+        EXPECT_NEAR(paintedAt(painted, texel).y, onCanvas(stage).y, 0.01);
+    }
+}
+
+TEST(Painter, ShapesComeInCanvasPixelsAndPicturesOutOfViewAreLeftOut) {
+    DrawList list = listOf({picture("s/a", {-500, 100})});
+    list.points = {{10, 20}, {30, 40}};
+    list.marks.push_back({.kind = Mark::Kind::Line, .colour = {0x4a2c3f, 0.5}, .pointCount = 2, .width = 3});
+    Painter().paint(list, kView, {1600, 960});
+    EXPECT_EQ(pageNotes().painted, (std::vector<float>{Painter::kLine, float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80}));
+}
+
+}  // namespace
+}  // namespace zoppel

@@ -1,0 +1,305 @@
+// Plays the browser build in Chromium, posing as a phone and as a tablet, with real touches.
+//   node --test tests/web/    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+import assert from 'node:assert/strict';
+import { accessSync, constants, mkdirSync } from 'node:fs';
+import { basename, dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../src/platform/web/serve.mjs';
+
+const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
+const shots = resolve(process.env.ZOPPEL_WEB_SHOTS ?? join(dirname(site), 'web-shots'));
+const kMegabyte = 1e6;
+
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+function chromiumOnPath() {
+  if (process.env.ZOPPEL_CHROMIUM) return process.env.ZOPPEL_CHROMIUM;
+  for (const folder of (process.env.PATH ?? '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // Not in this folder.
+      }
+    }
+  }
+  throw new Error('no chromium on PATH; set ZOPPEL_CHROMIUM');
+}
+
+let browser;
+let server;
+let address;
+let bytesSent = 0;
+let refused = () => false;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  // The folder is served from below the root, so that the page shows that it needs no particular path.
+  ({ server, address } = await serve(dirname(site), {
+    sent: (path, bytes) => { bytesSent += bytes; },
+    refuse: (path) => refused(path),
+  }));
+  address += basename(site) + '/';
+  browser = await chromium.launch({
+    executablePath: chromiumOnPath(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+/// A page of the game, and what it said on its console.
+class Game {
+  static async open(device) {
+    const context = await browser.newContext(device);
+    const game = new Game(await context.newPage());
+    bytesSent = 0;
+    await game.page.goto(address);
+    return game;
+  }
+
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('console', (message) => { if (message.type() === 'error') this.errors.push(message.text()); });
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  async close() { await this.page.context().close(); }
+
+  /// The bytes of the page and of every file that had come when the first picture showed, file by file.
+  neededBeforeShowing() {
+    return this.page.evaluate(() => {
+      const shown = performance.getEntriesByName('zoppel-shown')[0].startTime;
+      return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+        .filter((entry) => entry.responseEnd <= shown)
+        .map((entry) => [entry.name.replace(/.*\//, ''), entry.encodedBodySize]);
+    });
+  }
+
+  /// The program's own account of itself: screen, shared state, where the guide points, the buttons that lead on.
+  describe() {
+    return this.page.evaluate(() =>
+      window.Module && Module.calledRun ? JSON.parse(UTF8ToString(Module._zoppel_describe())) : null);
+  }
+
+  async waitFor(what, holds, seconds = 30) {
+    const until = Date.now() + seconds * 1000;
+    for (;;) {
+      const state = await this.describe();
+      if (state && holds(state)) return state;
+      if (Date.now() > until) assert.fail(`waited ${seconds} s for ${what}; the game is at ${JSON.stringify(state)}`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  /// A finger on a point of the stage.
+  async touch([x, y]) {
+    const state = await this.describe();
+    const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
+    await this.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  }
+
+  /// A finger on one point of the stage, then a palm on another while the finger stays; the palm leaves last.
+  async touchWithPalm(finger, palm) {
+    const state = await this.describe();
+    const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
+    const onPage = ([x, y], id, radius) =>
+      ({ x: x * width / state.view[0], y: y * height / state.view[1], id, radiusX: radius, radiusY: radius });
+    const cdp = await this.page.context().newCDPSession(this.page);
+    const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await touch('touchStart', [onPage(finger, 1, 4)]);
+    await touch('touchStart', [onPage(finger, 1, 4), onPage(palm, 2, 40)]);
+    await touch('touchMove', [onPage(palm, 2, 40)]);
+    await touch('touchEnd', []);
+    await cdp.detach();
+  }
+
+  /// Presses a button once it has stood still for a moment, as a child waits for a button that flies in.
+  async press(button) {
+    let place = null;
+    let since = 0;
+    const state = await this.waitFor(`the button ${button} to rest`, (s) => {
+      const here = JSON.stringify(s.buttons[button]);
+      if (here !== place) [place, since] = [here, Date.now()];
+      return s.buttons[button] && Date.now() - since >= 400;
+    });
+    await this.touch(state.buttons[button]);
+  }
+
+  async shoot(name) { await this.page.screenshot({ path: join(shots, `${name}.png`) }); }
+
+  soundStates() {
+    return this.page.evaluate(() => Object.values(AL.contexts).map((context) => context.audioCtx.state));
+  }
+
+  /// How many of the sound device's sources are playing now.
+  playingSounds() {
+    const kPlaying = 0x1012;
+    return this.page.evaluate((playing) => Object.values(AL.contexts)
+      .flatMap((context) => Object.values(context.sources)).filter((source) => source.state === playing).length, kPlaying);
+  }
+
+  /// Presses where the guide's hand points until the level's score has reached `score`.
+  async followGuide(score, seconds = 120) {
+    const until = Date.now() + seconds * 1000;
+    for (;;) {
+      const state = await this.describe();
+      if (state.score >= score) return state;
+      if (Date.now() > until) assert.fail(`the guide led to ${state.score} points in ${seconds} s, not ${score}`);
+      if (state.guide) {
+        await this.touch(state.guide);
+        await this.page.waitForTimeout(400);
+      } else {
+        await this.page.waitForTimeout(150);
+      }
+    }
+  }
+
+  /// As when the player switches to another app. Headless Chromium keeps every page visible, so the page is told
+  /// what the browser would tell it.
+  async setHidden(hidden) {
+    await this.page.evaluate((away) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (away ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => away });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  async intoLevel(name) {
+    await this.press('bar.bar.start2');
+    await this.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');
+    await this.shoot(`${name}-welcome`);
+    await this.press('BtnPlay');
+    await this.press('btnStart');
+    return this.waitFor('level 1', (s) => s.screen === 'Step1_Zoppel');
+  }
+}
+
+test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', async () => {
+  const game = await Game.open(phone);
+  const shown = await game.waitFor('the intro', (s) => s.pictures > 0);
+  const needed = await game.neededBeforeShowing();
+  const beforeIntro = needed.reduce((sum, [, bytes]) => sum + bytes, 0);
+  console.log(`before the intro shows: ${(beforeIntro / kMegabyte).toFixed(2)} MB: ${needed.map(([file]) => file).join(', ')}`);
+  assert.ok(beforeIntro <= 1.5 * kMegabyte, `${beforeIntro} bytes before the intro shows`);
+  assert.equal(shown.screen, 'MainClass');
+  assert.deepEqual(shown.view, [800, 480], 'a phone held sideways is wider than 0.65');
+  assert.deepEqual(await game.soundStates(), [], 'no sound before the first touch');
+
+  await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
+  await game.shoot('phone-intro');
+  const level = await game.intoLevel('phone');
+  assert.equal(level.currentLevel, 1);
+  assert.deepEqual(await game.soundStates(), ['running'], 'sound runs from the first touch');
+  assert.ok(await game.playingSounds() > 0, 'the level has its music');
+  assert.equal(await game.page.evaluate(() => Boolean(document.fullscreenElement)), true, 'the start button took the whole screen');
+  console.log(`in all: ${(bytesSent / kMegabyte).toFixed(2)} MB`);
+  assert.ok(bytesSent <= 8 * kMegabyte, `${bytesSent} bytes in all`);
+
+  await game.followGuide(300);
+  await game.shoot('phone-level1');
+
+  // A finger on the score, which takes nothing, and then a palm where the guide points: only the first touch counts.
+  const pointing = await game.waitFor('the guide', (s) => s.guide);
+  await game.touchWithPalm([92, 29], pointing.guide);
+  await game.page.waitForTimeout(1000);
+  const after = await game.describe();
+  assert.equal(after.score, pointing.score, 'the palm did not press');
+  assert.ok(Math.hypot(after.guide[0] - pointing.guide[0], after.guide[1] - pointing.guide[1]) < 20, 'nor pick up');
+  await game.followGuide(pointing.score + 100);
+
+  await game.setHidden(true);
+  await game.waitFor('the pause screen', (s) => s.screen === 'PauseScreen_Zoppel' && s.Paused);
+  await game.setHidden(false);
+  await game.page.waitForTimeout(500);
+  const back = await game.describe();
+  assert.equal(back.screen, 'PauseScreen_Zoppel', 'coming back alone does not leave the pause');
+  await game.shoot('phone-pause');
+
+  // The browser's back is the back key: from the pause screen into the level.
+  await game.page.evaluate(() => history.back());
+  const resumed = await game.waitFor('the level again', (s) => s.screen === 'Step1_Zoppel' && !s.Paused);
+  await game.followGuide(resumed.score + 100);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('on a tablet: the taller stage, and a picture that asks to turn the device while it is held upright', async () => {
+  const game = await Game.open(tablet);
+  const intro = await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
+  assert.deepEqual(intro.view, [800, 600], 'a 4:3 screen is taller than 0.65');
+  await game.shoot('tablet-intro');
+  await game.intoLevel('tablet');
+  await game.followGuide(100);
+  await game.shoot('tablet-level1');
+
+  await game.page.setViewportSize({ width: 768, height: 1024 });
+  await game.waitFor('the pause screen', (s) => s.screen === 'PauseScreen_Zoppel');
+  assert.equal(await game.page.isVisible('#turn'), true);
+  await game.shoot('tablet-upright');
+  await game.page.setViewportSize({ width: 1024, height: 768 });
+  await game.page.waitForSelector('#turn', { state: 'hidden' });
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('a link opens beside the game, and leaving the game ends it and its sound', async () => {
+  const game = await Game.open(phone);
+  const context = game.page.context();
+  // The site itself is not for a test to visit.
+  await context.route(/^https:/, (route) => route.fulfill({ contentType: 'text/html', body: '<title>site</title>' }));
+  await game.intoLevel('phone-links');
+  const [tab] = await Promise.all([context.waitForEvent('page'), game.press('circleLogo')]);
+  await tab.waitForLoadState();
+  assert.match(tab.url(), /^https:\/\//);
+  assert.equal((await game.describe()).screen, 'Step1_Zoppel', 'the game stays where it was');
+  await tab.close();
+
+  await game.page.evaluate(() => history.back());
+  await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');
+  await game.page.evaluate(() => history.back());
+  await game.press('exitpopup.btnYes');
+  await game.page.waitForSelector('#ended', { state: 'visible' });
+  assert.equal((await game.describe()).ended, true);
+  await game.page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state !== 'running'));
+  await game.shoot('phone-ended');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('a file that does not come can be tried again', async () => {
+  let soundComes = false;
+  const once = new Set(['garden-1.webp']);
+  refused = (path) => once.delete(basename(path)) || (!soundComes && basename(path) === 'ClickSound_Zoppel.ogg');
+  const game = await Game.open(phone);
+
+  // The first picture's file: the page offers another try.
+  await game.page.waitForSelector('#trouble', { state: 'visible' });
+  await game.shoot('phone-trouble');
+  await game.page.tap('#trouble button');
+  await game.waitFor('the intro', (s) => s.pictures > 0);
+
+  // A sound file: the start button stays, and its next press loads the game.
+  await game.press('bar.bar.start2');
+  await game.waitFor('the load to fail', (s) => !s.loading && game.errors.some((e) => /Cannot load the specified/.test(e)));
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.describe()).screen, 'MainClass');
+  soundComes = true;
+  await game.press('bar.bar.start2');
+  await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');
+
+  const expected = /status of 503|Cannot load the specified file/;
+  assert.deepEqual(game.errors.filter((error) => !expected.test(error)), []);
+  assert.ok(game.errors.some((error) => /Cannot load the specified file/.test(error)));
+  refused = () => false;
+  await game.close();
+});

@@ -76,7 +76,8 @@ void writeWebp(Image& image, const std::filesystem::path& file) {
     WebPConfig config;
     WebPPicture picture;
     if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp does not match");
-    WebPConfigLosslessPreset(&config, 3);
+    // The slowest, tightest packing: the pictures are baked once and downloaded by every phone.
+    WebPConfigLosslessPreset(&config, 9);
     config.exact = 1;
 
     std::ofstream out(file, std::ios::binary);

@@ -10,8 +10,6 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
-const Outfit kApron{};
-
 Point pemmisFace(const Act& act) {
     for (const auto& [name, face] :
          {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},

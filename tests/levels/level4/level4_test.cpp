@@ -1,4 +1,8 @@
+#include "levels/level4/step4.hpp"
 #include "support/play.hpp"
+
+#include <map>
+#include <set>
 
 namespace zoppel::testing {
 namespace {
@@ -32,6 +36,133 @@ TEST_F(Level4, IsPlayedFromTheCatOnTheTableToTheWinScreen) {
     game.tap("levelUp.scoreBox.btnNext");
     EXPECT_EQ(game.screenName(), "YouWin_Zoppel");
     EXPECT_EQ(game.game()->totalScore4, 3700 + bonus);
+}
+
+/// Who finished eating, and who her tea, in the order in which they did, in a game played by the guide.
+struct Finishers {
+    std::vector<std::string> desserts;  ///< The orders, as they came.
+    std::vector<std::string> teas;
+    std::vector<std::string> eaten;  ///< Who had eaten up, in turn.
+    std::vector<std::string> drunk;
+    bool won = false;
+};
+
+Finishers playWithSeed(unsigned seed) {
+    HeadlessGame game({.seed = seed, .level = 4});
+    const auto& level = dynamic_cast<const Step4_Zoppel&>(*game.level());
+    const std::pair<const bool*, const char*> eaters[] = {{&level.pemmiActEnd, "Pemmi"},
+                                                          {&level.duvActEnd, "Duv"},
+                                                          {&level.vuvuzActEnd, "Vuvuz"},
+                                                          {&level.dazActEnd, "Daz"}};
+    const std::pair<const bool*, const char*> drinkers[] = {{&level.pemmiTeaEnd, "Pemmi"},
+                                                            {&level.duvTeaEnd, "Duv"},
+                                                            {&level.vuvuzTeaEnd, "Vuvuz"},
+                                                            {&level.dazTeaEnd, "Daz"}};
+    const auto note = [](auto& whoDid, std::vector<std::string>& inTurn) {
+        for (const auto& [flag, who] : whoDid) {
+            if (*flag && std::find(inTurn.begin(), inTurn.end(), who) == inTurn.end()) inTurn.emplace_back(who);
+        }
+    };
+    Finishers finishers;
+    std::map<std::string, std::string> open;
+    while (game.level() && !game.game()->levelup) {
+        playOn(game);
+        for (const char* bubbleName : {"hint", "mhint", "lhint", "jhint"}) {
+            const Bubble& bubble = game.level()->bubble(bubbleName);
+            const std::string demand(bubble.isOpen() ? bubble.demand() : "");
+            if (std::exchange(open[bubbleName], demand) == demand || demand.empty()) continue;
+            if (among({"h_pcookies", "h_pcookies1", "h_cakepop1"}, demand)) finishers.desserts.push_back(demand);
+            if (among({"h_htea", "h_mtea", "h_ltea", "h_jtea"}, demand)) finishers.teas.push_back(demand);
+        }
+        note(eaters, finishers.eaten);
+        note(drinkers, finishers.drunk);
+    }
+    finishers.won = game.game()->isLevelUp;
+    return finishers;
+}
+
+TEST_F(Level4, EachChildCanBeTheLastToEatAndTheLastToDrink) {
+    // Whoever is served last finishes last. Duv's cake pop comes before the orders and is the quickest to eat, so
+    // she is never the last to eat; any of the four can be the last to drink.
+    const std::map<std::string, std::string> eater{
+        {"h_pcookies", "Pemmi"}, {"h_pcookies1", "Daz"}, {"h_cakepop1", "Vuvuz"}};
+    const std::map<std::string, std::string> drinker{
+        {"h_htea", "Pemmi"}, {"h_mtea", "Duv"}, {"h_ltea", "Vuvuz"}, {"h_jtea", "Daz"}};
+    std::set<std::string> lastToEat;
+    std::set<std::string> lastToDrink;
+    for (unsigned seed = 1; seed <= 40 && (lastToEat.size() < 3 || lastToDrink.size() < 4); ++seed) {
+        const Finishers played = playWithSeed(seed);
+        ASSERT_TRUE(played.won) << "seed " << seed;
+        ASSERT_EQ(played.desserts.size(), 3U);
+        ASSERT_EQ(played.teas.size(), 4U);
+        ASSERT_EQ(played.eaten.size(), 4U);
+        ASSERT_EQ(played.drunk.size(), 4U);
+        EXPECT_EQ(played.eaten.front(), "Duv");
+        EXPECT_EQ(played.eaten.back(), eater.at(played.desserts.back())) << "seed " << seed;
+        EXPECT_EQ(played.drunk.back(), drinker.at(played.teas.back())) << "seed " << seed;
+        lastToEat.insert(played.eaten.back());
+        lastToDrink.insert(played.drunk.back());
+    }
+    EXPECT_THAT(lastToEat, ElementsAre("Daz", "Pemmi", "Vuvuz"));
+    EXPECT_THAT(lastToDrink, ElementsAre("Daz", "Duv", "Pemmi", "Vuvuz"));
+}
+
+TEST_F(Level4, MomsBubbleIsTurnedOverForEveryOtherPhoto) {
+    struct Case {
+        const char* demand;
+        Point at;
+        double scaleY;
+    };
+    for (const Case& wish :
+         {Case{"h_camera", {256, 220}, -1}, Case{"h_mom1", {266, 165}, 1}, Case{"h_teddy", {256, 220}, -1},
+          Case{"h_mom", {270, 166}, 1}, Case{"h_mom2", {270, 166}, 1}}) {
+        playUntilWish(game, wish.demand, "ohint");
+        EXPECT_EQ(bubble("ohint").position, wish.at) << wish.demand;
+        EXPECT_EQ(bubble("ohint").scaleY, wish.scaleY) << wish.demand;
+        EXPECT_EQ(bubble("ohint").scaleX, 1) << wish.demand;
+    }
+}
+
+TEST_F(Level4, AWaitingFriendFretsAndMindsAMiss) {
+    playUntilWish(game, "h_fold", "mhint");
+    waitUntil(game, [&] { return !game.game()->babyHappy; });
+    const int bar = clip("gameBar").currentFrame();
+    game.happenings.clear();
+
+    // A thing dropped where nobody wants it upsets Duv, who waits for the blindfold; Pemmi waits for nothing.
+    bring(game, "teddy", "radio");
+    EXPECT_EQ(clip("duv2").currentLabel(), "tense");
+    EXPECT_EQ(clip("gameBar").currentFrame(), bar - 2);
+    EXPECT_THAT(noted(game, "play"), ::testing::Contains("DuvTensed_Zoppel"));
+    EXPECT_EQ(clip("pemmi1").currentLabel(), "normal");
+
+    // Left waiting, she sobs and calms by turns, every 130 ticks.
+    EXPECT_GT(waitUntil(game, [&] { return clip("duv2").isAt("sobbing"); }), 60);
+    EXPECT_EQ(waitUntil(game, [&] { return clip("duv2").isAt("tense"); }), 130);
+    EXPECT_EQ(clip("vuvuz2").currentLabel(), "normal");
+}
+
+TEST_F(Level4, TheBellRingsUntilTheDoorIsOpened) {
+    playUntilWish(game, "h_door");
+    EXPECT_GT(clip("bell").currentFrame(), 1);
+    EXPECT_TRUE(game.audio.sounding().contains("BellSound_Zoppel"));
+    game.tap("hand.tip");
+    EXPECT_EQ(clip("bell").currentFrame(), 1);
+    EXPECT_EQ(clip("door").currentFrame(), 2);
+    EXPECT_FALSE(game.audio.sounding().contains("BellSound_Zoppel"));
+}
+
+TEST_F(Level4, IsLostWhenTheClockRunsOut) {
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 240 * 25);
+    EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
+}
+
+TEST_F(Level4, CanAlwaysStillBeFinished) {
+    expectWinnableDespiteMischief(4, 25);
+}
+
+TEST_F(Level4, EveryLabelHasItsPicture) {
+    expectEveryLabelDraws(4, {"pemmi1", "pemmi2", "duv2", "vuvuz2", "daz2", "allfrnd", "mom", "cat1", "cat2", "dog1"});
 }
 
 }  // namespace

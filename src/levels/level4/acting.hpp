@@ -45,7 +45,8 @@ void drawTeaSet(Canvas& canvas, const Clip& teaSet);
 
 /// The table and its chairs as the level shows them, for the actions during which it hides them.
 void drawTableAndChairs(Canvas& canvas, bool withChairs = true);
-/// The piece of the table's top that hides a seated child's lap; drawn between her body and her arms.
+/// The piece of the table's top that hides the lap of a child at one of the seats; drawn between her body and her
+/// arms.
 void drawLap(Canvas& canvas, Point seat);
 
 }  // namespace zoppel::level4

@@ -74,7 +74,7 @@ void guesses(const Act& act, const Guest& guest, const Drink& drink) {
     drawLap(act.canvas, guest.seat);
     drawGlass(act.canvas, drink, guest.seat + Point{24, 30}, 0.15);
     her.drawArms();
-    bob(act.canvas, "signs/question", guest.face() + Point{-48, -34});
+    bob(act.canvas, "signs/question", guest.face() + Point{30, -58});
 }
 
 void takesOffTheBlindfold(const Act& act, const Guest& guest, int frames, Face face) {
@@ -97,10 +97,12 @@ void dances(const Act& act, const Guest& guest) {
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {
+    // The hand on the side of the one who lost; a puppet's right hand is on our left.
+    const Side towards = at.x > guest.seat.x ? kLeft : kRight;
     Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.hand(kRight, {0.9, 0.15 + 0.06 * act.swing(8)}, Grip::Fist);
+    her.hand(towards, {0.95, -0.35 + 0.08 * act.swing(8)}, Grip::Fist);
     drawAtTable(act, her, guest);
-    act.canvas.draw("party_things/thumb_down", {.at = her.handAt(kRight) + Point{2, 10}, .scale = 0.8});
+    act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
 
 Acting actGuest(const Guest& guest) {

@@ -81,7 +81,7 @@ Acting actFriendsAtDoor() {
         const Who* who[] = {&kDaz, &kVuvuz, &kDuv};
         const Point at[] = {kDazAtDoor, kVuvuzAtDoor, kDuvAtDoor};
         for (int index = 0; index < 3; ++index) {
-            Person her(act.canvas, *who[index], at[index], kChildScale);
+            Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
             her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);
             if (waving) her.face(faces::kJoyful).wave(kLeft);
             her.draw();

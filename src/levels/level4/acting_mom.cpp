@@ -75,7 +75,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
-    drawLap(act.canvas, pemmiAt - Point{0, 16});
+    act.canvas.draw("party_room/table", kTable);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
     if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);

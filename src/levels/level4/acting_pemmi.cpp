@@ -34,7 +34,7 @@ Performance talksTo(Point whom, Face face = faces::kGlad, Side hand = kRight) {
 }
 
 Person& withTeddy(Person& her) {
-    return her.carry("party_things/teddy", 34, {.at = {0, -4}, .scale = 0.85});
+    return her.carry("party_things/teddy", 40, {.at = {0, -8}, .scale = 1.05});
 }
 
 /// The photo with the pets: she holds her teddy, the cat sits on her right and Raz, with her balloon, on her left.

@@ -9,8 +9,8 @@ namespace {
 constexpr Point kSeats[] = {kPemmiSeat, kDuvSeat, kVuvuzSeat, kDazSeat};
 
 // The tea set, around the middle of its foot.
-constexpr Point kTeapot{-22, -2};
-constexpr Point kTeaCups[] = {{10, -12}, {30, -12}, {16, 4}, {36, 4}};
+constexpr Point kTeapot{-20, -6};
+constexpr Point kTeaCups[] = {{14, -14}, {34, -14}, {18, 4}, {38, 4}};
 constexpr int kPourFrames[] = {3, 13, 24, 35};
 constexpr int kPourLength = 8;
 
@@ -39,7 +39,7 @@ void drawJuiceTray(Canvas& canvas, Point at, double scale) {
 }
 
 void drawBalloon(Canvas& canvas, Art balloon, Point at, double phase) {
-    canvas.draw(balloon, {.at = at, .angle = 4 * canvas.sway(60, phase / 23), .scale = 0.6});
+    canvas.draw(balloon, {.at = at, .angle = 4 * canvas.sway(60, phase / 23), .scale = 0.66});
 }
 
 void drawRadio(Canvas& canvas, const Clip& radio) {
@@ -76,13 +76,14 @@ void drawTeaSet(Canvas& canvas, const Clip& teaSet) {
     for (int cup = 0; cup < cups; ++cup) {
         const bool filled = full || cup < poured;
         canvas.draw(filled ? Art("party_things/tea_cup") : Art("party_things/tea_cup_empty"),
-                    {.at = kTeaCups[cup], .scale = 0.8});
+                    {.at = kTeaCups[cup], .scale = 0.95});
     }
-    if (pouring < 0) return canvas.draw("party_things/teapot", kTeapot);
+    if (pouring < 0) return canvas.draw("party_things/teapot", {.at = kTeapot, .scale = 1.15});
 
     const double tip = std::sin(std::numbers::pi * (pour - kPourFrames[pouring] + 1) / kPourLength);
     const Point over = kTeaCups[pouring] + Point{-16, -24};
-    canvas.draw("party_things/teapot", {.at = mix(kTeapot, over, std::min(1.0, 2 * tip)), .angle = 38 * tip});
+    canvas.draw("party_things/teapot",
+                {.at = mix(kTeapot, over, std::min(1.0, 2 * tip)), .angle = 38 * tip, .scale = 1.15});
     if (tip > 0.55) canvas.line(over + Point{14, 2}, kTeaCups[pouring] + Point{0, -5}, 2.6, Colour{0xc8743a});
 }
 
@@ -94,7 +95,11 @@ void drawTableAndChairs(Canvas& canvas, bool withChairs) {
 }
 
 void drawLap(Canvas& canvas, Point seat) {
-    canvas.draw("party_room/lap", {seat.x, kTableTop});
+    static constexpr Art kLaps[] = {"party_room/lap_1", "party_room/lap_2", "party_room/lap_3", "party_room/lap_4"};
+    const auto nearest = std::min_element(std::begin(kSeats), std::end(kSeats), [&](Point one, Point other) {
+        return std::abs(one.x - seat.x) < std::abs(other.x - seat.x);
+    });
+    canvas.draw(kLaps[nearest - std::begin(kSeats)], kTable);
 }
 
 }  // namespace zoppel::level4

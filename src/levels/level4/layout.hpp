@@ -33,12 +33,14 @@ inline constexpr Rect kDazArea{572, 210, 76, 112};
 // The front door, and who stands there.
 inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
-inline constexpr Point kPemmiAtDoor{668, 312};
-inline constexpr Rect kPemmiAtDoorArea{634, 196, 70, 116};
+inline constexpr Point kPemmiAtDoor{656, 312};
+inline constexpr Rect kPemmiAtDoorArea{622, 196, 70, 116};
 inline constexpr Point kBell{672, 128};
-inline constexpr Point kDazAtDoor{712, 308};
-inline constexpr Point kVuvuzAtDoor{744, 312};
-inline constexpr Point kDuvAtDoor{776, 308};
+inline constexpr Point kDazAtDoor{708, 308};
+inline constexpr Point kVuvuzAtDoor{740, 302};
+inline constexpr Point kDuvAtDoor{770, 308};
+/// Those at the door are further off than those at the table.
+inline constexpr double kAtTheDoorScale = 0.78;
 inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
 
 // Mom, behind the tea trolley.
@@ -70,23 +72,23 @@ inline constexpr Point kTrayPlace{505, 394};
 inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
-inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 344}, {kVuvuzSeat.x, 344}, {kDazSeat.x, 344}};
+inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
 /// Each child's little balloon stands on the table by her place.
-inline constexpr Point kBalloonBeside{-32, 34};
+inline constexpr Point kBalloonBeside{-42, 14};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
 inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
 inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
-inline constexpr Point kPemmiFaceAtDoor{668, 221};
+inline constexpr Point kPemmiFaceAtDoor{656, 221};
 
-inline constexpr Speaker kPemmiSays{.mouth = {352, 268}, .balloon = {330, 170}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {664, 240}, .balloon = {560, 208}};
+inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {652, 240}, .balloon = {548, 214}};
 inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
-inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {470, 168}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {560, 168}};
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {650, 168}};
+inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {462, 122}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {566, 152}};
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {652, 152}};
 inline constexpr Speaker kFriendsAtDoorSay{.mouth = {740, 240}, .balloon = {700, 150}};
 
 }  // namespace zoppel::level4

@@ -30,8 +30,9 @@ Vignette press(Vignette what, Point spot = {14, 12}) {
 }
 
 void catUpOnTheTable(Canvas& canvas) {
-    canvas.draw("party_room/table", {.at = {0, -2}, .scale = 0.16, .stretch = 1.6});
-    Pet(canvas, kCat, {0, 12}, 0.42).mood(PetMood::Glad).draw();
+    canvas.box({-34, 8, 68, 14}, palette::kPlum, 4);
+    canvas.box({-32, 10, 64, 10}, {0xece2fb}, 3);
+    Pet(canvas, kCat, {-4, 12}, 0.5).mood(PetMood::Glad).draw();
 }
 
 void frontDoor(Canvas& canvas) {

@@ -33,12 +33,12 @@ inline constexpr Rect kDazArea{572, 210, 76, 112};
 // The front door, and who stands there.
 inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
-inline constexpr Point kPemmiAtDoor{656, 312};
-inline constexpr Rect kPemmiAtDoorArea{622, 196, 70, 116};
+inline constexpr Point kPemmiAtDoor{666, 312};
+inline constexpr Rect kPemmiAtDoorArea{632, 196, 70, 116};
 inline constexpr Point kBell{672, 128};
-inline constexpr Point kDazAtDoor{708, 308};
-inline constexpr Point kVuvuzAtDoor{740, 302};
-inline constexpr Point kDuvAtDoor{770, 308};
+inline constexpr Point kDazAtDoor{714, 308};
+inline constexpr Point kVuvuzAtDoor{744, 302};
+inline constexpr Point kDuvAtDoor{772, 308};
 /// Those at the door are further off than those at the table.
 inline constexpr double kAtTheDoorScale = 0.78;
 inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
@@ -81,7 +81,7 @@ inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
 inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
 inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
-inline constexpr Point kPemmiFaceAtDoor{656, 221};
+inline constexpr Point kPemmiFaceAtDoor{666, 221};
 
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {652, 240}, .balloon = {548, 214}};

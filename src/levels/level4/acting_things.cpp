@@ -80,11 +80,16 @@ void drawTeaSet(Canvas& canvas, const Clip& teaSet) {
     }
     if (pouring < 0) return canvas.draw("party_things/teapot", {.at = kTeapot, .scale = 1.15});
 
+    // The spout is on the pot's left: it comes over the cup from the right and tips to the left.
     const double tip = std::sin(std::numbers::pi * (pour - kPourFrames[pouring] + 1) / kPourLength);
-    const Point over = kTeaCups[pouring] + Point{-16, -24};
-    canvas.draw("party_things/teapot",
-                {.at = mix(kTeapot, over, std::min(1.0, 2 * tip)), .angle = 38 * tip, .scale = 1.15});
-    if (tip > 0.55) canvas.line(over + Point{14, 2}, kTeaCups[pouring] + Point{0, -5}, 2.6, Colour{0xc8743a});
+    const Point over = kTeaCups[pouring] + Point{26, -24};
+    const Place pot{.at = mix(kTeapot, over, std::min(1.0, 2 * tip)), .angle = -42 * tip, .scale = 1.15};
+    canvas.draw("party_things/teapot", pot);
+    if (tip < 0.5) return;
+    const Point spout = pot.transform()(Point{-27, -10});
+    const Point cup = kTeaCups[pouring] + Point{0, -12};
+    canvas.curve(spout, {spout.x - 2, mix(spout.y, cup.y, 0.5)}, cup, 3.4, Colour{0xc8743a});
+    canvas.ellipse(cup, 4, 1.6, Colour{0xe59a5e});
 }
 
 void drawTableAndChairs(Canvas& canvas, bool withChairs) {

@@ -97,10 +97,10 @@ void dances(const Act& act, const Guest& guest) {
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The hand on the side of the one who lost; a puppet's right hand is on our left.
-    const Side towards = at.x > guest.seat.x ? kLeft : kRight;
+    // The hand on the side of the one who lost.
+    const Side towards = at.x > guest.seat.x ? kRight : kLeft;
     Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.hand(towards, {0.95, -0.35 + 0.08 * act.swing(8)}, Grip::Fist);
+    her.hand(towards, {0.45, -0.95 + 0.08 * act.swing(8)}, Grip::Fist);
     drawAtTable(act, her, guest);
     act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }

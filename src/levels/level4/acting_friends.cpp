@@ -78,8 +78,9 @@ Acting actDaz() {
 
 Acting actFriendsAtDoor() {
     const auto friends = [](const Act& act, bool waving) {
-        const Who* who[] = {&kDaz, &kVuvuz, &kDuv};
-        const Point at[] = {kDazAtDoor, kVuvuzAtDoor, kDuvAtDoor};
+        // Vuvuz stands behind the other two.
+        const Who* who[] = {&kVuvuz, &kDuv, &kDaz};
+        const Point at[] = {kVuvuzAtDoor, kDuvAtDoor, kDazAtDoor};
         for (int index = 0; index < 3; ++index) {
             Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
             her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);

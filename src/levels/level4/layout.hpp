@@ -36,11 +36,11 @@ inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{666, 312};
 inline constexpr Rect kPemmiAtDoorArea{632, 196, 70, 116};
 inline constexpr Point kBell{672, 128};
-inline constexpr Point kDazAtDoor{714, 308};
-inline constexpr Point kVuvuzAtDoor{744, 302};
-inline constexpr Point kDuvAtDoor{772, 308};
+inline constexpr Point kDazAtDoor{716, 310};
+inline constexpr Point kVuvuzAtDoor{748, 298};
+inline constexpr Point kDuvAtDoor{778, 308};
 /// Those at the door are further off than those at the table.
-inline constexpr double kAtTheDoorScale = 0.78;
+inline constexpr double kAtTheDoorScale = 0.74;
 inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
 
 // Mom, behind the tea trolley.
@@ -86,9 +86,10 @@ inline constexpr Point kPemmiFaceAtDoor{666, 221};
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {652, 240}, .balloon = {548, 214}};
 inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
-inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {462, 122}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {566, 152}};
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {652, 152}};
-inline constexpr Speaker kFriendsAtDoorSay{.mouth = {740, 240}, .balloon = {700, 150}};
+// Apart from each other, so that a guess and its answer can be read side by side.
+inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {600, 112}};
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {712, 196}};
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};
 
 }  // namespace zoppel::level4

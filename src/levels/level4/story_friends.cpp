@@ -77,7 +77,7 @@ Action duvTakesOffTheBlindfold() {
 
 Action duvTellsVuvuzSheIsRight() {
     return Action("B_youareright_1347")
-        .at(3, say(kDuvSays, "Yes! Right!"))
+        .at(3, say(kDuvSays, "Yes! Apple juice!", "party_things/apple"))
         .end(25, set(&Step4_Zoppel::miaresponseTime, 0), become("normal"));
 }
 
@@ -162,7 +162,7 @@ Action vuvuzTellsDazSheLost() {
 
 Action vuvuzTellsPemmiSheIsRight() {
     return Action("Ltalk_urright_1272")
-        .at(3, say(kVuvuzSays, "Yes! You are right, Pemmi!"))
+        .at(3, say(kVuvuzSays, "Yes! Pineapple!", "party_things/pineapple"))
         .end(21, send("pemmi1", "removefold"), become("clap"));
 }
 
@@ -201,7 +201,7 @@ Action dazSaysOk() {
 
 Action dazTellsVuvuzSheIsRight() {
     return Action("Jialk_urright_1312")
-        .at(4, say(kDazSays, "Right!"))
+        .at(4, say(kDazSays, "You're right!", "party_things/apple"))
         .end(24, send("pemmi1", "onemore"), set(&Step4_Zoppel::jasresponseTime, 0), become("normal"));
 }
 
@@ -229,7 +229,7 @@ Action dazTakesOffTheBlindfold() {
 
 Action dazTellsPemmiSheIsRight() {
     return Action("Jialk_urrightcopy_1313")
-        .at(3, say(kDazSays, "Yes! You are right!"))
+        .at(3, say(kDazSays, "Yes! Cranberry!", "party_things/cranberries"))
         .end(25, bubbleNow("h_pine", "jhint"), set(&Step4_Zoppel::jasresponseTime, 0), become("normal"));
 }
 

@@ -144,7 +144,7 @@ BubbleDef vuvuzsWishes() {
 BubbleDef dazsWishes() {
     return {
         .className = "daz_hint_04_1429",
-        .at = {648, 140},
+        .at = {676, 126},
         .thoughts =
             {
                 {"h_pcookies1", kDazsHead, thing("party_things/cookie")},

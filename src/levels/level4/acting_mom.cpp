@@ -47,13 +47,27 @@ Person momWalking(const Act& act, Point from, Point to, double share) {
     return share < 1 ? mom : mom.lookAt(kPemmiFace);
 }
 
+/// Pemmi's balloon stands on the table, so it comes again over a table that an action draws.
+void drawPemmisBalloon(const Act& act) {
+    const Guest& pemmi = kPemmiAsHost;
+    if (act.level.clip(pemmi.stick).visible) {
+        drawBalloon(act.canvas, pemmi.balloon, pemmi.seat + kBalloonBeside, pemmi.rhythm);
+    }
+}
+
+/// While the rules hide the table and the chairs, the action draws them.
+void drawTheTable(const Act& act) {
+    drawTableAndChairs(act.canvas);
+    drawPemmisBalloon(act);
+}
+
 Pet catOnTheTable(const Act& act) {
     return Pet(act.canvas, kCat, kCatOnTable, kPetScale).turn(-0.3);
 }
 
 /// She jumps from the floor to the table.
 void catJumpsUp(const Act& act) {
-    drawTableAndChairs(act.canvas);
+    drawTheTable(act);
     Pet cat(act.canvas, kCat, kCatSits, kPetScale);
     if (act.frame < 7) return cat.crane({0, 6 * act.arch(1, 7)}).mood(PetMood::Glad).draw();
     cat.leap(kCatSits, kCatOnTable, act.share(7, 20), 90).mood(PetMood::Glad).draw();
@@ -61,7 +75,7 @@ void catJumpsUp(const Act& act) {
 
 /// Pemmi goes round to the cat, lifts her off the table and lets her hop down in front of it.
 void pemmiPutsTheCatDown(const Act& act) {
-    drawTableAndChairs(act.canvas);
+    drawTheTable(act);
     constexpr Point kByTheCat{kCatOnTable.x - 24, kPemmiSeat.y + 16};
     const Point pemmiAt = act.frame < 20 ? mix(kPemmiSeat + Point{0, 16}, kByTheCat, act.ease(1, 9))
                                          : mix(kByTheCat, kPemmiSeat + Point{0, 16}, act.ease(24, 34));
@@ -76,6 +90,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
     act.canvas.draw("party_room/table", kTable);
+    drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
     if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);

@@ -78,9 +78,9 @@ Acting actDaz() {
 
 Acting actFriendsAtDoor() {
     const auto friends = [](const Act& act, bool waving) {
-        // Vuvuz stands behind the other two.
-        const Who* who[] = {&kVuvuz, &kDuv, &kDaz};
-        const Point at[] = {kVuvuzAtDoor, kDuvAtDoor, kDazAtDoor};
+        // From the back of the doorway to its front.
+        const Who* who[] = {&kDuv, &kVuvuz, &kDaz};
+        const Point at[] = {kDuvAtDoor, kVuvuzAtDoor, kDazAtDoor};
         for (int index = 0; index < 3; ++index) {
             Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
             her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);

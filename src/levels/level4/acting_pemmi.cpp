@@ -115,7 +115,7 @@ void holdsUpHerBalloon(const Act& act, bool laughing) {
 }
 
 Person atTheDoor(const Act& act) {
-    return Person(act.canvas, kPemmi, kPemmiAtDoor, kChildScale).wear(kPartyOutfit).lookAt({kDoor.x, 200});
+    return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
 }
 
 }  // namespace

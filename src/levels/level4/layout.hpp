@@ -28,17 +28,17 @@ inline constexpr Point kFaceAboveSeat{0, -73};
 inline constexpr Rect kPemmiAtTableArea{315, 210, 80, 112};
 inline constexpr Rect kDuvArea{402, 210, 76, 112};
 inline constexpr Rect kVuvuzArea{487, 210, 76, 112};
-inline constexpr Rect kDazArea{572, 210, 76, 112};
+inline constexpr Rect kDazArea{574, 210, 66, 112};
 
 // The front door, and who stands there.
 inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
-inline constexpr Point kPemmiAtDoor{666, 312};
-inline constexpr Rect kPemmiAtDoorArea{632, 196, 70, 116};
+inline constexpr Point kPemmiAtDoor{638, 312};
+inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
 inline constexpr Point kBell{672, 128};
-inline constexpr Point kDazAtDoor{716, 310};
-inline constexpr Point kVuvuzAtDoor{748, 298};
-inline constexpr Point kDuvAtDoor{778, 308};
+inline constexpr Point kDazAtDoor{712, 312};
+inline constexpr Point kVuvuzAtDoor{746, 306};
+inline constexpr Point kDuvAtDoor{776, 300};
 /// Those at the door are further off than those at the table.
 inline constexpr double kAtTheDoorScale = 0.74;
 inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
@@ -81,10 +81,10 @@ inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
 inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
 inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
-inline constexpr Point kPemmiFaceAtDoor{666, 221};
+inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {652, 240}, .balloon = {548, 214}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {532, 214}};
 inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
 // Apart from each other, so that a guess and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};

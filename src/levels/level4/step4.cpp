@@ -97,9 +97,8 @@ Step4_Zoppel::Step4_Zoppel(Stage& theStage, Game& theGame)
 void Step4_Zoppel::buildRoom() {
     place("door", door(), kDoor);
     place("bell", bell00_1123(), kBell);
-    place("pemmi2", pemmiAtDoor());
+    // The friends in the doorway are further off than Pemmi, who opens to them.
     place("allfrnd", friendsAtDoor());
-    placeArea("placepemmi2", kPemmiAtDoorArea);
     place("mom", mom());
 }
 
@@ -108,6 +107,9 @@ void Step4_Zoppel::buildTable() {
     for (int seat = 0; seat < 4; ++seat) {
         place("chair" + std::to_string(seat + 1), chair(), seats[seat]);
     }
+    // At the door Pemmi stands by the last chair, clear of the friends in the doorway.
+    place("pemmi2", pemmiAtDoor());
+    placeArea("placepemmi2", kPemmiAtDoorArea);
     // The friends are brought to it; it takes the presses that miss what stands on it.
     place("table1",
           scenery("party_room/table")

@@ -14,14 +14,14 @@ constexpr Point kOnTheTable{16, 22};
 }  // namespace
 
 Person seated(const Act& act, const Guest& guest) {
-    Person her(act.canvas, *guest.who, guest.seat, kChildScale);
+    Person her(act.canvas, *guest.who, guest.seat, kAtTableScale);
     her.wear(guest.outfit).sit();
     her.reach(kLeft, guest.seat + Point{-kOnTheTable.x, kOnTheTable.y}, Grip::Open);
     return her.reach(kRight, guest.seat + kOnTheTable, Grip::Open);
 }
 
 Person standing(const Act& act, const Guest& guest) {
-    Person her(act.canvas, *guest.who, guest.seat + Point{0, 16}, kChildScale);
+    Person her(act.canvas, *guest.who, guest.seat + Point{0, 16}, kAtTableScale);
     return her.wear(guest.outfit);
 }
 
@@ -37,7 +37,7 @@ void drawBlindfold(Canvas& canvas, const Person& her, double lifted) {
     const Point right = her.faceAt(kEyeOnFace);
     const Point middle = mix(left, right, 0.5) - Point{0, 34 * lifted};
     canvas.draw("party_things/blindfold_worn",
-                {.at = middle, .angle = heading(left, right), .scale = kChildScale * (1 - 0.15 * lifted)});
+                {.at = middle, .angle = heading(left, right), .scale = kAtTableScale * (1 - 0.15 * lifted)});
 }
 
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
@@ -142,7 +142,7 @@ Acting actGuest(const Guest& guest) {
          [guest](const Act& act) {
              if (!act.level.clip("cup1").visible || act.frame > 46) return;
              const Point door{kDoor.x, 318};
-             Person her(act.canvas, *guest.who, {}, kChildScale);
+             Person her(act.canvas, *guest.who, {}, kAtTableScale);
              her.walk({guest.seat.x, 318}, door, act.share(1, 36)).wave(kLeft).face(faces::kGlad);
              const auto leaving = act.canvas.group({.alpha = 1 - act.share(34, 46)});
              her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();

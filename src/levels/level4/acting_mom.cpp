@@ -79,7 +79,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     constexpr Point kByTheCat{kCatOnTable.x - 24, kPemmiSeat.y + 16};
     const Point pemmiAt = act.frame < 20 ? mix(kPemmiSeat + Point{0, 16}, kByTheCat, act.ease(1, 9))
                                          : mix(kByTheCat, kPemmiSeat + Point{0, 16}, act.ease(24, 34));
-    Person her(act.canvas, kPemmi, pemmiAt, kChildScale);
+    Person her(act.canvas, kPemmi, pemmiAt, kAtTableScale);
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 

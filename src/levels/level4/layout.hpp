@@ -8,6 +8,8 @@
 namespace zoppel::level4 {
 
 inline constexpr double kChildScale = 0.85;
+/// The four at the table are a little smaller, so that each has room beside the others.
+inline constexpr double kAtTableScale = 0.8;
 inline constexpr double kGrownUpScale = 0.9;
 inline constexpr double kPetScale = 0.8;
 
@@ -23,7 +25,7 @@ inline constexpr Point kDuvSeat{440, 322};
 inline constexpr Point kVuvuzSeat{525, 322};
 inline constexpr Point kDazSeat{610, 322};
 /// A seated child's face is this far above her seat.
-inline constexpr Point kFaceAboveSeat{0, -73};
+inline constexpr Point kFaceAboveSeat{0, -69};
 
 inline constexpr Rect kPemmiAtTableArea{315, 210, 80, 112};
 inline constexpr Rect kDuvArea{402, 210, 76, 112};

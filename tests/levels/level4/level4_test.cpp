@@ -38,6 +38,20 @@ TEST_F(Level4, IsPlayedFromTheCatOnTheTableToTheWinScreen) {
     EXPECT_EQ(game.game()->totalScore4, 3700 + bonus);
 }
 
+TEST_F(Level4, TheGuideLeadsThroughTheOrdersInWhateverOrderTheyCome) {
+    std::set<std::vector<std::string>> orders;
+    for (unsigned seed = 2; seed <= 12; ++seed) {
+        HeadlessGame played({.seed = seed, .level = 4});
+        std::vector<std::string> wishes = playCleanly(played);
+        ASSERT_EQ(played.level()->levelUp.levelScore.text, "3700") << "seed " << seed;
+        std::erase_if(wishes, [](const std::string& wish) {
+            return !among({"h_pcookies", "h_pcookies1", "h_cakepop1", "h_htea", "h_mtea", "h_ltea", "h_jtea"}, wish);
+        });
+        orders.insert(wishes);
+    }
+    EXPECT_GE(orders.size(), 8U);
+}
+
 /// Who finished eating, and who her tea, in the order in which they did, in a game played by the guide.
 struct Finishers {
     std::vector<std::string> desserts;  ///< The orders, as they came.

@@ -88,7 +88,7 @@ void drawTeaSet(Canvas& canvas, const Clip& teaSet) {
     if (tip < 0.5) return;
     const Point spout = pot.transform()(Point{-27, -10});
     const Point cup = kTeaCups[pouring] + Point{0, -12};
-    canvas.curve(spout, {spout.x - 2, mix(spout.y, cup.y, 0.5)}, cup, 3.4, Colour{0xc8743a});
+    canvas.curve(spout, {spout.x - 2, mix(spout.y, cup.y, 0.5)}, cup, 4.4, Colour{0xc8743a});
     canvas.ellipse(cup, 4, 1.6, Colour{0xe59a5e});
 }
 

@@ -7,7 +7,7 @@
 //
 #include "levels/level3/step3.hpp"
 //
-// level 4 include
+#include "levels/level4/step4.hpp"
 #include "runtime/missing.hpp"
 
 namespace zoppel {
@@ -19,7 +19,7 @@ std::unique_ptr<Step_Zoppel> makeLevel(Stage& stage, Game& game) {
 
     if (game.currentLevel == 3) return std::make_unique<Step3_Zoppel>(stage, game);
 
-    // level 4
+    if (game.currentLevel == 4) return std::make_unique<Step4_Zoppel>(stage, game);
 
     missing("level", std::to_string(game.currentLevel), "the game");
 }

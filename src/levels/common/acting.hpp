@@ -62,7 +62,7 @@ struct ActedLabel {
     Performance performance;
 };
 
-/// A performance for every label of a character but "blank".
+/// A performance for every label of a character, but "blank" may have none.
 using Acting = std::vector<ActedLabel>;
 
 inline Acting operator+(Acting first, const Acting& second) {

@@ -15,14 +15,19 @@ void hushPemmi(SoundController_Zoppel& sounds, std::optional<SoundId> keeping) {
 
 Role Role::pemmi(std::string_view className) {
     Role role(className);
-    role.voiced_ = true;
-    return role.pose("normal")
+    return role.voices({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH})
+        .pose("normal")
         .pose("cry", SOUND_CRY)
         .pose("laugh", SOUND_LAUGH)
         .pose("watch", SOUND_WATCH)
         .pose("tense", SOUND_TENSED)
         .pose("sobbing", SOUND_SOB)
         .pose("clap", SOUND_CLAP);
+}
+
+Role& Role::voices(std::vector<SoundId> ids) {
+    voices_ = std::move(ids);
+    return *this;
 }
 
 Role& Role::hit(std::string_view childName, Rect area) {
@@ -69,16 +74,23 @@ ClipDef Role::acted(const Acting& acting) const {
     for (int frame = 1; frame <= lastFrame(); ++frame) {
         const Frame& traits = frames_[static_cast<std::size_t>(frame) - 1];
         if (traits.inReach && !hitName_.empty()) def.child(hitName_, ClipDef().still().area(hitArea_), frame);
-        if (!voiced_) continue;
-        def.at(frame,
-               [voice = traits.voice](Clip& self) { hushPemmi(self.ancestor<Level>()->game.soundController, voice); });
+        if (voices_.empty()) continue;
+        def.at(frame, [voices = voices_, voice = traits.voice](Clip& self) {
+            SoundController_Zoppel& sounds = self.ancestor<Level>()->game.soundController;
+            for (const SoundId other : voices) {
+                if (other != voice) sounds.stopSound(other);
+            }
+        });
     }
 
     for (const ClipDef::Label& label : def_.labels()) {
-        if (label.name == "blank") continue;
         const auto acted = std::find_if(acting.rbegin(), acting.rend(),
                                         [&](const ActedLabel& row) { return row.label == label.name; });
-        if (acted == acting.rend()) missing("acting for the label", label.name, def_.name());
+        if (acted == acting.rend()) {
+            // Nobody needs to act being away; but somebody may, for instance while she walks out.
+            if (label.name == "blank") continue;
+            missing("acting for the label", label.name, def_.name());
+        }
         const auto look = [row = *acted](Canvas& canvas, const Clip& self) {
             if (self.isAt(row.label)) row.performance({canvas, *self.ancestor<Clip>(), self.ticksOnFrame() + 1});
         };

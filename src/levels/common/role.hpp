@@ -22,10 +22,13 @@ public:
     /// "sobbing" and "clap". Every frame of hers stops those of her voices that it does not keep.
     static Role pemmi(std::string_view className);
 
+    /// The voices that only some of the frames keep; every frame stops the others. Pemmi's are her six.
+    Role& voices(std::vector<SoundId> ids);
+
     /// The child that takes drops and presses, wherever the character is to be seen.
     Role& hit(std::string_view childName, Rect area);
 
-    /// Adds a frame. `voice` is the one of Pemmi's that may go on sounding there.
+    /// Adds a frame. `voice` is the one of the character's voices that may go on sounding there.
     Role& pose(std::string_view label, std::optional<SoundId> voice = std::nullopt);
     /// Adds a frame that plays an action; or gives one to the frame that has the label already.
     Role& action(std::string_view label, ClipDef action, std::optional<SoundId> voice = std::nullopt);
@@ -43,7 +46,8 @@ public:
     /// Gives it a named child; the next frames may have it too.
     Role& holding(std::string_view childName, ClipDef child, int frames = 1);
 
-    /// The finished clip. A label that nobody acts is an error. Of two performances, the later one counts.
+    /// The finished clip. A label that nobody acts is an error, but for "blank". Of two performances, the later one
+    /// counts.
     [[nodiscard]] ClipDef acted(const Acting& acting) const;
 
 private:
@@ -56,7 +60,7 @@ private:
 
     ClipDef def_;
     std::vector<Frame> frames_;
-    bool voiced_ = false;
+    std::vector<SoundId> voices_;
     std::string_view hitName_;
     Rect hitArea_;
 };

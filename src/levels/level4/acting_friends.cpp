@@ -1,0 +1,97 @@
+// How Duv, Vuvuz and Daz look at the party.
+
+#include "levels/level4/acting_children.hpp"
+
+namespace zoppel::level4 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+
+Performance atTable(const Guest& guest, std::function<void(const Act&, Person&)> pose) {
+    return [&guest, pose = std::move(pose)](const Act& act) {
+        Person her = seated(act, guest);
+        pose(act, her);
+        drawAtTable(act, her, guest);
+    };
+}
+
+/// She says it to Pemmi, and her hand goes along with the words.
+Performance tellsPemmi(const Guest& guest, Face face) {
+    return atTable(guest, [face](const Act&, Person& her) { her.lookAt(kPemmiFace).face(face).talk().explain(kLeft); });
+}
+
+Performance cheersOn(const Guest& guest, Point who) {
+    return atTable(guest, [who](const Act& act, Person& her) {
+        her.lookAt(who).face(faces::kJoyful).talk();
+        her.hand(kRight, {0.7, -0.9 - 0.1 * act.swing(8)}, Grip::Open).hand(kLeft, {0.5, 0.4});
+    });
+}
+
+}  // namespace
+
+Acting actDuv() {
+    const Guest& duv = kDuvAsGuest;
+    return actGuest(duv) +
+           Acting{
+               {"eatcakepop", [&duv](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
+               {"drink", [&duv](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
+               {"saymilk", [&duv](const Act& act) { guesses(act, duv, kDrinks[0]); }},
+               {"removefold",
+                [&duv](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
+               {"right", cheersOn(duv, kVuvuzFace)},
+               {"thumbdown", [&duv](const Act& act) { thumbsDown(act, duv, kDazFace); }},
+               {"teagood", tellsPemmi(duv, faces::kContent)},
+               {"gohome", tellsPemmi(duv, faces::kGlad)},
+           };
+}
+
+Acting actVuvuz() {
+    const Guest& vuvuz = kVuvuzAsGuest;
+    return actGuest(vuvuz) +
+           Acting{
+               {"eatcakepop", [&vuvuz](const Act& act) { eats(act, vuvuz, "party_things/cake_pop", 22); }},
+               {"drink", [&vuvuz](const Act& act) { tastes(act, vuvuz, kDrinks[1], 20); }},
+               {"sayapple", [&vuvuz](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
+               {"drinkorange", [&vuvuz](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
+               {"saystrawberry", [&vuvuz](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
+               {"removefold", [&vuvuz](const Act& act) { takesOffTheBlindfold(act, vuvuz, 10, {.mouth = Mouth::Oh}); }},
+               {"thumbdown", [&vuvuz](const Act& act) { thumbsDown(act, vuvuz, kDazFace); }},
+               {"right", cheersOn(vuvuz, kPemmiFace)},
+               {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
+           };
+}
+
+Acting actDaz() {
+    const Guest& daz = kDazAsGuest;
+    return actGuest(daz) +
+           Acting{
+               {"eatcookie", [&daz](const Act& act) { eats(act, daz, "party_things/cookie", 24); }},
+               {"right", cheersOn(daz, kVuvuzFace)},
+               {"drink", [&daz](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
+               {"sayorange", [&daz](const Act& act) { guesses(act, daz, kDrinks[3]); }},
+               {"removefold",
+                [&daz](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
+               {"pemmiright", cheersOn(daz, kPemmiFace)},
+           };
+}
+
+Acting actFriendsAtDoor() {
+    const auto friends = [](const Act& act, bool waving) {
+        // From the back of the doorway to its front.
+        const Who* who[] = {&kDuv, &kVuvuz, &kDaz};
+        const Point at[] = {kDuvAtDoor, kVuvuzAtDoor, kDazAtDoor};
+        for (int index = 0; index < 3; ++index) {
+            Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
+            her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);
+            if (waving) her.face(faces::kJoyful).wave(kLeft);
+            her.draw();
+        }
+    };
+    return {
+        {"normal", [friends](const Act& act) { friends(act, false); }},
+        {"hii", [friends](const Act& act) { friends(act, true); }},
+    };
+}
+
+}  // namespace zoppel::level4

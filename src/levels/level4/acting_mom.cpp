@@ -1,0 +1,184 @@
+// How Mom, the cat and Raz look at the party.
+
+#include "levels/level4/acting_children.hpp"
+
+namespace zoppel::level4 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+constexpr int kFramesAcrossTheDoorway = 30;
+
+Person momStanding(const Act& act) {
+    return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
+}
+
+Person& withCamera(Person& mom) {
+    return mom.hand(kRight, {0.35, 0.55}).hold(kRight, "party_things/camera", {.at = {-2, 4}, .scale = 0.8});
+}
+
+/// `raised` runs from 0, the camera held low, to 1, at her eye. The flash goes off on `flashAt`.
+void takesAPhoto(const Act& act, double raised, int flashAt) {
+    Person mom = momStanding(act);
+    const Point eye = mom.faceAt({14, 2});
+    const Point low = mom.bodyAt({22, -40});
+    const Point camera = mix(low, eye + Point{16, 6}, raised);
+    mom.reach(kRight, camera + Point{6, 6}, Grip::Fist).reach(kLeft, camera + Point{-12, 8}, Grip::Fist);
+    if (raised > 0.8) mom.eyes(Eyes::Wink);
+    mom.drawBody();
+    mom.drawArms();
+    act.canvas.draw("party_things/camera", {.at = camera, .scale = 0.8});
+    if (act.during(flashAt, flashAt + 3)) {
+        const double burst = 1 - act.share(flashAt, flashAt + 3);
+        act.canvas.ellipse(camera + Point{-6, -4}, 36 * burst + 6, 36 * burst + 6, palette::kWhite.faded(0.8 * burst));
+        act.canvas.draw("party_things/flash", {.at = camera + Point{-6, -6}, .scale = 1.1 + burst});
+    }
+}
+
+void momTalks(const Act& act, Face face, bool camera) {
+    Person mom = momStanding(act).face(face).talk().explain(kLeft);
+    if (camera) withCamera(mom);
+    mom.draw();
+}
+
+Person momWalking(const Act& act, Point from, Point to, double share) {
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    mom.walk(from, to, share);
+    return share < 1 ? mom : mom.lookAt(kPemmiFace);
+}
+
+/// Pemmi's balloon stands on the table, so it comes again over a table that an action draws.
+void drawPemmisBalloon(const Act& act) {
+    const Guest& pemmi = kPemmiAsHost;
+    if (act.level.clip(pemmi.stick).visible) {
+        drawBalloon(act.canvas, pemmi.balloon, pemmi.seat + kBalloonBeside, pemmi.rhythm);
+    }
+}
+
+/// While the rules hide the table and the chairs, the action draws them.
+void drawTheTable(const Act& act) {
+    drawTableAndChairs(act.canvas);
+    drawPemmisBalloon(act);
+}
+
+Pet catOnTheTable(const Act& act) {
+    return Pet(act.canvas, kCat, kCatOnTable, kPetScale).turn(-0.3);
+}
+
+/// She jumps from the floor to the table.
+void catJumpsUp(const Act& act) {
+    drawTheTable(act);
+    Pet cat(act.canvas, kCat, kCatSits, kPetScale);
+    if (act.frame < 7) return cat.crane({0, 6 * act.arch(1, 7)}).mood(PetMood::Glad).draw();
+    cat.leap(kCatSits, kCatOnTable, act.share(7, 20), 90).mood(PetMood::Glad).draw();
+}
+
+/// Pemmi goes round to the cat, lifts her off the table and lets her hop down in front of it.
+void pemmiPutsTheCatDown(const Act& act) {
+    drawTheTable(act);
+    constexpr Point kByTheCat{kCatOnTable.x - 24, kPemmiSeat.y + 16};
+    const Point pemmiAt = act.frame < 20 ? mix(kPemmiSeat + Point{0, 16}, kByTheCat, act.ease(1, 9))
+                                         : mix(kByTheCat, kPemmiSeat + Point{0, 16}, act.ease(24, 34));
+    Person her(act.canvas, kPemmi, pemmiAt, kAtTableScale);
+    her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
+    if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
+
+    Point cat = kCatOnTable;
+    if (act.frame >= 10) cat = mix(kCatOnTable, kCatOnTable + Point{8, -30}, act.ease(10, 16));
+    const bool held = act.frame >= 10 && act.frame < 20;
+    if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
+    her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
+    her.drawBody();
+    act.canvas.draw("party_room/table", kTable);
+    drawPemmisBalloon(act);
+    Pet pet(act.canvas, kCat, cat, kPetScale);
+    if (held) pet.dangle().mood(PetMood::Sad);
+    if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
+    pet.draw();
+    her.drawArms();
+}
+
+void catRunsOff(const Act& act) {
+    if (act.frame > 34) return;
+    const Point gone{-60, kCatSits.y};
+    const double hop = act.share(1, 34);
+    Pet(act.canvas, kCat, mix(kCatSits, gone, hop), kPetScale)
+        .run(kCatSits, gone, hop)
+        .lift(14 * std::abs(act.swing(7)))
+        .draw();
+}
+
+void dogRunsOff(const Act& act) {
+    if (act.frame > 40) return;
+    const Point gone{-70, kDogSits.y};
+    Pet(act.canvas, kRaz, {}, kPetScale).run(kDogSits, gone, act.share(1, 40)).mood(PetMood::Glad).draw();
+}
+
+}  // namespace
+
+Acting actMom() {
+    return {
+        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
+        {"cameranormal",
+         [](const Act& act) {
+             Person mom = momStanding(act).face(faces::kGlad);
+             withCamera(mom).draw();
+         }},
+        {"clickpic", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(15, 17), 12); }},
+        {"clickpic1", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(16, 19), 12); }},
+        {"clickfinalpic", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(17, 21), 12); }},
+        {"cometalk", [](const Act& act) { momTalks(act, faces::kGlad, true); }},
+        {"goout",
+         [](const Act& act) {
+             Person mom = momStanding(act).face(faces::kGlad).wave(kRight);
+             withCamera(mom).draw();
+         }},
+        // She walks out after waving goodbye.
+        {"blank",
+         [](const Act& act) {
+             if (act.frame > kFramesAcrossTheDoorway) return;
+             Person mom = momWalking(act, kMomStands, kOffstageLeft, act.share(1, kFramesAcrossTheDoorway));
+             withCamera(mom).draw();
+         }},
+        {"comecamera",
+         [](const Act& act) {
+             Person mom = momWalking(act, kOffstageLeft, kMomStands, act.share(1, kFramesAcrossTheDoorway));
+             withCamera(mom).draw();
+         }},
+        {"askpose",
+         [](const Act& act) {
+             const double share = std::min(1.0, (act.frame + 5.0) / kFramesAcrossTheDoorway);
+             Person mom = momWalking(act, kOffstageLeft, kMomStands, share).face(faces::kJoyful);
+             if (share >= 1) mom.talk();
+             withCamera(mom).draw();
+         }},
+        {"cameralaugh",
+         [](const Act& act) {
+             Person mom = momStanding(act).laugh();
+             withCamera(mom).draw();
+         }},
+    };
+}
+
+Acting actCatOnTheFloor() {
+    return {
+        {"normal", [](const Act& act) { Pet(act.canvas, kCat, kCatSits, kPetScale).turn(-0.4).draw(); }},
+        {"jumptable", catJumpsUp},
+        {"dropcat", pemmiPutsTheCatDown},
+        {"goaway", catRunsOff},
+    };
+}
+
+Acting actCatOnTheTable() {
+    return {{"normal", [](const Act& act) { catOnTheTable(act).mood(PetMood::Glad).tilt(8 * act.swing(40)).draw(); }}};
+}
+
+Acting actDog() {
+    return {
+        {"normal", [](const Act& act) { Pet(act.canvas, kRaz, kDogSits, kPetScale).turn(-0.5).draw(); }},
+        {"goaway", dogRunsOff},
+    };
+}
+
+}  // namespace zoppel::level4

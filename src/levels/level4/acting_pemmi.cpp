@@ -1,0 +1,182 @@
+// How Pemmi looks at her party: at the table, and at the front door.
+
+#include "levels/level4/acting_children.hpp"
+
+namespace zoppel::level4 {
+namespace {
+
+constexpr Side kLeft = Side::Left;
+constexpr Side kRight = Side::Right;
+const Guest& kHost = kPemmiAsHost;
+
+// The pets, up on the table beside her for the photo.
+constexpr Point kDogOnTable{300, 392};
+constexpr Point kCatBesidePemmi{404, 384};
+
+Person pemmi(const Act& act) {
+    return seated(act, kHost);
+}
+
+void drawPemmi(const Act& act, const Person& her, const std::function<void()>& onTable = {}) {
+    drawAtTable(act, her, kHost, onTable);
+}
+
+Performance pose(std::function<void(const Act&, Person&)> posing) {
+    return [posing = std::move(posing)](const Act& act) {
+        Person her = pemmi(act);
+        posing(act, her);
+        drawPemmi(act, her);
+    };
+}
+
+Performance talksTo(Point whom, Face face = faces::kGlad, Side hand = kRight) {
+    return pose([whom, face, hand](const Act&, Person& her) { her.lookAt(whom).face(face).talk().explain(hand); });
+}
+
+Person& withTeddy(Person& her) {
+    return her.carry("party_things/teddy", 40, {.at = {0, -8}, .scale = 1.05});
+}
+
+/// The photo with the pets: she holds her teddy, the cat sits on her right and Raz, with her balloon, on her left.
+void drawPhotoWithPets(const Act& act, const Person& her, double petsUp, bool balloonWithRaz) {
+    drawTableAndChairs(act.canvas, false);
+    drawPemmi(act, her);
+    Pet dog(act.canvas, kRaz, mix(kDogSits, kDogOnTable, petsUp), kPetScale);
+    Pet cat(act.canvas, kCat, mix(kCatSits, kCatBesidePemmi, petsUp), kPetScale);
+    if (petsUp > 0 && petsUp < 1) {
+        dog.leap(kDogSits, kDogOnTable, petsUp, 70);
+        cat.leap(kCatSits, kCatBesidePemmi, petsUp, 60);
+    }
+    if (balloonWithRaz) dog.bite(kHost.balloon, {.at = {0, 4}, .angle = -12, .scale = 0.7});
+    dog.turn(0.5).mood(PetMood::Glad).draw();
+    cat.turn(-0.5).mood(PetMood::Glad).draw();
+}
+
+void scoldsTheCat(const Act& act) {
+    Person her = pemmi(act).lookAt(kCatOnTable).face(faces::kCross).talk();
+    her.hand(kRight, {1.05 + 0.1 * act.swing(6), -0.35}, Grip::Point);
+    drawPemmi(act, her);
+}
+
+void posesAlone(const Act& act) {
+    Person her = pemmi(act).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(8).lookAt(kMomFace);
+    her.reach(kRight, her.faceAt({34, 20}), Grip::Point).hand(kLeft, {0.6, 0.2});
+    drawPemmi(act, her);
+}
+
+void getsHerTeddy(const Act& act) {
+    Person her = pemmi(act).face(faces::kJoyful).lookAt(kMomFace);
+    drawPemmi(act, withTeddy(her));
+}
+
+void thePetsJumpUp(const Act& act) {
+    Person her = pemmi(act).face(faces::kAmazed).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
+    drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), false);
+}
+
+void posesWithThePets(const Act& act) {
+    Person her = pemmi(act).face(faces::kJoyful).tilt(-6).lookAt(kMomFace);
+    drawPhotoWithPets(act, withTeddy(her), 1, true);
+}
+
+void thePetsJumpDown(const Act& act) {
+    Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kCatSits, act.share(12, 24)));
+    her.hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    drawPhotoWithPets(act, her, 1 - act.share(12, 24), act.frame < 12);
+}
+
+void cheers(const Act& act) {
+    Person her = standing(act, kHost).cheer().lift(9 * std::abs(act.swing(10)));
+    drawPemmi(act, her);
+    sparkles(act.canvas, kPemmiFace, 56);
+}
+
+void tellsDuvNo(const Act& act) {
+    Person her = pemmi(act).lookAt(kDuvFace).face({.brows = Brows::Raised, .mouth = Mouth::Grin}).talk();
+    her.shakeHead().hand(kRight, {1.1, -0.3 + 0.05 * act.swing(6)}, Grip::Point);
+    drawPemmi(act, her, [&] { drawGlass(act.canvas, kDrinks[0], kDuvSeat + Point{-22, 30}, 0.15); });
+}
+
+void callsThemToDance(const Act& act) {
+    Person her = pemmi(act).face(faces::kJoyful).talk().lookAt(kVuvuzFace);
+    her.hand(kRight, {0.8 + 0.15 * act.swing(10), -0.9}, Grip::Open).hand(kLeft, {0.8, -0.7}, Grip::Open);
+    drawPemmi(act, her);
+    floatUp(act.canvas, "signs/note", kPemmiFace + Point{-40, -30});
+}
+
+void holdsUpHerBalloon(const Act& act, bool laughing) {
+    Person her = standing(act, kHost).lookAt(kMomFace);
+    her.face(laughing ? faces::kJoyful : Face{.eyes = Eyes::Happy, .mouth = Mouth::Grin});
+    if (laughing) her.laugh().lift(7 * std::abs(act.swing(12)));
+    her.hand(kRight, {0.9, -0.8}, Grip::Fist).hold(kRight, kHost.balloon, {.at = {0, 6}, .angle = -8, .scale = 0.8});
+    her.hand(kLeft, {0.9, -0.2 - 0.2 * act.swing(16)}, Grip::Open);
+    drawPemmi(act, her);
+    if (laughing) floatUp(act.canvas, "signs/heart", kPemmiFace + Point{0, -56});
+}
+
+Person atTheDoor(const Act& act) {
+    return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
+}
+
+}  // namespace
+
+Acting actPemmiAtTable() {
+    return standardPoses(pemmi, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
+           Acting{
+               {"angry", scoldsTheCat},
+               {"lookmom", pose([](const Act&, Person& her) { her.lookAt(kMomFace); })},
+               {"singlepose", posesAlone},
+               {"withteddy", getsHerTeddy},
+               {"withdogcat", thePetsJumpUp},
+               {"givepose", posesWithThePets},
+               {"dogjump", thePetsJumpDown},
+               {"cometalk", talksTo(kMomFace, faces::kCurious, kLeft)},
+               {"eatcakepop", [](const Act& act) { eats(act, kHost, "party_things/cake_pop", 24); }},
+               {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
+               {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
+               {"forgottalk", pose([](const Act&, Person& her) {
+                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-30, -24}), Grip::Open);
+                })},
+               {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
+               {"startbella", pose([](const Act&, Person& her) {
+                    her.lookAt(kDuvFace).face(faces::kGlad).talk().pointAt(kRight, kDuvFace + Point{0, 20});
+                })},
+               {"nomilk", tellsDuvNo},
+               {"onemore", pose([](const Act& act, Person& her) {
+                    her.lookAt(kVuvuzFace).face(faces::kGlad).talk();
+                    her.hand(kRight, {0.9, -0.9 + 0.08 * act.swing(8)}, Grip::Point);
+                })},
+               {"saywrong", [](const Act& act) { thumbsDown(act, kHost, kVuvuzFace); }},
+               {"thumbdown", [](const Act& act) { thumbsDown(act, kHost, kDazFace); }},
+               {"withfold",
+                [](const Act& act) {
+                    Person her = pemmi(act).face(faces::kGlad).tilt(5 * act.swing(40));
+                    her.drawBody();
+                    drawBlindfold(act.canvas, her);
+                    drawLap(act.canvas, kHost.seat);
+                    her.drawArms();
+                }},
+               {"drink", [](const Act& act) { tastes(act, kHost, kDrinks[4], 13); }},
+               {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
+               {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
+               {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, 14, faces::kJoyful); }},
+               {"sayyes", cheers},
+               {"music", callsThemToDance},
+               {"dance", [](const Act& act) { dances(act, kHost); }},
+               {"asktea", talksTo(kTeaSet, faces::kGlad, kLeft)},
+               {"drinktea", [](const Act& act) { drinksTea(act, kHost, 16); }},
+               {"surprise", pose([](const Act& act, Person& her) {
+                    her.face(faces::kAmazed).talk().lift(4 * std::abs(act.swing(12))).hands({0.9, -0.5}, Grip::Open);
+                })},
+               {"finalpose", [](const Act& act) { holdsUpHerBalloon(act, false); }},
+               {"happy", [](const Act& act) { holdsUpHerBalloon(act, true); }},
+           };
+}
+
+Acting actPemmiAtDoor() {
+    return standardPoses(atTheDoor) +
+           Acting{{"sayhi", [](const Act& act) { atTheDoor(act).face(faces::kJoyful).wave(kRight).draw(); }}};
+}
+
+}  // namespace zoppel::level4

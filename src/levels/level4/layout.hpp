@@ -1,0 +1,97 @@
+#pragma once
+
+// Where everything stands in the party room. Scene, guide, wishes and acting all go by these.
+
+#include "levels/common/speech.hpp"
+#include "levels/common/things.hpp"
+
+namespace zoppel::level4 {
+
+inline constexpr double kChildScale = 0.85;
+/// The four at the table are a little smaller, so that each has room beside the others.
+inline constexpr double kAtTableScale = 0.8;
+inline constexpr double kGrownUpScale = 0.9;
+inline constexpr double kPetScale = 0.8;
+
+// The party table, seen from the front: the children sit behind it, their laps under its cloth.
+inline constexpr Point kTable{475, 318};  ///< The middle of its back edge.
+inline constexpr double kTableTop = 318;
+inline constexpr double kTableEdge = 410;  ///< Its front edge, where the cloth falls.
+inline constexpr Rect kTableArea{290, 318, 370, 142};
+
+// The seats, from the left: Pemmi, Duv, Vuvuz and Daz.
+inline constexpr Point kPemmiSeat{355, 322};
+inline constexpr Point kDuvSeat{440, 322};
+inline constexpr Point kVuvuzSeat{525, 322};
+inline constexpr Point kDazSeat{610, 322};
+/// A seated child's face is this far above her seat.
+inline constexpr Point kFaceAboveSeat{0, -69};
+
+inline constexpr Rect kPemmiAtTableArea{315, 210, 80, 112};
+inline constexpr Rect kDuvArea{402, 210, 76, 112};
+inline constexpr Rect kVuvuzArea{487, 210, 76, 112};
+inline constexpr Rect kDazArea{574, 210, 66, 112};
+
+// The front door, and who stands there.
+inline constexpr Point kDoor{742, 200};
+inline constexpr Rect kDoorArea{698, 100, 90, 200};
+inline constexpr Point kPemmiAtDoor{638, 312};
+inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
+inline constexpr Point kBell{672, 128};
+inline constexpr Point kDazAtDoor{712, 312};
+inline constexpr Point kVuvuzAtDoor{746, 306};
+inline constexpr Point kDuvAtDoor{776, 300};
+/// Those at the door are further off than those at the table.
+inline constexpr double kAtTheDoorScale = 0.74;
+inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
+
+// Mom, behind the tea trolley.
+inline constexpr Point kMomStands{160, 392};
+inline constexpr Point kMomFace{160, 199};
+inline constexpr Rect kMomArea{128, 96, 66, 236};
+inline constexpr Point kOffstageLeft{-90, 400};
+inline constexpr Point kIconButton{262, 168};
+
+// The tea trolley: its top, and its shelf below.
+inline constexpr Point kTrolley{140, 392};
+inline constexpr Point kCamera{40, 378};
+inline constexpr Point kCakePops{97, 372};
+inline constexpr Point kCookies{156, 380};
+inline constexpr Point kTeaSet{226, 374};
+inline constexpr Point kJuiceTrayWaits{70, 448};
+inline constexpr Point kRadio{168, 446};
+
+// On the floor in front.
+inline constexpr Point kTeddy{278, 452};
+inline constexpr Point kPrincessBag{746, 450};
+inline constexpr Point kBagPlace{398, 452};
+inline constexpr Point kCatSits{520, 462};
+inline constexpr Point kDogSits{632, 466};
+
+// On the table.
+inline constexpr Point kCatOnTable{470, 372};
+inline constexpr Point kTrayPlace{505, 394};
+inline constexpr Point kBlindfold{320, 388};
+inline constexpr double kGlassSpacing = 50;
+inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
+inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
+/// Each child's little balloon stands on the table by her place.
+inline constexpr Point kBalloonBeside{-42, 14};
+
+// Faces, for looking at.
+inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
+inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
+inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
+inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
+inline constexpr Point kPemmiFaceAtDoor{638, 233};
+
+inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {532, 214}};
+inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
+// Apart from each other, so that a guess and its answer can be read side by side.
+inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {600, 112}};
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {712, 196}};
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};
+
+}  // namespace zoppel::level4

@@ -1,0 +1,158 @@
+// What the five bubbles show: the very thing in the room, or a tiny scene.
+
+#include "levels/level4/acting.hpp"
+#include "levels/level4/layout.hpp"
+#include "levels/level4/story.hpp"
+
+namespace zoppel::level4 {
+namespace {
+
+// Where the puffs lead: to the edge of the owner's head.
+constexpr Point kPemmisHead = kPemmiFace + Point{26, -34};
+constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
+constexpr Point kMomsHead = kMomFace + Point{26, -4};
+constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
+constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
+constexpr Point kDazsHead = kDazFace + Point{26, -34};
+
+const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
+
+Vignette glassFor(const Drink& drink) {
+    return [&drink](Canvas& canvas) { drawGlass(canvas, drink, {0, 20}, 1, 1.3); };
+}
+
+/// "Press this": the thing, and a finger on it.
+Vignette press(Vignette what, Point spot = {14, 12}) {
+    return [what = std::move(what), spot](Canvas& canvas) {
+        what(canvas);
+        drawTap(canvas, spot);
+    };
+}
+
+void catUpOnTheTable(Canvas& canvas) {
+    canvas.box({-34, 8, 68, 14}, palette::kPlum, 4);
+    canvas.box({-32, 10, 64, 10}, {0xece2fb}, 3);
+    Pet(canvas, kCat, {-4, 12}, 0.5).mood(PetMood::Glad).draw();
+}
+
+void frontDoor(Canvas& canvas) {
+    canvas.draw("party_things/front_door", {.at = {0, 2}, .scale = 0.78});
+}
+
+void friendsAtTheDoor(Canvas& canvas) {
+    drawPortrait(canvas, kDaz, {.at = {-20, 4}, .scale = 0.38}, faces::kGlad);
+    drawPortrait(canvas, kDuv, {.at = {20, 4}, .scale = 0.38}, faces::kGlad);
+    drawPortrait(canvas, kVuvuz, {.at = {0, -2}, .scale = 0.4}, faces::kGlad);
+}
+
+void partyTable(Canvas& canvas) {
+    canvas.draw("party_room/table", {.at = {0, -14}, .scale = 0.2, .stretch = 1.5});
+}
+
+void juiceTray(Canvas& canvas) {
+    drawJuiceTray(canvas, {0, 12}, 0.62);
+}
+
+void music(Canvas& canvas) {
+    canvas.draw("party_things/radio_on", {.at = {-4, 8}, .scale = 0.95});
+    canvas.draw("signs/note", {.at = {26, -18 + 2 * canvas.sway(20)}, .scale = 0.6});
+}
+
+void takeAPhoto(Canvas& canvas) {
+    canvas.draw("party_things/camera", {.at = {0, 6}, .scale = 1.3});
+    canvas.draw("party_things/flash", {.at = {-12, -14}, .scale = 0.6 + 0.12 * canvas.sway(16)});
+    drawTap(canvas, {16, 4});
+}
+
+}  // namespace
+
+BubbleDef wishes() {
+    const Vignette cakePop = thing("party_things/cake_pop");
+    const Vignette teaCup = thing("party_things/tea_cup");
+    const Vignette giftCup = thing("party_things/gift_cup");
+    return {
+        .className = "pemmi_hint_04_1420",
+        .at = {420, 136},
+        .thoughts =
+            {
+                {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4})},
+                {"h_cakepop", kPemmisHead, cakePop},
+                {"h_pemmi", kPemmisHead, errand(kPemmiHerself, frontDoor)},
+                {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
+                {"h_allfrnd", kPemmisHeadAtTheDoor, errand(friendsAtTheDoor, partyTable)},
+                {"h_pemmi1", kPemmisHeadAtTheDoor, errand(kPemmiHerself, partyTable)},
+                {"h_pcookies", kPemmisHead, thing("party_things/cookie")},
+                {"h_juicetray", kPemmisHead, errand(juiceTray, partyTable)},
+                {"h_milk", kPemmisHead, errand(glassFor(kDrinks[0]), headOf(kDuv))},
+                {"h_apple", kPemmisHead, errand(glassFor(kDrinks[1]), headOf(kVuvuz))},
+                {"h_orange", kPemmisHead, errand(glassFor(kDrinks[2]), headOf(kVuvuz))},
+                {"h_strawberry", kPemmisHead, errand(glassFor(kDrinks[3]), headOf(kDaz))},
+                {"h_fold", kPemmisHead, errand(thing("party_things/blindfold"), kPemmiHerself)},
+                {"h_radio", kPemmisHead, press(music, {16, 10})},
+                {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10})},
+                {"h_htea", kPemmisHead, teaCup},
+                {"h_princessbag", kPemmisHead, errand(thing("party_things/princess_bag"), partyTable)},
+                {"h_cup1", kPemmisHead, errand(giftCup, headOf(kDuv))},
+                {"h_cup2", kPemmisHead, errand(giftCup, headOf(kVuvuz))},
+                {"h_cup3", kPemmisHead, errand(giftCup, headOf(kDaz))},
+            },
+    };
+}
+
+BubbleDef momsWishes() {
+    return {
+        .className = "other_hint_04_1423",
+        .at = {266, 165},
+        .thoughts =
+            {
+                {"h_camera", kMomsHead, thing("party_things/camera")},
+                {"h_mom1", kMomsHead, takeAPhoto},
+                {"h_teddy", kMomsHead, thing("party_things/teddy")},
+                {"h_mom", kMomsHead, takeAPhoto},
+                {"h_mom2", kMomsHead, takeAPhoto},
+            },
+    };
+}
+
+BubbleDef duvsWishes() {
+    return {
+        .className = "duv_hint_04_1425",
+        .at = {476, 138},
+        .thoughts =
+            {
+                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop")},
+                {"h_fold", kDuvsHead, thing("party_things/blindfold")},
+                {"h_mtea", kDuvsHead, thing("party_things/tea_cup")},
+            },
+    };
+}
+
+BubbleDef vuvuzsWishes() {
+    return {
+        .className = "vuvuz_hint_04_1427",
+        .at = {562, 138},
+        .thoughts =
+            {
+                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop")},
+                {"h_fold", kVuvuzsHead, thing("party_things/blindfold")},
+                {"h_cranberry", kVuvuzsHead, errand(glassFor(kDrinks[4]), kPemmiHerself)},
+                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup")},
+            },
+    };
+}
+
+BubbleDef dazsWishes() {
+    return {
+        .className = "daz_hint_04_1429",
+        .at = {676, 126},
+        .thoughts =
+            {
+                {"h_pcookies1", kDazsHead, thing("party_things/cookie")},
+                {"h_fold", kDazsHead, thing("party_things/blindfold")},
+                {"h_pine", kDazsHead, errand(glassFor(kDrinks[5]), kPemmiHerself)},
+                {"h_jtea", kDazsHead, thing("party_things/tea_cup")},
+            },
+    };
+}
+
+}  // namespace zoppel::level4

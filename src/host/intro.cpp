@@ -41,7 +41,8 @@ void drawParade(Canvas& canvas, const Clip& parade) {
         (share < 1 ? pet.run(from, to, share) : pet).mood(PetMood::Glad).draw();
     };
     arrive(Pet(canvas, kCat, {168, 396}), {-200, 396}, {168, 396});
-    arrive(Pet(canvas, kRaz, {636, 396}), {-60, 396}, {636, 396});
+    // Everybody starts beyond the left edge, so that the first picture needs the garden alone.
+    arrive(Pet(canvas, kRaz, {636, 396}), {-120, 396}, {636, 396});
     Person pemmi(canvas, kPemmi, {}, 1.1);
     pemmi.walk({-110, 400}, {282, 400}, share).face(faces::kGlad);
     if (share >= 1) pemmi.lookAt(kStartButton).pointAt(Side::Right, kStartButton);

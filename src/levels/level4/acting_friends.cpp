@@ -34,13 +34,13 @@ Acting actDuv() {
     const Guest& duv = kDuvAsGuest;
     return actGuest(duv) +
            Acting{
-               {"eatcakepop", [&duv](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
-               {"drink", [&duv](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
-               {"saymilk", [&duv](const Act& act) { guesses(act, duv, kDrinks[0]); }},
+               {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
+               {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
+               {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
                {"removefold",
-                [&duv](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
+                [](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
                {"right", cheersOn(duv, kVuvuzFace)},
-               {"thumbdown", [&duv](const Act& act) { thumbsDown(act, duv, kDazFace); }},
+               {"thumbdown", [](const Act& act) { thumbsDown(act, duv, kDazFace); }},
                {"teagood", tellsPemmi(duv, faces::kContent)},
                {"gohome", tellsPemmi(duv, faces::kGlad)},
            };
@@ -50,13 +50,13 @@ Acting actVuvuz() {
     const Guest& vuvuz = kVuvuzAsGuest;
     return actGuest(vuvuz) +
            Acting{
-               {"eatcakepop", [&vuvuz](const Act& act) { eats(act, vuvuz, "party_things/cake_pop", 22); }},
-               {"drink", [&vuvuz](const Act& act) { tastes(act, vuvuz, kDrinks[1], 20); }},
-               {"sayapple", [&vuvuz](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
-               {"drinkorange", [&vuvuz](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
-               {"saystrawberry", [&vuvuz](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
-               {"removefold", [&vuvuz](const Act& act) { takesOffTheBlindfold(act, vuvuz, 10, {.mouth = Mouth::Oh}); }},
-               {"thumbdown", [&vuvuz](const Act& act) { thumbsDown(act, vuvuz, kDazFace); }},
+               {"eatcakepop", [](const Act& act) { eats(act, vuvuz, "party_things/cake_pop", 22); }},
+               {"drink", [](const Act& act) { tastes(act, vuvuz, kDrinks[1], 20); }},
+               {"sayapple", [](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
+               {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
+               {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, 10, {.mouth = Mouth::Oh}); }},
+               {"thumbdown", [](const Act& act) { thumbsDown(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
            };
@@ -66,12 +66,12 @@ Acting actDaz() {
     const Guest& daz = kDazAsGuest;
     return actGuest(daz) +
            Acting{
-               {"eatcookie", [&daz](const Act& act) { eats(act, daz, "party_things/cookie", 24); }},
+               {"eatcookie", [](const Act& act) { eats(act, daz, "party_things/cookie", 24); }},
                {"right", cheersOn(daz, kVuvuzFace)},
-               {"drink", [&daz](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
-               {"sayorange", [&daz](const Act& act) { guesses(act, daz, kDrinks[3]); }},
+               {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
+               {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
                {"removefold",
-                [&daz](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
+                [](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
            };
 }

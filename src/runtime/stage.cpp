@@ -51,8 +51,11 @@ void Stage::tick() {
     });
     for (Clip* clip : advancing_) clip->advance();
 
-    // By index: a tween that ends may make another.
-    for (std::size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->advance();  // NOLINT(modernize-loop-convert)
+    // By index: a tween that ends may make another, or free one.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        if (tweens_[i]) tweens_[i]->advance();
+    }
+    std::erase(tweens_, nullptr);
 
     Event event{EventType::Tick};
     broadcast(event);

@@ -1,5 +1,7 @@
 #include "runtime/tween.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "runtime/pacer.hpp"
@@ -12,7 +14,8 @@ Tween::Tween(Stage& stage) : stage_(stage) {
 }
 
 Tween::~Tween() {
-    std::erase(stage_.tweens_, this);
+    // The stage may be going through its tweens: the slot is let go of after that.
+    std::replace(stage_.tweens_.begin(), stage_.tweens_.end(), this, static_cast<Tween*>(nullptr));
 }
 
 void Tween::start(double& value, Motion motion) {
@@ -20,10 +23,11 @@ void Tween::start(double& value, Motion motion) {
     value_ = &value;
     motion_ = std::move(motion);
     ticks_ = 0;
+    startedAt_ = stage_.ticks();
 }
 
 void Tween::advance() {
-    if (!playing()) return;
+    if (!playing() || startedAt_ == stage_.ticks()) return;
     const double length = std::round(motion_.seconds * kTicksPerSecond);
     if (++ticks_ < length) {
         *value_ = mix(motion_.from, motion_.to, motion_.ease(ticks_ / length));

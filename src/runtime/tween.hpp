@@ -28,7 +28,8 @@ struct Motion {
     std::function<void()> finished;
 };
 
-/// Moves one number, tick by tick. The number must live as long as the tween plays.
+/// Moves one number, tick by tick, from the tick after the one it was started in. The number must live as long as
+/// the tween plays.
 class Tween {
 public:
     explicit Tween(Stage& stage);
@@ -48,6 +49,7 @@ private:
     double* value_ = nullptr;
     Motion motion_;
     int ticks_ = 0;
+    int startedAt_ = 0;
 };
 
 }  // namespace zoppel

@@ -58,10 +58,10 @@ void HeadlessGame::enterLevel(int number) {
     stage.pointerUp(start);
 }
 
-bool HeadlessGame::shoot(const std::filesystem::path& png) {
+Picture HeadlessGame::picture() {
     Picture picture(static_cast<int>(resolution_.x), static_cast<int>(resolution_.y));
     picture.draw(stage.draw(), stage.visibleArea, Rect::between({}, resolution_));
-    return picture.writePng(png);
+    return picture;
 }
 
 Point HeadlessGame::centreOf(std::string_view path) const {

@@ -8,6 +8,7 @@
 #include "host/main_class.hpp"
 #include "levels/common/level.hpp"
 #include "platform/audio/recording_audio.hpp"
+#include "platform/headless/picture.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -39,7 +40,9 @@ public:
     void tap(std::string_view path) { tap(centreOf(path)); }
     /// Sits through the intro and starts the game.
     void skipIntro();
-    [[nodiscard]] bool shoot(const std::filesystem::path& png);
+    [[nodiscard]] bool shoot(const std::filesystem::path& png) { return picture().writePng(png); }
+    /// What the display shows now.
+    [[nodiscard]] Picture picture();
 
     [[nodiscard]] int ticks() const { return ticks_; }
     /// The topmost screen, or the level.

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstring>
 #include <map>
 
 #include "platform/common/art_files.hpp"
@@ -91,6 +92,23 @@ void Picture::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
 
 bool Picture::writePng(const std::filesystem::path& file) const {
     return cairo_surface_write_to_png(cairo_get_target(cairo_.get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+int Picture::width() const {
+    return cairo_image_surface_get_width(cairo_get_target(cairo_.get()));
+}
+
+int Picture::height() const {
+    return cairo_image_surface_get_height(cairo_get_target(cairo_.get()));
+}
+
+std::uint32_t Picture::at(int x, int y) const {
+    cairo_surface_t* surface = cairo_get_target(cairo_.get());
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+    return pixel & 0xffffff;
 }
 
 }  // namespace zoppel

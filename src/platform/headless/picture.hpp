@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +21,11 @@ public:
     /// Stretches the `view` of the stage over those pixels.
     void draw(const DrawList& list, const Rect& view, const Rect& pixels);
     [[nodiscard]] bool writePng(const std::filesystem::path& file) const;
+
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    /// The colour of one pixel, as 0xRRGGBB.
+    [[nodiscard]] std::uint32_t at(int x, int y) const;
 
 private:
     std::unique_ptr<_cairo, void (*)(_cairo*)> cairo_;

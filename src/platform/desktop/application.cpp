@@ -44,9 +44,10 @@ void Application::setIcon() {
     const Atlas& atlas = textures_.atlas(logo.atlas);
     std::vector<std::uint32_t> pixels = loadAtlas(artFolder_, atlas, Alpha::Straight);
     const SdlPointer<SDL_Surface> icon(
-        SDL_CreateRGBSurfaceWithFormatFrom(&pixels[static_cast<std::size_t>(logo.source.y * atlas.width + logo.source.x)],
-                                           static_cast<int>(logo.source.width), static_cast<int>(logo.source.height), 32,
-                                           atlas.width * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormatFrom(
+            &pixels[static_cast<std::size_t>(logo.source.y * atlas.width + logo.source.x)],
+            static_cast<int>(logo.source.width), static_cast<int>(logo.source.height), 32, atlas.width * 4,
+            SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
     if (icon) window_->setIcon(*icon);
 }
@@ -83,6 +84,8 @@ Point Application::onStage(int x, int y) const {
 bool Application::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
+            // A finger does not hover: its press brings the pointer along, so the move that comes before it is dropped.
+            if (event.motion.which == SDL_TOUCH_MOUSEID && event.motion.state == 0) return false;
             stage_.pointerMove(onStage(event.motion.x, event.motion.y));
             return true;
         case SDL_MOUSEBUTTONDOWN:

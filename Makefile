@@ -3,7 +3,7 @@
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libsdl2-dev libopenal-dev libstb-dev librsvg2-dev libcairo2-dev \
 	libwebp-dev libpugixml-dev fontconfig fonts-quicksand nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev libgl1-mesa-dri xdg-utils libx11-dev libxtst-dev
-TEST_PACKAGES := xvfb xauth xdotool x11-apps
+TEST_PACKAGES := xvfb xauth xdotool x11-apps x11-utils
 LINT_PACKAGES := clang-format clang-tidy
 
 # Build settings, for instance: make run SETTINGS=-DZOPPEL_PLATFORM=ios

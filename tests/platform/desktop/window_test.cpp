@@ -1,0 +1,170 @@
+// The desktop program in a real window: started, looked at and pressed from outside, and held against its headless
+// twin, which runs the same game and draws the same scene.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+#include "platform/headless/headless_game.hpp"
+#include "x_display.hpp"
+
+namespace zoppel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+const std::filesystem::path kProgram = ZOPPEL_PROGRAM;
+constexpr std::string_view kStartButton = "bar.bar.start2";
+
+/// Pictures of one scene from the two platforms differ by less than this, for the smoothing of edges and the moving
+/// of what breathes and blinks; pictures of two scenes by far more.
+constexpr double kSameScene = 6;
+constexpr double kOtherScene = 3 * kSameScene;
+
+Image pictureOf(HeadlessGame& twin) {
+    const Picture picture = twin.picture();
+    Image image{picture.width(), picture.height(), {}};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) image.pixels.push_back(picture.at(x, y));
+    }
+    return image;
+}
+
+/// One line, then the end of the text.
+const auto kOneLine = MatchesRegex("zoppel: [^\n]+\n");
+
+class TheWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = new XDisplay; }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+
+    /// Takes pictures of the window until one shows what the twin does; returns the last one.
+    static Image waitToShow(const std::string& window, HeadlessGame& twin, std::chrono::seconds most) {
+        const Image wanted = pictureOf(twin);
+        const auto until = std::chrono::steady_clock::now() + most;
+        Image shown = screenshot(window);
+        while (difference(shown, wanted) >= kSameScene && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(100ms);
+            shown = screenshot(window);
+        }
+        return shown;
+    }
+
+    /// Where a thing of the twin's screen lies in a window of that size.
+    static Point inWindow(const HeadlessGame& twin, std::string_view path, const Image& window) {
+        const Point centre = twin.centreOf(path);
+        const Rect& area = twin.stage.visibleArea;
+        return {centre.x * window.width / area.width, centre.y * window.height / area.height};
+    }
+
+private:
+    static XDisplay* display_;
+};
+
+XDisplay* TheWindow::display_ = nullptr;
+
+TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStartIsPressed) {
+    // No sound device: the game plays in silence.
+    Program game(kProgram, "/", {"ALSOFT_DRIVERS=none"});
+    const auto window = findWindow("Zoppel", 30s);
+    ASSERT_TRUE(window) << game.errors();
+    EXPECT_THAT(output("xprop -id " + *window + " _NET_WM_ICON"), HasSubstr("Icon ("));
+    const Image opened = screenshot(*window);
+
+    HeadlessGame twin({.screen = {opened.width, opened.height}});
+    while (!twin.host.find(kStartButton)) twin.tick();
+    twin.tick(10);
+    const Image intro = waitToShow(*window, twin, 30s);
+    ASSERT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
+
+    click(*window, inWindow(twin, kStartButton, intro));
+    twin.tap(kStartButton);
+    twin.tick(25);
+    ASSERT_EQ(twin.screenName(), "Welcome_Zoppel");
+    const Image welcome = waitToShow(*window, twin, 10s);
+    EXPECT_LT(difference(welcome, pictureOf(twin)), kSameScene) << "the press did not bring the welcome screen";
+    EXPECT_GT(difference(welcome, intro), kOtherScene);
+
+    // Escape is the back key, which asks whether to leave.
+    press(*window, "Escape");
+    twin.stage.keyDown(Key::Back);
+    twin.tick(25);
+    ASSERT_EQ(twin.screenName(), "ExitScreen_Zoppel");
+    const Image asked = waitToShow(*window, twin, 10s);
+    EXPECT_LT(difference(asked, pictureOf(twin)), kSameScene) << "Escape did not ask whether to leave";
+    EXPECT_GT(difference(asked, welcome), kOtherScene);
+
+    // A squarer window shows the taller stage, all over it.
+    resize(*window, 800, 600);
+    HeadlessGame squarer({.screen = {800, 600}});
+    squarer.skipIntro();
+    squarer.tick(25);
+    squarer.stage.keyDown(Key::Back);
+    squarer.tick(25);
+    const Image resized = waitToShow(*window, squarer, 10s);
+    EXPECT_LT(difference(resized, pictureOf(squarer)), kSameScene) << "the resized window does not fit the stage";
+
+    // The system asks it to end: it closes in good order.
+    game.terminate();
+    EXPECT_EQ(game.waitForExit(10s), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(TheWindow, IsNotOpenedWithoutADisplayAndTheGameSaysSoInOneLine) {
+    Program game(kProgram, "/", {"DISPLAY", "WAYLAND_DISPLAY"});
+    const auto exit = game.waitForExit(20s);
+    ASSERT_TRUE(exit);
+    EXPECT_NE(*exit, 0);
+    EXPECT_THAT(game.errors(), kOneLine);
+    EXPECT_THAT(game.errors(), HasSubstr("display"));
+}
+
+TEST_F(TheWindow, IsLeftAtOnceWithOneLineThatNamesAMissingOrDamagedAsset) {
+    const std::filesystem::path built = kProgram.parent_path();
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("zoppel-assets-" + std::to_string(getpid()));
+
+    const auto cut = [](const std::filesystem::path& file, std::uintmax_t size) {
+        std::filesystem::resize_file(file, size);
+    };
+    struct Case {
+        const char* damage;
+        std::string file;  ///< Of the copy's assets folder.
+        std::function<void(const std::filesystem::path&)> done;
+    };
+    const Case cases[] = {
+        {"no assets at all", "", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); }},
+        {"a scrambled index", "art/art.index",
+         [](const std::filesystem::path& file) { std::ofstream(file) << "x 1\n"; }},
+        {"an atlas cut short", "art/cast-1.webp", [&](const std::filesystem::path& file) { cut(file, 2000); }},
+        {"a sound missing", "sound/BellSound_Zoppel.ogg",
+         [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+        {"a sound cut short", "sound/IngameSound1_Zoppel.ogg",
+         [&](const std::filesystem::path& file) { cut(file, 5000); }},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy(kProgram, copy / "zoppel");
+        std::filesystem::copy(built / "assets", copy / "assets", std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(test.file.empty() || std::filesystem::exists(copy / "assets" / test.file)) << test.file;
+        test.done(copy / "assets" / test.file);
+
+        Program game(copy / "zoppel", "/", {"ALSOFT_DRIVERS=none"});
+        const auto exit = game.waitForExit(30s);
+        ASSERT_TRUE(exit) << test.damage << ": the game ran on";
+        EXPECT_NE(*exit, 0) << test.damage;
+        EXPECT_THAT(game.errors(), kOneLine) << test.damage;
+        EXPECT_THAT(game.errors(), HasSubstr(test.file.empty() ? "assets" : test.file)) << test.damage;
+    }
+    std::filesystem::remove_all(copy);
+}
+
+}  // namespace
+}  // namespace zoppel::testing

@@ -11,12 +11,18 @@ constexpr EventType kForwarded[] = {EventType::Press, EventType::Tick, EventType
 
 void forward(Step_Zoppel& step, const Event& event) {
     switch (event.type) {
-        case EventType::Press: return step.onDown(event);
-        case EventType::Tick: return step.onEnter(event);
-        case EventType::Move: return step.onMove(event);
-        case EventType::RollOver: return step.onRoll(event);
-        case EventType::Out: return step.onOut(event);
-        default: return;
+        case EventType::Press:
+            return step.onDown(event);
+        case EventType::Tick:
+            return step.onEnter(event);
+        case EventType::Move:
+            return step.onMove(event);
+        case EventType::RollOver:
+            return step.onRoll(event);
+        case EventType::Out:
+            return step.onOut(event);
+        default:
+            return;
     }
 }
 

@@ -27,9 +27,10 @@ bool runsClockwise(std::span<const Point> outline) {
 }  // namespace
 
 void Mesh::addVertex(Point at, Colour colour, Point texel) {
-    vertices_.push_back({{float(at.x), float(at.y)},
-                         {colour.red(), colour.green(), colour.blue(), static_cast<Uint8>(std::lround(255 * colour.alpha))},
-                         {float(texel.x), float(texel.y)}});
+    vertices_.push_back(
+        {{float(at.x), float(at.y)},
+         {colour.red(), colour.green(), colour.blue(), static_cast<Uint8>(std::lround(255 * colour.alpha))},
+         {float(texel.x), float(texel.y)}});
 }
 
 int Mesh::addEdge(Point at, Point outwards, Colour colour) {
@@ -88,7 +89,8 @@ void Mesh::addLine(std::span<const Point> points, double width, Colour colour) {
     for (std::size_t i = 0; i <= last; ++i) {
         rung(points[i], direction(points[i > 0 ? i - 1 : 0], points[std::min(i + 1, last)]), 0);
     }
-    for (int i = 1; i <= kCapRungs; ++i) rung(points[last], direction(points[last - 1], points[last]), 90.0 * i / kCapRungs);
+    for (int i = 1; i <= kCapRungs; ++i)
+        rung(points[last], direction(points[last - 1], points[last]), 90.0 * i / kCapRungs);
 }
 
 void Mesh::flush(SDL_Renderer* renderer, SDL_Texture* texture) {

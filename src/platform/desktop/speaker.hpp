@@ -22,7 +22,8 @@ public:
 
     /// Keeps the sounds flowing. Throws when a sound file has turned out to be missing or damaged.
     void update() {
-        const bool stillOpening = opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        const bool stillOpening =
+            opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
         if (!stillOpening && device()) device_->update();
     }
 

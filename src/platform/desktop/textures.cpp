@@ -25,7 +25,8 @@ std::vector<std::uint32_t> halve(const std::vector<std::uint32_t>& pixels, const
 }
 
 SDL_Texture* upload(SDL_Renderer* renderer, const std::vector<std::uint32_t>& pixels, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) sdlFailed("cannot hold the pictures");
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -61,7 +61,8 @@ format:
 lint: configure
 	@tools/need-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -quiet -p build -j$(JOBS) '$(CURDIR)/(src|tools)/'
+	@# Headers of the project's own, not the ones that the build generates.
+	run-clang-tidy -quiet -p build -j$(JOBS) -header-filter='^$(CURDIR)/(src|tools)/' '$(CURDIR)/(src|tools)/'
 
 clean:
 	rm -rf build

@@ -31,7 +31,15 @@ struct Atlas {
     std::string file;
     int width = 0;
     int height = 0;
+    std::uint64_t checksum = 0;  ///< Of all the file's bytes, by `checksumOf`.
 };
+
+/// FNV-1a: a damaged file has another checksum, whatever part of it was damaged.
+constexpr std::uint64_t checksumOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
 
 struct Sprite {
     int atlas = 0;

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+
+#include "runtime/art_library.hpp"
 
 namespace zoppel::baker {
 namespace {
@@ -109,8 +113,7 @@ void bakeAtlases(std::vector<Part> parts, const std::string& name, const std::fi
     int number = 0;
     for (const Page& page : pages) {
         const std::string file = name + "-" + std::to_string(++number) + ".webp";
-        index << "atlas " << file << ' ' << page.width << ' ' << page.height << '\n';
-
+        std::ostringstream pictures;
         Image atlas(page.width, page.height);
         for (const auto& [part, left, top] : page.placed) {
             const Image& image = part->image;
@@ -118,15 +121,22 @@ void bakeAtlases(std::vector<Part> parts, const std::string& name, const std::fi
                 for (int x = 0; x < image.width; ++x)
                     atlas.at(left + x, top + y) = withoutPremultiplying(image.at(x, y));
             }
-            index << part->record << "  " << left << ' ' << top << ' ' << image.width << ' ' << image.height << ' ';
+            pictures << part->record << "  " << left << ' ' << top << ' ' << image.width << ' ' << image.height << ' ';
             for (const int pixels : {part->left, part->top, image.width, image.height}) {
-                index << ' ' << pixels / part->scale;
+                pictures << ' ' << pixels / part->scale;
             }
-            index << '\n';
+            pictures << '\n';
         }
         bleed(atlas);
         bleed(atlas);
         writeWebp(atlas, folder / file);
+
+        // The checksum lets the game tell a damaged atlas, which might well decode, into a wrong picture.
+        std::ifstream written(folder / file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+        index << "atlas " << file << ' ' << page.width << ' ' << page.height << ' ' << std::hex << checksumOf(bytes)
+              << std::dec << '\n'
+              << pictures.str();
     }
 }
 

@@ -12,7 +12,7 @@ namespace zoppel {
 
 ArtLibrary loadArtLibrary(const std::filesystem::path& folder);
 
-/// Looks at the head and the length of every atlas, without decoding any.
+/// Reads every atlas, without decoding any, to see that it is whole.
 void checkAtlases(const std::filesystem::path& folder, const ArtLibrary& art);
 
 enum class Alpha { Straight, Premultiplied };

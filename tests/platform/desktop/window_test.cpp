@@ -74,7 +74,6 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     Program game(kProgram, "/", {"ALSOFT_DRIVERS=none"});
     const auto window = findWindow("Zoppel", 30s);
     ASSERT_TRUE(window) << game.errors();
-    EXPECT_THAT(output("xprop -id " + *window + " _NET_WM_ICON"), HasSubstr("Icon ("));
     const Image opened = screenshot(*window);
 
     HeadlessGame twin({.screen = {opened.width, opened.height}});
@@ -82,6 +81,8 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     twin.tick(10);
     const Image intro = waitToShow(*window, twin, 30s);
     ASSERT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
+    // The icon comes just after the first picture.
+    EXPECT_THAT(output("xprop -id " + *window + " _NET_WM_ICON"), HasSubstr("Icon ("));
 
     click(*window, inWindow(twin, kStartButton, intro));
     twin.tap(kStartButton);
@@ -133,6 +134,11 @@ TEST_F(TheWindow, IsLeftAtOnceWithOneLineThatNamesAMissingOrDamagedAsset) {
     const auto cut = [](const std::filesystem::path& file, std::uintmax_t size) {
         std::filesystem::resize_file(file, size);
     };
+    const auto scramble = [](const std::filesystem::path& file) {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 3));
+        bytes << std::string(64, '\x55');
+    };
     struct Case {
         const char* damage;
         std::string file;  ///< Of the copy's assets folder.
@@ -143,6 +149,7 @@ TEST_F(TheWindow, IsLeftAtOnceWithOneLineThatNamesAMissingOrDamagedAsset) {
         {"a scrambled index", "art/art.index",
          [](const std::filesystem::path& file) { std::ofstream(file) << "x 1\n"; }},
         {"an atlas cut short", "art/cast-1.webp", [&](const std::filesystem::path& file) { cut(file, 2000); }},
+        {"an atlas scrambled within", "art/cast-1.webp", scramble},
         {"a sound missing", "sound/BellSound_Zoppel.ogg",
          [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
         {"a sound cut short", "sound/IngameSound1_Zoppel.ogg",

@@ -1,0 +1,49 @@
+#include "runtime/art_library.hpp"
+
+#include <gmock/gmock.h>
+
+namespace zoppel::testing {
+namespace {
+
+constexpr std::string_view kIndex =
+    "atlas room-1.webp 2048 1024 00c0ffee12345678\n"
+    "sprite room comb  10 20 30 40  -7.5 -10 15 20\n"
+    "glyph 48 0.6  0 0 57 73  0.01 -0.73 0.59 0.76\n"
+    "end\n";
+
+TEST(ArtLibrary, ReadsItsIndexWithTheChecksumOfEveryAtlas) {
+    const auto art = ArtLibrary::parse(kIndex);
+    ASSERT_TRUE(art);
+    ASSERT_EQ(art->atlases().size(), 1U);
+    EXPECT_EQ(art->atlases()[0].file, "room-1.webp");
+    EXPECT_EQ(art->atlases()[0].checksum, 0x00c0ffee12345678U);
+    EXPECT_EQ(art->sprite("room/comb").source, Rect(10, 20, 30, 40));
+    EXPECT_EQ(art->sprite("room/comb").extent, Rect(-7.5, -10, 15, 20));
+    EXPECT_DOUBLE_EQ(art->textWidth("00", 10), 12);
+    EXPECT_THROW((void)art->sprite("room/mirror"), std::out_of_range);
+}
+
+TEST(ArtLibrary, TakesNoDamagedIndex) {
+    const std::string whole(kIndex);
+    const std::string sprite = "sprite room comb  10 20 30 40  -7.5 -10 15 20\n";
+    const std::string cases[] = {
+        whole.substr(0, whole.size() - 4),                              // with no end
+        whole.substr(whole.find("sprite")),                             // with no atlas
+        "atlas room-1.webp 2048 1024 1\n" + sprite + sprite + "end\n",  // a picture twice
+        "atlas room-1.webp 2048 1024 1\nsprite room comb 1 2\nend\n",   // a picture without its place
+    };
+    for (const std::string& damaged : cases) {
+        EXPECT_FALSE(ArtLibrary::parse(damaged)) << damaged;
+    }
+}
+
+TEST(ArtLibrary, ChecksumsTellFilesThatDifferInOneByteApart) {
+    std::string bytes(100000, 'a');
+    const std::uint64_t whole = checksumOf(bytes);
+    bytes[54321] = 'b';
+    EXPECT_NE(checksumOf(bytes), whole);
+    EXPECT_NE(checksumOf(std::string_view(bytes).substr(1)), checksumOf(bytes));
+}
+
+}  // namespace
+}  // namespace zoppel::testing

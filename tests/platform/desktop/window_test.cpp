@@ -63,6 +63,24 @@ protected:
         return {centre.x * window.width / area.width, centre.y * window.height / area.height};
     }
 
+    /// Presses a thing of the twin's screen, in the window and in the twin.
+    static void pressBoth(const std::string& window, HeadlessGame& twin, std::string_view path, const Image& shown) {
+        click(window, inWindow(twin, path, shown));
+        twin.tap(path);
+    }
+
+    /// Waits for the intro's start button and presses it; returns the pictures before and after.
+    static std::pair<Image, Image> passTheIntro(const std::string& window, HeadlessGame& twin) {
+        while (!twin.host.find(kStartButton)) twin.tick();
+        twin.tick(10);
+        const Image intro = waitToShow(window, twin, 30s);
+        EXPECT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
+        pressBoth(window, twin, kStartButton, intro);
+        twin.tick(25);
+        EXPECT_EQ(twin.screenName(), "Welcome_Zoppel");
+        return {intro, waitToShow(window, twin, 10s)};
+    }
+
 private:
     static XDisplay* display_;
 };
@@ -77,18 +95,9 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     const Image opened = screenshot(*window);
 
     HeadlessGame twin({.screen = {opened.width, opened.height}});
-    while (!twin.host.find(kStartButton)) twin.tick();
-    twin.tick(10);
-    const Image intro = waitToShow(*window, twin, 30s);
-    ASSERT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
+    const auto [intro, welcome] = passTheIntro(*window, twin);
     // The icon comes just after the first picture.
     EXPECT_THAT(output("xprop -id " + *window + " _NET_WM_ICON"), HasSubstr("Icon ("));
-
-    click(*window, inWindow(twin, kStartButton, intro));
-    twin.tap(kStartButton);
-    twin.tick(25);
-    ASSERT_EQ(twin.screenName(), "Welcome_Zoppel");
-    const Image welcome = waitToShow(*window, twin, 10s);
     EXPECT_LT(difference(welcome, pictureOf(twin)), kSameScene) << "the press did not bring the welcome screen";
     EXPECT_GT(difference(welcome, intro), kOtherScene);
 
@@ -114,6 +123,34 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     // The system asks it to end: it closes in good order.
     game.terminate();
     EXPECT_EQ(game.waitForExit(10s), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(TheWindow, ThatLosesTheFocusDuringALevelPausesIt) {
+    Program game(kProgram, "/", {"ALSOFT_DRIVERS=none"});
+    const auto window = findWindow("Zoppel", 30s);
+    ASSERT_TRUE(window) << game.errors();
+    const Image opened = screenshot(*window);
+    HeadlessGame twin({.screen = {opened.width, opened.height}});
+    const Image welcome = passTheIntro(*window, twin).second;
+
+    pressBoth(*window, twin, "BtnPlay", welcome);
+    twin.tick(25);
+    ASSERT_EQ(twin.screenName(), "Tutorial_Zoppel");
+    const Image tutorial = waitToShow(*window, twin, 10s);
+    pressBoth(*window, twin, "btnStart", tutorial);
+    twin.tick(25);
+    ASSERT_EQ(twin.screenName(), "Step1_Zoppel");
+    const Image level = waitToShow(*window, twin, 10s);
+    EXPECT_LT(difference(level, pictureOf(twin)), kSameScene) << "the level did not begin";
+
+    focusElsewhere();
+    twin.stage.deactivate();
+    twin.tick(25);
+    ASSERT_EQ(twin.screenName(), "PauseScreen_Zoppel");
+    const Image paused = waitToShow(*window, twin, 10s);
+    EXPECT_LT(difference(paused, pictureOf(twin)), kSameScene) << "losing the focus did not pause the level";
+    EXPECT_GT(difference(paused, level), kOtherScene);
     EXPECT_EQ(game.errors(), "");
 }
 

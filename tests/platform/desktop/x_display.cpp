@@ -238,4 +238,13 @@ void resize(const std::string& window, int width, int height) {
     output("xdotool windowsize --sync " + window + " " + std::to_string(width) + " " + std::to_string(height));
 }
 
+void focusElsewhere() {
+    const std::string root = output("xwininfo -root");
+    const std::string marker = "Window id: ";
+    const std::size_t at = root.find(marker);
+    ASSERT_NE(at, std::string::npos) << root;
+    output("xdotool windowfocus --sync " +
+           root.substr(at + marker.size(), root.find(' ', at + marker.size()) - at - marker.size()));
+}
+
 }  // namespace zoppel::testing

@@ -73,5 +73,7 @@ void click(const std::string& window, Point at);
 /// Presses and lets go of a key by its X name ("Escape").
 void press(const std::string& window, const std::string& key);
 void resize(const std::string& window, int width, int height);
+/// Gives the keyboard focus to the desktop itself, away from every window.
+void focusElsewhere();
 
 }  // namespace zoppel::testing

@@ -23,7 +23,7 @@ std::istream& operator>>(std::istream& in, Rect& rect) {
 }  // namespace
 
 // The index is a list of records, each picture after its atlas:
-//   atlas <file> <width> <height> <checksum in hexadecimal>
+//   atlas <file> <width> <height> [<checksum in hexadecimal>]
 //   sprite <sheet> <part> <source> <extent>
 //   glyph <code> <advance> <source> <extent>
 //   end
@@ -34,7 +34,11 @@ std::optional<ArtLibrary> ArtLibrary::parse(std::string_view index) {
         if (record == "end") return library;
         if (record == "atlas") {
             Atlas& atlas = library.atlases_.emplace_back();
-            in >> atlas.file >> atlas.width >> atlas.height >> std::hex >> atlas.checksum >> std::dec;
+            std::string line;
+            std::getline(in, line);
+            std::istringstream fields(line);
+            if (!(fields >> atlas.file >> atlas.width >> atlas.height)) break;
+            if (std::uint64_t checksum = 0; fields >> std::hex >> checksum) atlas.checksum = checksum;
             continue;
         }
         if (library.atlases_.empty()) break;

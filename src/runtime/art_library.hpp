@@ -31,7 +31,7 @@ struct Atlas {
     std::string file;
     int width = 0;
     int height = 0;
-    std::uint64_t checksum = 0;  ///< Of all the file's bytes, by `checksumOf`.
+    std::optional<std::uint64_t> checksum;  ///< Of all the file's bytes, by `checksumOf`, where the index gives it.
 };
 
 /// FNV-1a: a damaged file has another checksum, whatever part of it was damaged.

@@ -17,6 +17,11 @@ TEST(ArtLibrary, ReadsItsIndexWithTheChecksumOfEveryAtlas) {
     ASSERT_EQ(art->atlases().size(), 1U);
     EXPECT_EQ(art->atlases()[0].file, "room-1.webp");
     EXPECT_EQ(art->atlases()[0].checksum, 0x00c0ffee12345678U);
+    // An index written by hand may leave the checksum out.
+    const auto handmade = ArtLibrary::parse("atlas a.webp 64 64\nsprite s a 0 0 32 16 -8 -4 16 8\nend\n");
+    ASSERT_TRUE(handmade);
+    EXPECT_EQ(handmade->atlases()[0].checksum, std::nullopt);
+    EXPECT_EQ(handmade->sprite("s/a").source, Rect(0, 0, 32, 16));
     EXPECT_EQ(art->sprite("room/comb").source, Rect(10, 20, 30, 40));
     EXPECT_EQ(art->sprite("room/comb").extent, Rect(-7.5, -10, 15, 20));
     EXPECT_DOUBLE_EQ(art->textWidth("00", 10), 12);

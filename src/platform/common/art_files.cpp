@@ -54,7 +54,13 @@ void checkAtlases(const path& folder, const ArtLibrary& art) {
     for (const Atlas& atlas : art.atlases()) {
         const path file = folder / atlas.file;
         const std::string bytes = read(file);
-        if (!describes(bytes, atlas) || checksumOf(bytes) != atlas.checksum) damaged(file);
+        const bool whole = !atlas.checksum || checksumOf(bytes) == *atlas.checksum;
+        if (!whole || !describes(bytes, atlas)) damaged(file);
+
+        // Bytes 4 to 7 of a RIFF file say how long the rest of it is.
+        std::size_t rest = 0;
+        for (int i = 7; i >= 4; --i) rest = rest << 8 | bytesOf(bytes)[i];
+        if (rest + 8 != bytes.size()) damaged(file);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "support/play.hpp"
 #include "runtime/text_field.hpp"
+#include "support/play.hpp"
 
 namespace zoppel::testing {
 namespace {

@@ -37,8 +37,7 @@ Acting actDuv() {
                {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
                {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
                {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
-               {"removefold",
-                [](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { thumbsDown(act, duv, kDazFace); }},
                {"teagood", tellsPemmi(duv, faces::kContent)},
@@ -70,8 +69,7 @@ Acting actDaz() {
                {"right", cheersOn(daz, kVuvuzFace)},
                {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
-               {"removefold",
-                [](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
            };
 }

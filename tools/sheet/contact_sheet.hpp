@@ -26,6 +26,8 @@ void writeSheets(const std::vector<Cell>& cells, const Grid& grid, const std::st
 void writeCast(const std::string& prefix);
 /// The whole scene before every press that wins a level.
 void writeWishes(int level, const std::string& prefix);
+/// The scene before one of those presses, as the player sees it.
+void writeScene(int level, int press, const std::string& file);
 /// A few frames of every action of a level, or of one character's labels, or of one label.
 void writeActions(int level, const std::string& prefix, const std::string& character, const std::string& label);
 

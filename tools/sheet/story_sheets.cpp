@@ -1,4 +1,6 @@
+#include <iostream>
 #include <map>
+#include <stdexcept>
 
 #include "autoplay/player.hpp"
 #include "contact_sheet.hpp"
@@ -118,6 +120,17 @@ void writeWishes(int level, const std::string& prefix) {
     game.tick(20);
     cells.push_back({game.stage.draw(), Stage::kWideArea, "the end"});
     writeSheets(cells, {.columns = 3, .rows = 3, .cell = {480, 288}}, prefix);
+}
+
+void writeScene(int level, int press, const std::string& file) {
+    HeadlessGame game({.level = level});
+    int presses = 0;
+    bool written = false;
+    playThrough(game, [&](bool moving) {
+        if (moving && ++presses == press && !written) written = game.shoot(file);
+    });
+    if (!written) throw std::runtime_error("level " + std::to_string(level) + " has no press " + std::to_string(press));
+    std::cout << file << '\n';
 }
 
 void writeActions(int level, const std::string& prefix, const std::string& character, const std::string& label) {

@@ -152,10 +152,15 @@ void pause(Canvas& canvas, const Clip& /*screen*/) {
 }
 
 void exitQuestion(Canvas& canvas, const Clip& /*popup*/) {
-    Person pemmi(canvas, kPemmi, {0, -44}, 1.05);
-    pemmi.face(faces::kCurious).wave(kRight).reach(kLeft, {-34, -84}).drawBody();
-    drawCard(canvas, {-200, -84, 400, 250}, palette::kLilac);
-    pemmi.drawArms();
+    // Pemmi sits on the top edge of the panel, her legs hanging down in front of it.
+    constexpr Rect kPanel{-200, -84, 400, 250};
+    drawCard(canvas, kPanel, palette::kLilac);
+    Person(canvas, kPemmi, {136, kPanel.y}, 0.95)
+        .sit()
+        .face(faces::kCurious)
+        .wave(kRight)
+        .hand(kLeft, {0.5, 0.55})
+        .draw();
     canvas.text("Leave the game?", {0, -30}, 30);
     canvas.text("Yes", {-84, 138}, 19);
     canvas.text("No", {84, 138}, 19);
@@ -163,11 +168,16 @@ void exitQuestion(Canvas& canvas, const Clip& /*popup*/) {
 
 void win(Canvas& canvas, const Clip& /*screen*/) {
     canvas.draw("garden/garden");
-    drawBalloons(canvas, {452, 300}, 110);
-    Person(canvas, kDuv, {84, 396}).dance().draw();
-    Person(canvas, kDaz, {424, 396}).dance().draw();
-    Person(canvas, kVuvuz, {316, 372}, 0.95).clap().draw();
-    Person(canvas, kPemmi, {206, 440}, 1.35).wear(kPartyOutfit).jump().draw();
+    drawBalloons(canvas, {456, 300}, 110);
+    Person(canvas, kDuv, {74, 396}).dance().draw();
+    Person(canvas, kDaz, {436, 398}).dance().draw();
+    // Vuvuz stands back a little, so that Pemmi's wand waves in the air beside her.
+    Person(canvas, kVuvuz, {354, 376}, 0.95).clap().draw();
+    Person(canvas, kPemmi, {198, 440}, 1.35)
+        .wear(kPartyOutfit)
+        .jump()
+        .hand(kRight, {0.95, -0.72 - 0.14 * canvas.sway(8)}, Grip::Open)
+        .draw();
     Pet(canvas, kRaz, {338, 466}, 0.9).turn(-0.6).mood(PetMood::Laughing).draw();
     Pet(canvas, kCat, {76, 468}, 0.9).turn(0.6).mood(PetMood::Glad).draw();
     drawConfetti(canvas);

@@ -23,7 +23,11 @@ struct Page {
     std::array<std::string_view, 2> words;
     void (*scene)(Canvas&);  ///< Around the middle of its floor.
     std::array<Art, 3> steps;
+    std::array<Art, 5> shelf;  ///< What stands below the card, where squarer displays show more.
 };
+
+/// Where the things below the card stand.
+constexpr double kShelfTop = 544;
 
 void drawWrappingPaper(Canvas& canvas, Colour colour) {
     canvas.box(Stage::kTallArea, palette::kCream);
@@ -31,11 +35,35 @@ void drawWrappingPaper(Canvas& canvas, Colour colour) {
     for (int row = 0; row <= 10; ++row) {
         for (int column = 0; column <= 10; ++column) {
             const Point at{80 * column + row % 2 * 40, 60 * row};
-            if (Rect{70, 96, 660, 300}.contains(at)) continue;
+            if (Rect{70, 96, 660, 300}.contains(at) || Rect{0, kShelfTop - 20, 800, 50}.contains(at)) continue;
             if (row % 2 == 0) canvas.ellipse(at, 9, 9, palette::kWhite.faded(0.6));
             if (row % 2 == 1)
                 canvas.draw("signs/heart", {.at = at, .angle = 10 * canvas.sway(80, column * 0.3), .alpha = 0.3});
         }
+    }
+}
+
+/// A shelf below the card, beyond the bottom of wide displays, with some of the level's things standing on it.
+void drawShelf(Canvas& canvas, const std::array<Art, 5>& things) {
+    constexpr double kTop = kShelfTop;
+    constexpr Colour kWood{0xe9b77f};
+    constexpr Colour kEdge{0xd29a62};
+    canvas.box({40, kTop + 26, 720, 12}, palette::kShadow, 6);
+    for (const double x : {120.0, 680.0}) {
+        canvas.polygon({{x - 14, kTop + 18}, {x + 14, kTop + 18}, {x, kTop + 44}}, palette::kPlum);
+        canvas.polygon({{x - 10, kTop + 20}, {x + 10, kTop + 20}, {x, kTop + 39}}, kEdge);
+    }
+    canvas.box(Rect{36, kTop - 6, 728, 28}.grown(palette::kOutline), palette::kPlum, 8);
+    canvas.box({36, kTop - 6, 728, 28}, kEdge, 8);
+    canvas.box({36, kTop - 6, 728, 12}, kWood, 6);
+    double x = 112;
+    for (const Art& art : things) {
+        const Rect extent = canvas.art().sprite(art).extent;
+        const double scale = std::min({84 / extent.width, 62 / extent.height, 1.3});
+        canvas.ellipse({x, kTop}, extent.width * scale * 0.42, 5, palette::kShadow);
+        const Point pivot{x - (extent.x + extent.width / 2) * scale, kTop - (extent.y + extent.height) * scale};
+        canvas.draw(art, {.at = pivot, .scale = scale});
+        x += 144;
     }
 }
 
@@ -99,22 +127,30 @@ constexpr std::array<Page, Game::maxLevel> kPages{{
      .heading = "Invitation cards",
      .words = {"Pemmi is having a party!", "Help her make the cards."},
      .scene = makingCards,
-     .steps = {"craft_things/cutter", "craft_things/cards", "craft_things/card_bag_full"}},
+     .steps = {"craft_things/cutter", "craft_things/cards", "craft_things/card_bag_full"},
+     .shelf = {"craft_things/glue", "craft_things/ribbon", "craft_things/green_paper", "sofa_things/comb",
+               "sofa_things/tea_set"}},
     {.rim = palette::kMint,
      .heading = "Tea in the kitchen",
      .words = {"Brew the tea with Mom", "and set out the snacks."},
      .scene = brewingTea,
-     .steps = {"cards/teapot", "cards/cup_of_tea", "cards/cookie_plate"}},
+     .steps = {"cards/teapot", "cards/cup_of_tea", "cards/cookie_plate"},
+     .shelf = {"kitchen_things/sugar", "kitchen_things/strawberries", "kitchen_things/cupcake", "kitchen_things/jam",
+               "kitchen_things/mixing_bowl"}},
     {.rim = palette::kPink,
      .heading = "Dressing up",
      .words = {"A dress, a little make-up", "and a tiara for Pemmi."},
      .scene = dressingUp,
-     .steps = {"cards/gown", "cards/lipstick", "cards/tiara"}},
+     .steps = {"cards/gown", "cards/lipstick", "cards/tiara"},
+     .shelf = {"dressing_things/shoes", "dressing_things/necklace", "dressing_things/makeup_box",
+               "dressing_things/nail_paint", "dressing_things/gloves"}},
     {.rim = palette::kLilac,
      .heading = "The party",
      .words = {"Duv, Vuvuz and Daz are here!", "Look after Pemmi's friends."},
      .scene = hostingTheParty,
-     .steps = {"cards/present", "cards/party_cake", "cards/camera"}},
+     .steps = {"cards/present", "cards/party_cake", "cards/camera"},
+     .shelf = {"party_things/radio", "party_things/teddy", "party_things/tea_cup", "party_things/princess_bag",
+               "party_things/milkshake"}},
 }};
 
 }  // namespace
@@ -122,6 +158,7 @@ constexpr std::array<Page, Game::maxLevel> kPages{{
 void tutorial(Canvas& canvas, const Clip& page) {
     const Page& shown = kPages[static_cast<std::size_t>(page.currentFrame()) - 1];
     drawWrappingPaper(canvas, shown.rim);
+    drawShelf(canvas, shown.shelf);
     drawCard(canvas, {56, 82, 688, 330}, shown.rim);
     drawBadge(canvas, Rect::around({400, 82}, 340, 54), palette::kWhite);
     drawBadge(canvas, Rect::around({258, 82}, 40, 40), shown.rim);

@@ -23,9 +23,9 @@ Act press(std::string_view target) {
 constexpr Act kBack{.kind = Act::Kind::Back};
 constexpr Act kDeactivate{.kind = Act::Kind::Deactivate};
 constexpr Act kActivate{.kind = Act::Kind::Activate};
-/// Plays level 1 through to its resting panel.
+/// Plays the running level through to its resting panel.
 constexpr Act kFinishLevel{.kind = Act::Kind::FinishLevel};
-/// Leaves level 1 alone until its clock runs out.
+/// Leaves the running level alone until its clock runs out.
 constexpr Act kRunOutOfTime{.kind = Act::Kind::RunOutOfTime};
 /// The state that passing level 4 leaves, with three stars in each level, so that the next Start ends the game.
 constexpr Act kAsIfAllLevelsWerePassed{.kind = Act::Kind::SkipToLevel5};
@@ -44,6 +44,7 @@ struct Road {
     int musicVolume = 80;
     bool musicStartsAnew = false;      ///< With the last act, from its beginning.
     std::optional<int> clickVolume{};  ///< The effects volume that the last act's click sounds at.
+    bool clickCut = false;             ///< The last act's click starts, and the change of screens stops it.
     bool pointerShown = true;
     int frame = 1;
     bool exits = false;
@@ -60,9 +61,28 @@ std::vector<Act> inLevel1(std::initializer_list<Act> next = {}) {
     return acts;
 }
 
+/// Into that level by playing every level before it through, each to its Next button and on by the Start button.
+std::vector<Act> inLevel(int level, std::initializer_list<Act> next = {}) {
+    std::vector<Act> acts = inLevel1();
+    for (int passed = 1; passed < level; ++passed) {
+        acts.insert(acts.end(), {kFinishLevel, press("levelUp.scoreBox.btnNext"), press("btnStart")});
+    }
+    acts.insert(acts.end(), next);
+    return acts;
+}
+
+/// Through that level and its Next button, to what follows it, and on.
+std::vector<Act> pastLevel(int level, std::initializer_list<Act> next = {}) {
+    std::vector<Act> acts = inLevel(level, {kFinishLevel, press("levelUp.scoreBox.btnNext")});
+    acts.insert(acts.end(), next);
+    return acts;
+}
+
 constexpr std::string_view kWelcome = "WelcomeSound_Zoppel";
 constexpr std::string_view kIngame1 = "IngameSound1_Zoppel";
 constexpr std::string_view kIngame2 = "IngameSound2_Zoppel";
+constexpr std::string_view kIngame3 = "IngameSound3_Zoppel";
+constexpr std::string_view kIngame4 = "IngameSound4_Zoppel";
 
 // clang-format off
 const Road kRoads[] = {
@@ -93,6 +113,23 @@ const Road kRoads[] = {
      .music = "LoseSound_Zoppel", .musicStartsAnew = true},
     {.name = "lose, Play again", .acts = inLevel1({kRunOutOfTime, press("btnPlayAgain")}),
      .screen = "Welcome_Zoppel", .music = kWelcome, .musicStartsAnew = true, .clickVolume = 70},
+    {.name = "tutorial page 2, Start", .acts = inLevel(2), .screen = "Step2_Zoppel", .music = kIngame2,
+     .clickVolume = 70, .pointerShown = false},
+    {.name = "level 2, Next", .acts = pastLevel(2), .screen = "Tutorial_Zoppel", .music = kIngame3,
+     .musicStartsAnew = true, .clickVolume = 70, .frame = 3},
+    {.name = "tutorial page 3, Start", .acts = inLevel(3), .screen = "Step3_Zoppel", .music = kIngame3,
+     .clickVolume = 70, .pointerShown = false},
+    {.name = "level 3, Next", .acts = pastLevel(3), .screen = "Tutorial_Zoppel", .music = kIngame4,
+     .musicStartsAnew = true, .clickVolume = 70, .frame = 4},
+    {.name = "tutorial page 4, Start", .acts = inLevel(4), .screen = "Step4_Zoppel", .music = kIngame4,
+     .clickVolume = 70, .pointerShown = false},
+    // The win screen stops every effect as it takes the level down, the Next button's click too.
+    {.name = "level 4, Next", .acts = pastLevel(4), .screen = "YouWin_Zoppel", .music = "WinSound_Zoppel",
+     .musicStartsAnew = true, .clickCut = true},
+    {.name = "win after level 4, Play again", .acts = pastLevel(4, {press("btnPlayAgain")}),
+     .screen = "Welcome_Zoppel", .music = kWelcome, .musicStartsAnew = true, .clickVolume = 70},
+    {.name = "level 4, the clock runs out", .acts = inLevel(4, {kRunOutOfTime}), .screen = "YouLose_Zoppel",
+     .music = "LoseSound_Zoppel", .musicStartsAnew = true},
     {.name = "the last level passed", .acts = {press("BtnPlay"), kAsIfAllLevelsWerePassed, press("btnStart")},
      .screen = "YouWin_Zoppel", .music = "WinSound_Zoppel", .musicStartsAnew = true, .clickVolume = 70},
     {.name = "win, Play again", .acts = {press("BtnPlay"), kAsIfAllLevelsWerePassed, press("btnStart"),
@@ -106,6 +143,12 @@ const Road kRoads[] = {
     // Taking the tutorial page down turns the music down; the welcome screen brings it back.
     {.name = "tutorial page, back key", .acts = {press("BtnPlay"), kBack}, .screen = "Welcome_Zoppel",
      .music = kWelcome, .musicStartsAnew = true},
+    {.name = "tutorial page 3, back key", .acts = pastLevel(2, {kBack}),
+     .screen = "Welcome_Zoppel", .music = kWelcome, .musicStartsAnew = true},
+    {.name = "level 3, back key", .acts = inLevel(3, {wait(100), kBack}), .screen = "Welcome_Zoppel",
+     .music = kWelcome, .musicStartsAnew = true},
+    {.name = "level 4, to the background", .acts = inLevel(4, {wait(50), kDeactivate}),
+     .screen = "PauseScreen_Zoppel", .music = kIngame4, .musicVolume = 0, .pointerShown = false},
     {.name = "level, back key", .acts = inLevel1({wait(100), kBack}), .screen = "Welcome_Zoppel",
      .music = kWelcome, .musicStartsAnew = true},
     {.name = "level-up panel, back key", .acts = inLevel1({kFinishLevel, kBack}), .screen = "Welcome_Zoppel",
@@ -223,7 +266,8 @@ TEST_P(ScreenFlow, LeadsToItsScreenWithItsMusic) {
     }
 
     constexpr std::string_view kClick = "ClickSound_Zoppel";
-    EXPECT_EQ(std::ranges::count(started, kClick), road.clickVolume ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(started, kClick), road.clickVolume || road.clickCut ? 1 : 0);
+    EXPECT_FALSE(road.clickCut && sounding.contains(std::string(kClick))) << "the click goes on";
     if (road.clickVolume) {
         EXPECT_NEAR(sounding.at(std::string(kClick)), *road.clickVolume / 100.0 * customVolumeOf(kClick), 1e-9);
     }

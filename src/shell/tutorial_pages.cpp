@@ -110,14 +110,17 @@ void dressingUp(Canvas& canvas) {
 }
 
 void hostingTheParty(Canvas& canvas) {
-    const auto balloon = [&](Art art, Point knot, double lean) {
-        canvas.curve(knot, knot + Point{8, 50}, knot + Point{2, 110}, 1.4, palette::kPlum);
+    const auto balloon = [&](Art art, Point knot, Point end, double lean) {
+        canvas.curve(knot, mix(knot, end, 0.5) + Point{8, 0}, end, 1.4, palette::kPlum);
         canvas.draw(art, {.at = knot, .angle = lean + 3 * canvas.sway(50, knot.x)});
     };
-    balloon("cards/balloon_yellow", {-62, -176}, -10);
-    balloon("cards/balloon_coral", {72, -160}, 8);
+    // Daz holds the red balloon by its string; the yellow one is tied behind Pemmi.
+    Person daz(canvas, kDaz, {116, -2}, 0.8);
+    daz.turn(-0.4).laugh().reach(Side::Left, {84, -62 + 2 * canvas.sway(30)}, Grip::Fist);
+    balloon("cards/balloon_yellow", {-62, -176}, {-60, -66}, -10);
+    balloon("cards/balloon_coral", {80, -164}, daz.handAt(Side::Left), 4);
     Person(canvas, kVuvuz, {32, -8}, 0.78).turn(-0.3).laugh().draw();
-    Person(canvas, kDaz, {116, -2}, 0.8).turn(-0.4).clap().draw();
+    daz.draw();
     Person(canvas, kDuv, {-112, 0}, 0.8).turn(0.5).carry("cards/present", 44, {.scale = 0.75}).draw();
     Person(canvas, kPemmi, {-42, 6}, 0.95).wear(kPartyOutfit).laugh().draw();
 }

@@ -154,12 +154,14 @@ void pause(Canvas& canvas, const Clip& /*screen*/) {
 void exitQuestion(Canvas& canvas, const Clip& /*popup*/) {
     // Pemmi sits on the top edge of the panel, her legs hanging down in front of it.
     constexpr Rect kPanel{-200, -84, 400, 250};
+    constexpr Point kSeat{136, kPanel.y};
     drawCard(canvas, kPanel, palette::kLilac);
-    Person(canvas, kPemmi, {136, kPanel.y}, 0.95)
+    canvas.ellipse(kSeat + Point{0, 5}, 28, 6, palette::kShadow);
+    Person(canvas, kPemmi, kSeat, 0.95)
         .sit()
         .face(faces::kCurious)
         .wave(kRight)
-        .hand(kLeft, {0.5, 0.55})
+        .reach(kLeft, kSeat + Point{-30, -2}, Grip::Open)
         .draw();
     canvas.text("Leave the game?", {0, -30}, 30);
     canvas.text("Yes", {-84, 138}, 19);

@@ -61,6 +61,14 @@ void Speech::hush(const Speaker& speaker) {
     std::erase_if(balloons_, [&](const Balloon& shown) { return shown.mouth == speaker.mouth; });
 }
 
+std::vector<std::string_view> Speech::saying() const {
+    std::vector<std::string_view> words;
+    for (const Balloon& balloon : balloons_) {
+        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) words.push_back(balloon.words);
+    }
+    return words;
+}
+
 void Speech::paint(Canvas& canvas) const {
     for (const Balloon& balloon : balloons_) {
         const int ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());

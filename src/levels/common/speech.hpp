@@ -23,6 +23,8 @@ public:
     void say(const Speaker& speaker, std::string_view words, Art picture = {});
     /// Somebody leaves the scene, and their words go with them.
     void hush(const Speaker& speaker);
+    /// The words that show just now, oldest first.
+    [[nodiscard]] std::vector<std::string_view> saying() const;
 
 private:
     struct Balloon {

@@ -16,6 +16,10 @@ Cue say(const Speaker& speaker, std::string_view words, Art picture) {
     return [speaker, words, picture](Level& level, Clip&) { level.speech.say(speaker, words, picture); };
 }
 
+Cue hush(const Speaker& speaker) {
+    return [speaker](Level& level, Clip&) { level.speech.hush(speaker); };
+}
+
 Cue send(std::string_view who, std::string_view label) {
     return [who, label](Level& level, Clip&) { level.clip(who).gotoAndStop(label); };
 }

@@ -20,6 +20,8 @@ using Cues = std::vector<Cue>;
 Cue sound(std::string_view key);
 Cue silence(SoundId id);
 Cue say(const Speaker& speaker, std::string_view words, Art picture = {});
+/// The speaker has gone, and so have their words.
+Cue hush(const Speaker& speaker);
 
 /// Sends a character or an object of the level to a label or a frame.
 Cue send(std::string_view who, std::string_view label);

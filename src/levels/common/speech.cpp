@@ -37,6 +37,13 @@ int ticksToRead(std::string_view words) {
 }  // namespace
 
 void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
+    const int now = stage.ticks();
+    for (Balloon& shown : balloons_) {
+        if (shown.mouth == speaker.mouth && shown.words == words && shown.until > now) {
+            shown.until = std::max(shown.until, now + ticksToRead(words));
+            return;
+        }
+    }
     const auto lines = wrap(stage.art, words);
     Point size{0, kLineHeight * double(lines.size())};
     for (const std::string_view line : lines) size.x = std::max(size.x, stage.art.textWidth(line, kTextSize));
@@ -46,9 +53,20 @@ void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
     Rect box = Rect::around(speaker.balloon, size.x, size.y);
     box.x = std::clamp(box.x, 6.0, Stage::kWideArea.width - 6 - box.width);
 
-    const int now = stage.ticks();
     std::erase_if(balloons_, [&](const Balloon& older) { return older.until <= now || older.box.meets(box); });
-    balloons_.push_back({lines, picture, box, speaker.mouth, now, now + ticksToRead(words)});
+    balloons_.push_back({words, lines, picture, box, speaker.mouth, now, now + ticksToRead(words)});
+}
+
+void Speech::hush(const Speaker& speaker) {
+    std::erase_if(balloons_, [&](const Balloon& shown) { return shown.mouth == speaker.mouth; });
+}
+
+std::vector<std::string_view> Speech::saying() const {
+    std::vector<std::string_view> words;
+    for (const Balloon& balloon : balloons_) {
+        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) words.push_back(balloon.words);
+    }
+    return words;
 }
 
 void Speech::paint(Canvas& canvas) const {

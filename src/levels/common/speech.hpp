@@ -19,10 +19,16 @@ public:
     using Node::Node;
 
     /// `words` is a literal. The balloon takes the place of any that it would cover, and may show a picture too.
+    /// The same words from the same mouth, said again while they still show, only stay up longer.
     void say(const Speaker& speaker, std::string_view words, Art picture = {});
+    /// Somebody leaves the scene, and their words go with them.
+    void hush(const Speaker& speaker);
+    /// The words that show just now, oldest first.
+    [[nodiscard]] std::vector<std::string_view> saying() const;
 
 private:
     struct Balloon {
+        std::string_view words;
         std::vector<std::string_view> lines;
         Art picture;
         Rect box;

@@ -20,9 +20,9 @@ Person momWalkingIn(const Act& act, int framesBefore = 0) {
 }
 
 void momAsksAboutTheCards(const Act& act) {
+    // She speaks once she has come to a stop, so that her words cover nobody's face.
     Person mom = momWalkingIn(act, 6);
-    if (act.frame >= 7) mom.talk();
-    if (act.frame >= 14) mom.explain(kLeft).hand(kRight, {0, 0.7}, Grip::Fist);
+    if (act.frame >= 14) mom.talk().explain(kLeft).hand(kRight, {0, 0.7}, Grip::Fist);
     mom.draw();
 }
 

@@ -15,20 +15,21 @@ constexpr std::string_view kAtTheTable = "pemmi2.pemmihit";
 std::vector<PickRule> picks() {
     return {
         {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,
-         .then = {pressable("placepemmi"), send("pemmi1", "blank")}},
+         .then = {pressable("placepemmi"), hush(kPemmiOnSofaSays), send("pemmi1", "blank")}},
         {.pressed = "placecard", .wish = "h_cards", .copy = "Dcard", .home = "gcard"},
         {.pressed = "placecardbag", .wish = "h_cardbag", .copy = "Dcardbag", .home = "cardbag"},
         {.pressed = "pemmihit", .wish = "h_sofapemmi", .copy = "Dbaby", .hidesBubble = true,
-         .then = {pressable("placesofapemmi"), send("pemmi2", "blank"), moveTo("pemmi2", {-300, 0})}},
+         .then = {pressable("placesofapemmi"), hush(kPemmiAtTableSays), send("pemmi2", "blank"),
+                  moveTo("pemmi2", {-300, 0})}},
         {.pressed = "momhit", .wish = "h_mom", .copy = "Dmom", .copyFrame = 2, .hidesBubble = true,
-         .then = {pressable("placesofamom"), send("mom1", "blank")}},
+         .then = {pressable("placesofamom"), hush(kMomStandingSays), send("mom1", "blank")}},
         {.pressed = "momhit", .wish = "h_shopbag", .copy = "Dshopbag",
          .then = {pressable("tablehit"), send("mom2", "normal")}},
         {.pressed = "bag", .wish = "h_stuff", .copy = "Dstuff", .then = {pressable("tablehit"), send("bag", 4)}},
         {.pressed = "momhit", .wish = "h_mom1", .copy = "Dmom", .copyFrame = 1, .hidesBubble = true,
-         .then = {pressable("placemom"), send("mom2", "blank")}},
+         .then = {pressable("placemom"), hush(kMomOnSofaSays), send("mom2", "blank")}},
         {.pressed = "momhit", .wish = "h_mom2", .copy = "Dmom", .copyFrame = 3, .hidesBubble = true,
-         .then = {pressable("placesofamom"), send("mom1", "blank")}},
+         .then = {pressable("placesofamom"), hush(kMomStandingSays), send("mom1", "blank")}},
         {.pressed = "momhit", .wish = "h_set", .copy = "Dset", .then = {send("mom2", "normal")}},
     };
 }
@@ -98,7 +99,8 @@ std::vector<DropRule> drops() {
 std::vector<TapRule> taps() {
     return {
         {.pressed = "btnIcon", .when = isAt("btnIcon", "end"), .target = "btnIcon",
-         .then = {silence(SOUND_CLICK), sound("click"), hide("btnIcon"), sound("appear"), send("mom1", "goout")}},
+         .then = {silence(SOUND_CLICK), sound("click"), hide("btnIcon"), sound("appear"), hush(kMomStandingSays),
+                  send("mom1", "goout")}},
         {.pressed = "pemmihit", .wish = "h_pemmi1", .target = kAtTheTable,
          .then = {hide("table1"), hide("browncard1"), send("pemmi2", "throwcard")}},
         {.pressed = "bag", .wish = "h_findset", .target = "bag", .then = {sound("shock"), send("pemmi1", "nofound")}},

@@ -18,7 +18,7 @@ Action momComesFromTheKitchen() {
 
 Action momAsksAboutTheCards() {
     return Action("momtalk__Yourinvitationcardsareready__254")
-        .at(7, say(kMomStandingSays, "Shall we invite your friends?"))
+        .at(14, say(kMomStandingSays, "Shall we invite your friends?"))
         .talk({.from = 8, .to = 18, .passes = 2})
         .end(27, send("pemmi1", "sayok"), become("normal"));
 }
@@ -80,6 +80,7 @@ Action dadBlowsAKiss() {
 
 Action dadLeaves() {
     return Action("dad_goout_358")
+        .at(5, hush(kDadSays))
         .end(9, silence(SOUND_APPEAR), send("pemmi2", "normal"), resetMood(), ask("h_sofapemmi"), become("blank"));
 }
 

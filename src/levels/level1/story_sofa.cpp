@@ -77,7 +77,7 @@ Action triesTheCake() {
     return Action("eatcupcake_213")
         .at(5, sound("eat"))
         .at(15, silence(SOUND_EAT))
-        .at(19, send("mom2", "tense"), sound("yuck"), say({kPemmiOnSofaSays.mouth, {312, 116}}, "Yuck! Too sweet!"))
+        .at(19, send("mom2", "tense"), sound("yuck"), say({kPemmiOnSofaSays.mouth, {312, 104}}, "Yuck! Too sweet!"))
         .end(31, silence(SOUND_YUCK), bubbleAt({190, 170}), mirrorBubble(), bubbleNow("h_think"), become("thinkcake"));
 }
 

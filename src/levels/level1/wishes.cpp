@@ -81,7 +81,7 @@ BubbleDef wishes() {
                 {"h_mom", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_shopbag", kMomSeated, errand(thing("sofa_things/bag"), lowTable)},
                 {"h_stuff", kMomSeated, errand(thing("sofa_things/shopping"), lowTable)},
-                {"h_cake", kMomSeated, thing(kCake.item.art)},
+                {"h_cake", kMomSeated, errand(thing(kCake.item.art), headOf(kPemmi))},
                 {"h_think", kPemmiToTheLeft, poorMom},
                 {"thinkcake", kPemmiToTheLeft, cakeWithoutTea},
                 {"h_findset", kPemmiToTheLeft, lookInTheBag},

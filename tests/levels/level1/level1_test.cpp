@@ -5,6 +5,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class Level1 : public ::testing::Test {
 protected:
@@ -90,6 +91,19 @@ TEST_F(Level1, TheCardBagFliesBackFull) {
     EXPECT_EQ(clip("cardbag").currentFrame(), 3);
     game.tick(10);
     EXPECT_EQ(clip("cardbag").currentFrame(), 2);
+}
+
+TEST_F(Level1, WhoeverLeavesTakesTheirWordsAlong) {
+    playUntil(game, [&] { return clip("dad").isAt("dadgo"); });
+    const auto saying = [&] { return game.level()->speech.saying(); };
+    EXPECT_THAT(saying(), Contains("Bye, Pemmi!"));
+    playUntilWish(game, "h_sofapemmi");
+    EXPECT_THAT(saying(), ElementsAre("Bye, Dad!"));
+
+    game.tap("pemmi2.pemmihit");
+    game.tick();
+    ASSERT_TRUE(game.level()->carries("Dbaby"));
+    EXPECT_THAT(saying(), IsEmpty());
 }
 
 TEST_F(Level1, TheCatMeowsAWhileAfterHerLastMeow) {

@@ -49,10 +49,11 @@ void MainClass::checkOs() {
 }
 
 Clip& MainClass::screen() {
-    if (!game_) return *this;
-    Clip& top = *game_->children().back()->asClip();
-    const auto* container = dynamic_cast<Container_Zoppel*>(&top);
-    return container ? *container->step() : top;
+    Clip* top = game_ && !game_->children().empty() ? game_->children().back()->asClip() : nullptr;
+    if (!top && game_) return *game_;
+    if (!top) return *this;
+    const auto* container = dynamic_cast<Container_Zoppel*>(top);
+    return container ? *container->step() : *top;
 }
 
 void MainClass::watchOrientation() {

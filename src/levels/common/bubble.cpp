@@ -1,5 +1,7 @@
 #include "levels/common/bubble.hpp"
 
+#include <cmath>
+
 #include "cast/face.hpp"
 #include "cast/palette.hpp"
 
@@ -98,9 +100,18 @@ void Bubble::paint(Canvas& canvas) const {
 
     const Point way = polar(1, heading(position, thought.owner));
     const double rim = 1 / Point{way.x / kCloudRadius.x, way.y / kCloudRadius.y}.length();
-    const double gap = std::clamp((thought.owner - position).length() - rim, 16.0, 34.0);
+    const double toTheOwner = (thought.owner - position).length() - rim;
+    const double gap = std::clamp(toTheOwner, 16.0, 34.0);
     drawPuff(canvas, way * (rim + 0.8 * gap), 1.4 + gap / 16);
     drawPuff(canvas, way * (rim + 0.25 * gap), 3 + gap / 12);
+    // Where the owner is further off, the trail goes on in ever smaller puffs until it reaches her head.
+    constexpr double kStride = 24;
+    const double from = rim + 0.8 * gap;
+    const int further = static_cast<int>((toTheOwner - gap) / kStride);
+    for (int puff = 1; puff <= further; ++puff) {
+        const double along = (rim + toTheOwner - from) * puff / (further + 0.5);
+        drawPuff(canvas, way * (from + along), (1.4 + gap / 16) * std::pow(0.87, puff));
+    }
 
     const double wobble = 0.1 * std::exp(-ticksOnFrame() / 2.5) * std::cos(ticksOnFrame() * 0.9);
     const double scale = currentFrame() == kPoppingFrame ? 0.6 : 1 + wobble;

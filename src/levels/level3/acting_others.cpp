@@ -52,7 +52,7 @@ void momGetsThePartyReady(const Act& act) {
 
 void momGoesOut(const Act& act) {
     act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kRight).draw();
+    momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kLeft).draw();
 }
 
 void momAdmiresHer(const Act& act) {

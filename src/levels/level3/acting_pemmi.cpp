@@ -208,7 +208,7 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 void drawMomLeaving(const Act& act) {
     if (act.frame > 22) return;
     act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kRight).draw();
+    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kLeft).draw();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ inline constexpr double kCatScale = 0.72;
 // The furniture, each by the middle of its foot.
 inline constexpr Point kDressingTable{125, 408};
 inline constexpr Point kStool{300, 420};
-inline constexpr Point kToyChest{140, 492};
+inline constexpr Point kToyChest{140, 474};
 inline constexpr Point kNightstand{596, 404};
 inline constexpr Point kBed{716, 414};
 
@@ -53,7 +53,9 @@ inline constexpr Point kBedDressLies{728, 340};
 inline constexpr Point kDressOnTheFloor{690, 452};
 
 inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300, 170}};
-inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {634, 244}};
+// Her words stand on her left, clear of her thought bubble and of the pets; with Mom on that side, above her head.
+inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {300, 262}};
+inline constexpr Speaker kPemmiAnswersMom{.mouth = {432, 372}, .balloon = {420, 224}};
 inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {196, 150}};
 
 // On the dressing table.
@@ -70,11 +72,11 @@ inline constexpr Lying kEarring{{.art = "dressing_things/earrings", .how = {.at 
                                 {42, 240}};
 
 // On the toy chest, and by it.
-inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 424}};
-inline constexpr Lying kBow{{.art = "dressing_things/bow"}, {88, 424}};
-inline constexpr Lying kCookie{{.art = "dressing_things/cookie", .castsShadow = false}, {136, 428}};
-inline constexpr Lying kCatsTiara{{.art = "dressing_things/cat_tiara"}, {184, 422}};
-inline constexpr Lying kTissue{{.art = "dressing_things/tissue"}, {236, 420}};
+inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 406}};
+inline constexpr Lying kBow{{.art = "dressing_things/bow"}, {88, 406}};
+inline constexpr Lying kCookie{{.art = "dressing_things/cookie", .castsShadow = false}, {136, 410}};
+inline constexpr Lying kCatsTiara{{.art = "dressing_things/cat_tiara"}, {184, 404}};
+inline constexpr Lying kTissue{{.art = "dressing_things/tissue"}, {236, 402}};
 inline constexpr Lying kShoes{{.art = "dressing_things/shoes"}, {292, 452}};
 
 // On the nightstand, and on the bed.

@@ -65,7 +65,8 @@ void Step3_Zoppel::buildDressingCorner() {
     place(kUnnamed, scenery("bedroom/dressing_table"), kDressingTable);
     place("makeupbox", makeUpBox(), kMakeUpBox);
     placeItem("lipstick", kLipstick);
-    placeItem("nailpaint", kNailPaint);
+    // The bottle stays where it stands: she paints her nails at her place, and nobody carries it off.
+    place("nailpaint", kNailPaint.item.home(), kNailPaint.at);
     place("brush", kBrush.item.home(), kBrush.at);
     placeCopy("Dbrush", brushOnTheFinger());
 

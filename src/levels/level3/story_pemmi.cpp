@@ -40,7 +40,7 @@ Action jumpsForJoy() {
 /// She stays on the last frame, with the new dress, until Mom has gone.
 Action thanksMom() {
     return Action("pemwithnewdresslookmomsayok_858")
-        .at(5, sound("sayok"), says("OK, Mom!"))
+        .at(5, sound("sayok"), say(kPemmiAnswersMom, "OK, Mom!"))
         .end(25, silence(SOUND_OK), sound("appear"), send("mom1", "goout"));
 }
 

@@ -8,6 +8,26 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
+/// The boxes of all that a node draws, each on its own.
+std::vector<Rect> drawnBoxes(const HeadlessGame& game, const Node& node) {
+    DrawList alone;
+    Canvas canvas(game.stage.art, alone, game.stage.ticks());
+    node.render(canvas);
+    std::vector<Rect> boxes;
+    for (const Mark& mark : alone.marks) {
+        if (mark.sprite) {
+            boxes.push_back(mark.transform.around(mark.sprite->extent));
+            continue;
+        }
+        const auto points = alone.pointsOf(mark);
+        if (points.empty()) continue;
+        Rect box{points.front().x, points.front().y, 0, 0};
+        for (const Point point : points) box = box.joined(Rect{point.x, point.y, 0, 0});
+        boxes.push_back(box.grown(mark.width / 2));
+    }
+    return boxes;
+}
+
 class Level3 : public ::testing::Test {
 protected:
     Step3_Zoppel& level() { return dynamic_cast<Step3_Zoppel&>(*game.level()); }
@@ -29,6 +49,29 @@ TEST_F(Level3, IsPlayedFromTheNailsToTheWandAndOnToTheLastTutorialPage) {
     EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
     EXPECT_EQ(game.game()->currentLevel, 4);
     EXPECT_EQ(game.game()->totalScore3, 2100 + bonus);
+}
+
+TEST_F(Level3, WhatSheSaysNeverStandsOnHerThoughtBubble) {
+    while (game.level() && !game.game()->levelup) {
+        if (const auto move = nextMove(game)) make(game, *move);
+        game.tick();
+        if (!game.level() || !level().hint.visible) continue;
+        const auto words = drawnBoxes(game, level().speech);
+        for (const Rect& thought : drawnBoxes(game, level().hint)) {
+            for (const Rect& word : words) {
+                ASSERT_FALSE(word.meets(thought))
+                    << "at tick " << game.ticks() << ", with the wish " << level().hint.demand();
+            }
+        }
+    }
+}
+
+TEST_F(Level3, TheBottleTheDressOnTheBedAndTheBoxAreNeverCarriedOff) {
+    game.tick(10);
+    for (const char* thing : {"nailpaint", "beddress", "makeupbox"}) {
+        game.tap(thing);
+        EXPECT_EQ(level().dragObject(), nullptr) << thing;
+    }
 }
 
 TEST_F(Level3, IsLostWhenItsFourMinutesRunOut) {

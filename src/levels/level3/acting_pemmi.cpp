@@ -24,21 +24,28 @@ Person onStool(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiOnStool, kChildScale).sit().wear({.nails = tasksDone(act.level) >= 1});
 }
 
-/// The open bottle in one hand and its little brush in the other: a dip, and a dab at each fingertip.
+/// The open bottle on her lap, her left hand up before her with its fingers spread, and the little brush in her
+/// right: a dip in the bottle, and a dab on each fingertip, which turns pink.
 void paintsHerNails(const Act& act) {
-    Person her = onStool(act).wear({.nails = act.frame > 14}).turn(-0.6, 0.5).face(faces::kIntent).tilt(-8);
-    her.hand(kLeft, {0.9, 0.05}, Grip::Fist)
-        .hold(kLeft, "dressing_things/nail_paint_open", {.at = {0, -12}, .scale = 1.2});
-    const Point bottle = her.handAt(kLeft) + Point{0, -30};
-    const Point fingertips = her.handAt(kLeft) + Point{-9, -6};
+    const bool painted = act.frame > 14;
+    Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
+    her.hand(kLeft, {0.75, 0.4}, Grip::Open);
+    const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
+    her.lookAt(fingertips).tilt(-8);
+    const Point bottle = her.bodyAt({4, -8});
     const int stroke = (act.frame - 1) % 12;
-    const Point dab = fingertips + Point{3.0 * (stroke % 4), 0};
-    her.reach(kRight, (stroke < 4 ? mix(dab, bottle, std::sin(std::numbers::pi * stroke / 4)) : dab) + Point{12, 2},
-              Grip::Fist);
-    her.draw();
+    const Point dab = fingertips + Point{-6 + 4.0 * (stroke % 4), 2.0 * (stroke % 2)};
+    const Point tip = stroke < 4 ? mix(dab, bottle + Point{0, -14}, std::sin(std::numbers::pi * stroke / 4)) : dab;
+    // The brush lies to the right, from its tip to her hand.
+    constexpr double kBrushScale = 1.6;
+    constexpr double kBrushAngle = 100;
+    her.reach(kRight, tip + polar(26, kBrushAngle - 90), Grip::Fist);
+    her.drawBody();
+    act.canvas.draw("dressing_things/nail_paint_open", {.at = bottle, .scale = 1.15});
+    her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",
-                    {.at = her.handAt(kRight) + Point{-6, 4}, .angle = -40, .scale = 1.3});
-    if (act.frame > 14 && act.frame < 44) sparkles(act.canvas, fingertips, 16);
+                    {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
+    if (painted && stroke >= 6) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
 }
 
 // In the middle of the room.

@@ -41,9 +41,8 @@ void momCalmsPemmi(const Act& act) {
 
 void momOffersTheDress(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kRight, {0.85, 0.25 + 0.03 * act.swing(30)})
-        .hold(kRight, kNewDress, {.at = {2, 34}, .scale = 1.25})
-        .draw();
+    // Held up on her far side, where Pemmi does not hide it.
+    mom.hand(kLeft, {0.6, 0.3 + 0.03 * act.swing(30)}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25}).draw();
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -64,8 +63,9 @@ void momAdmiresHer(const Act& act) {
 
 void momOffersTheWand(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kRight, {0.9, 0.2 + 0.04 * act.swing(30)}).hold(kRight, "pemmi/wand", {.angle = 30}).draw();
-    sparkles(act.canvas, mom.handAt(kRight) + Point{8, -34}, 18);
+    // Up on her far side, like the dress, where Pemmi's head does not hide it.
+    mom.hand(kLeft, {0.7, 0.15 + 0.04 * act.swing(30)}).hold(kLeft, "pemmi/wand", {.angle = -20}).draw();
+    sparkles(act.canvas, mom.handAt(kLeft) + Point{-10, -34}, 18);
 }
 
 // Raz.

@@ -30,7 +30,10 @@ inline constexpr double kDoorwayScale = 0.74;
 inline constexpr Rect kPemmiOnStoolArea{258, 236, 84, 146};
 inline constexpr Rect kPemmiStandingArea{388, 300, 86, 150};
 inline constexpr Rect kPemmiPlaceArea{380, 330, 100, 130};
-inline constexpr Rect kMomArea{300, 206, 78, 236};
+// Mom with what she holds out in her far hand: the new dress, and later the wand.
+inline constexpr Rect kMomArea{262, 206, 116, 236};
+inline constexpr Point kDressInMomsHand{288, 350};
+inline constexpr Point kWandInMomsHand{276, 304};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};

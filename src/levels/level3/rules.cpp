@@ -100,16 +100,15 @@ std::vector<GuideRule> guide() {
 
 std::vector<GuideSpot> guideSpots() {
     constexpr Point kPemmi = kPemmiStandingArea.centre() + Point{0, -4};
-    constexpr Point kMom = kMomArea.centre() + Point{0, 6};
     return {
         {2, kPemmiOnStoolArea.centre() + Point{0, 4}},  {3, kPemmiPlaceArea.centre()},
-        {4, kMom},                                      {5, kPemmi},
+        {4, kDressInMomsHand},                          {5, kPemmi},
         {7, kDogJumpingArea.centre()},                  {8, kBow.at},
         {9, kGloves.at},                                {10, kEarring.at},
         {11, kLipstick.at},                             {12, kMakeUpBox},
         {13, kBrush.at},                                {14, kCookie.at},
         {15, kCatOnTheBedArea.centre()},                {16, kCatsTiara.at},
-        {17, kShoes.at},                                {18, kMom},
+        {17, kShoes.at},                                {18, kWandInMomsHand},
         {19, kDogByPemmiArea.centre()},                 {20, kDressOnTheFloor},
         {21, kBedDress},                                {32, kPemmi},
     };

@@ -21,12 +21,14 @@ Person momComingIn(const Act& act, int framesBefore = 0) {
     return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
+// What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
+
 Person withTheDress(Person mom) {
-    return mom.hand(kRight, {0.45, 0.55}).hold(kRight, kNewDress, {.at = {2, 34}, .scale = 1.25});
+    return mom.hand(kLeft, {0.45, 0.5}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
 Person withTheWand(Person mom) {
-    return mom.hand(kRight, {0.5, 0.45}).hold(kRight, "pemmi/wand", {.at = {0, -6}, .angle = 24});
+    return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
 }
 
 Person momStanding(const Act& act) {
@@ -35,13 +37,12 @@ Person momStanding(const Act& act) {
 
 void momCalmsPemmi(const Act& act) {
     Person mom = withTheDress(momComingIn(act, 5));
-    if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kLeft, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
+    if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
 
 void momOffersTheDress(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
-    // Held up on her far side, where Pemmi does not hide it.
     mom.hand(kLeft, {0.6, 0.3 + 0.03 * act.swing(30)}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25}).draw();
 }
 
@@ -56,14 +57,13 @@ void momGoesOut(const Act& act) {
 
 void momAdmiresHer(const Act& act) {
     Person mom = withTheWand(momComingIn(act, 5));
-    if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kLeft, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+    if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     mom.draw();
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
 }
 
 void momOffersTheWand(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
-    // Up on her far side, like the dress, where Pemmi's head does not hide it.
     mom.hand(kLeft, {0.7, 0.15 + 0.04 * act.swing(30)}).hold(kLeft, "pemmi/wand", {.angle = -20}).draw();
     sparkles(act.canvas, mom.handAt(kLeft) + Point{-10, -34}, 18);
 }

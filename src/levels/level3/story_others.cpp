@@ -32,7 +32,7 @@ Action momGetsThePartyReady() {
 
 Action momGoesOut() {
     return Action("goingtokitchencopy_993")
-        .end(5, silence(SOUND_APPEAR), bubbleAt({500, 146}), ask("h_dress1"), resetMood(),
+        .end(5, silence(SOUND_APPEAR), hush(kMomSays), bubbleAt({500, 146}), ask("h_dress1"), resetMood(),
              send("pemmi2", "Expnormaldress"), become("blank"));
 }
 

@@ -66,6 +66,14 @@ TEST_F(Level3, WhatSheSaysNeverStandsOnHerThoughtBubble) {
     }
 }
 
+TEST_F(Level3, MomsWordsGoWithHerWhenSheLeaves) {
+    playUntil(game, [&] { return clip("mom1").isAt("teatalk"); });
+    game.tick(10);
+    EXPECT_THAT(level().speech.saying(), Contains("Put it on! I'll get your party ready."));
+    playUntilWish(game, "h_dress1");
+    EXPECT_THAT(level().speech.saying(), ::testing::Not(Contains("Put it on! I'll get your party ready.")));
+}
+
 TEST_F(Level3, TheBottleTheDressOnTheBedAndTheBoxAreNeverCarriedOff) {
     game.tick(10);
     for (const char* thing : {"nailpaint", "beddress", "makeupbox"}) {

@@ -161,7 +161,7 @@ void serves(const Act& act, Art sweet, int putBack) {
     if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
 
     const Point tray = trayInMomsHands(act.frame, putBack);
-    mom.lean(10 * act.ease(1, putBack)).reach(kLeft, tray + Point{-34, 4}).reach(kRight, tray + Point{30, 4});
+    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-32, 4}).reach(kRight, tray + Point{28, 4});
     mom.drawBody();
     act.canvas.draw("kitchen_things/tray", tray);
     const double dropped = act.ease(1, putBack - 1);

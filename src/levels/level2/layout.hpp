@@ -33,7 +33,7 @@ inline constexpr Point kPemmiByThePot{500, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
-inline constexpr Point kMomServes{598, 446};
+inline constexpr Point kMomServes{608, 446};
 inline constexpr Point kMomPours{568, 350};
 inline constexpr Point kMomAtHerTable{280, 392};
 
@@ -43,7 +43,7 @@ inline constexpr Point kPemmiFaceByThePot{500, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{352, 147};
-inline constexpr Point kMomFaceServing{598, 253};
+inline constexpr Point kMomFaceServing{608, 253};
 inline constexpr Point kMomFaceAtHerTable{280, 199};
 
 // Where each can be touched, and where each is set down.
@@ -52,7 +52,7 @@ inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
-inline constexpr Rect kMomServingArea{572, 214, 52, 232};
+inline constexpr Rect kMomServingArea{582, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
@@ -60,7 +60,7 @@ inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
-inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
+inline constexpr Speaker kMomServingSays{.mouth = {608, 268}, .balloon = {500, 176}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -72,11 +72,13 @@ inline constexpr Lying kMagnifier{
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
-inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {50, 68}, .how = {.angle = -80}},
-                                  {170, 414}};
+// The party tray waits flat on the low shelf of Mom's table.
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {76, 52}, .castsShadow = false},
+                                  {294, 362}};
 inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
-inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 424}};
-inline constexpr Point kCrate{34, 454};
+inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 410}};
+// The strawberries, picked in the garden this morning, wait in their crate by the garden door.
+inline constexpr Point kCrate{34, 458};
 inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {198, 188}};
 inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {308, 262}};
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
@@ -84,8 +86,10 @@ inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 5
 // What stands about and is not carried.
 inline constexpr Point kBread{716, 358};
 inline constexpr Point kJam{784, 356};
-inline constexpr Point kSugarCube{582, 296};
-inline constexpr Point kHibiscusByTheStove{572, 282};
+inline constexpr Point kSugarCube{574, 284};
+/// Where the ant stands to nibble, up on top of the cube, clear of Pemmi's head.
+inline constexpr Point kAntAtTheSugar{574, 250};
+inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{638, 376};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{648, 320};
@@ -98,6 +102,9 @@ inline constexpr Point kTipOfBread{590, 325};
 inline constexpr Point kTipOfCakepop{136, 150};
 inline constexpr Point kTipOfCupcake{183, 190};
 inline constexpr Point kTipOfCookies{258, 190};
+
+// Pemmi's first thoughts at the pot rise over the stove, clear of Mom's face at the stove and at her table.
+inline constexpr Point kPemmisBubbleByThePot{476, 184};
 
 inline constexpr Point kOutdoors{-60, 300};
 

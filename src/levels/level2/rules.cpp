@@ -175,7 +175,7 @@ std::vector<GuideSpot> guideSpots() {
         {7, kPemmi1},                        {8, kPemmi2},               {9, kSugar.at},
         {10, kPemmi2},                       {14, kMomFaceAtHerTable + Point{0, 40}},
         {15, kDoorArea.centre()},            {16, kPemmi4},              {17, kStrawberry.at},
-        {18, kWafer.at},                     {19, kSugarCube + Point{14, -6}},
+        {18, kWafer.at},                     {19, kAntAtTheSugar},
         {20, kPemmiFaceAtMomsTable + Point{0, 24}},                      {21, kPemmi4},
         {22, kPemmiFaceAtMomsTable + Point{0, 24}},                      {23, kMomFaceAtHerTable + Point{0, 40}},
         {24, kMomFaceServing + Point{0, 50}}, {25, kPemmi4},             {26, kCakepops.at},

@@ -27,7 +27,7 @@ Action asksForSugar() {
     return Action("momtalk__Dropitintopot_685")
         .at(2, say(kMomAtTheStoveSays, "Put some sugar in the pot."))
         .talk({.from = 4, .to = 20, .passes = 2})
-        .end(29, bubbleAt({347, 224}), mirrorBubble(), ask("h_sugar"), send("pemmi2", "normal"), resetMood(),
+        .end(29, bubbleAt(kPemmisBubbleByThePot), mirrorBubble(), ask("h_sugar"), send("pemmi2", "normal"), resetMood(),
              become("normal"));
 }
 

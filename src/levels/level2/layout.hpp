@@ -71,7 +71,7 @@ inline constexpr Lying kMagnifier{
     {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
 inline constexpr Lying kSpoon{
-    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
+    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};
 // The party tray waits flat on the low shelf of Mom's table.
 inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {76, 52}, .castsShadow = false},
                                   {294, 362}};

@@ -119,12 +119,12 @@ void Step2_Zoppel::buildDoorSide() {
     placeItem("cakepop", kCakepops);
     placeItem("cupcake", kCupcake);
     placeItem("cookies", kCookies);
-    placeItem("spoon", kSpoon);
 
     place("mom3", momAtHerTable());
     place("momtable", scenery("kitchen/moms_table"), kMomsTable);
     place("mombowl", scenery("kitchen_things/mixing_bowl"), kMixingBowl);
     placeItem("tabletray", kTableTray);
+    placeItem("spoon", kSpoon);
     placeItem("hibbiscus", kHibiscus);
     placeCopy("Dsugar", kSugar.item.copy());
     place("sugar", sugarBowl(), kSugar.at);

@@ -105,6 +105,8 @@ inline constexpr Point kTipOfCookies{258, 190};
 
 // Pemmi's first thoughts at the pot rise over the stove, clear of Mom's face at the stove and at her table.
 inline constexpr Point kPemmisBubbleByThePot{476, 184};
+// At Mom's table they rise over the shelf, clear of Mom's words from across the kitchen.
+inline constexpr Point kPemmisBubbleAtMomsTable{292, 168};
 
 inline constexpr Point kOutdoors{-60, 300};
 

@@ -84,7 +84,7 @@ BubbleDef wishes() {
     const Point atTheTable = edgeOf(kPemmiFaceAtTheTable, kStart);
     const Point byThePot = edgeOf(kPemmiFaceByThePot, kPemmisBubbleByThePot);
     const Point byThePotAgain = edgeOf(kPemmiFaceByThePot, {347, 224});
-    const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, {600, 110});
+    const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Point byTheDoor = edgeOf(kPemmiFaceByTheDoor, {350, 125});
     const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, {700, 143});
     return {

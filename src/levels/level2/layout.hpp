@@ -33,7 +33,7 @@ inline constexpr Point kPemmiByThePot{500, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 inline constexpr Point kMomAtTheStove{352, 340};
-inline constexpr Point kMomServes{608, 446};
+inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomPours{568, 350};
 inline constexpr Point kMomAtHerTable{280, 392};
 
@@ -43,7 +43,7 @@ inline constexpr Point kPemmiFaceByThePot{500, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{352, 147};
-inline constexpr Point kMomFaceServing{608, 253};
+inline constexpr Point kMomFaceServing{598, 253};
 inline constexpr Point kMomFaceAtHerTable{280, 199};
 
 // Where each can be touched, and where each is set down.
@@ -52,7 +52,7 @@ inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
-inline constexpr Rect kMomServingArea{582, 214, 52, 232};
+inline constexpr Rect kMomServingArea{572, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
@@ -60,7 +60,7 @@ inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
-inline constexpr Speaker kMomServingSays{.mouth = {608, 268}, .balloon = {500, 176}};
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -107,6 +107,8 @@ inline constexpr Point kTipOfCookies{258, 190};
 inline constexpr Point kPemmisBubbleByThePot{476, 184};
 // At Mom's table they rise over the shelf, clear of Mom's words from across the kitchen.
 inline constexpr Point kPemmisBubbleAtMomsTable{292, 168};
+// Back at the table they rise high, over the words that she and Mom are still saying.
+inline constexpr Point kPemmisBubbleBackAtTheTable{704, 108};
 
 inline constexpr Point kOutdoors{-60, 300};
 

@@ -92,7 +92,7 @@ std::vector<DropRule> drops() {
         {.copy = "Dtabletray", .wish = mom("h_tabletray"), .target = "placetray",
          .then = {pressable("placetray", false), show("tray"), momAsks("h_ready")}},
         {.copy = "Dteapot1", .wish = mom("h_teapot"), .target = "placeteapot",
-         .then = {pressable("placeteapot", false), show("teapot"), bubbleAt({700, 143}), ask("h_sieve")}},
+         .then = {pressable("placeteapot", false), show("teapot"), bubbleAt(kPemmisBubbleBackAtTheTable), ask("h_sieve")}},
         {.copy = "Dsieve", .wish = "h_sieve", .target = kAtTheTable, .then = {send("pemmi1", "dropsieve")}},
         {.copy = "Dtpot", .wish = mom("h_tpot"), .target = "mom1.momhit",
          .then = {send("mom1", "droptea"), send("gas", 2), send("teapot", "blank")}},

@@ -86,7 +86,7 @@ BubbleDef wishes() {
     const Point byThePotAgain = edgeOf(kPemmiFaceByThePot, {347, 224});
     const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Point byTheDoor = edgeOf(kPemmiFaceByTheDoor, {350, 125});
-    const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, {700, 143});
+    const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, kPemmisBubbleBackAtTheTable);
     return {
         .className = "pem_hint_02_828",
         .at = kStart,

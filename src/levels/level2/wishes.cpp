@@ -44,7 +44,7 @@ void theDoor(Canvas& canvas) {
 }
 
 void antWithSugar(Canvas& canvas) {
-    const auto large = canvas.group({.scale = 1.9});
+    const auto large = canvas.group({.scale = 1.3});
     drawAnt(canvas, {0, 4}, canvas.time() / 12.0, true);
 }
 

@@ -131,19 +131,23 @@ void drawAnt(Canvas& canvas, Point at, double step, bool withSugar) {
     }
 }
 
+/// Up on top of the sugar cube, where the ant nibbles.
+constexpr Point kOnTheCube{0, -34};
+
 /// From behind the cube it climbs up on top, then nibbles at the sugar.
 void drawAntComing(Canvas& canvas, int frame) {
     const double up = std::clamp((frame - 1) / 20.0, 0.0, 1.0);
-    const Point onTop = kAntAtTheSugar - kSugarCube;
-    drawAnt(canvas, onTop + Point{0, 22 * (1 - up)}, frame / 6.0, false);
+    drawAnt(canvas, kOnTheCube + Point{0, 22 * (1 - up)}, frame / 6.0, false);
     drawSugarCube(canvas, {}, false);
-    if (frame > 24) sparkles(canvas, onTop + Point{-4, -6}, 14);
+    if (frame > 24) sparkles(canvas, kOnTheCube + Point{-4, -6}, 14);
 }
 
-/// Up on the cube it shoulders a crumb of sugar and marches on the spot.
+/// With a crumb of sugar on its back it hops down off the cube and marches to the end of the counter.
 void drawAntLeaving(Canvas& canvas, int frame) {
     drawSugarCube(canvas, {}, false);
-    drawAnt(canvas, kAntAtTheSugar - kSugarCube + Point{0, -3}, frame / 5.0, true);
+    const double away = std::clamp((frame - 1) / 15.0, 0.0, 1.0);
+    const Point hop{0, -8 * std::sin(3.14159 * away)};
+    drawAnt(canvas, mix(kOnTheCube + Point{0, -3}, kAntAtTheSugar - kSugarCube, away) + hop, frame / 5.0, true);
 }
 
 void drawNameTag(Canvas& canvas, Point offset, std::string_view words) {

@@ -86,9 +86,9 @@ inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 5
 // What stands about and is not carried.
 inline constexpr Point kBread{716, 358};
 inline constexpr Point kJam{784, 356};
-inline constexpr Point kSugarCube{574, 284};
-/// Where the ant stands to nibble, up on top of the cube, clear of Pemmi's head.
-inline constexpr Point kAntAtTheSugar{574, 250};
+inline constexpr Point kSugarCube{570, 284};
+/// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
+inline constexpr Point kAntAtTheSugar{588, 271};
 inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{638, 376};
 inline constexpr Point kMixingBowl{208, 308};

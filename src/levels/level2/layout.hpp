@@ -109,6 +109,8 @@ inline constexpr Point kPemmisBubbleByThePot{476, 184};
 inline constexpr Point kPemmisBubbleAtMomsTable{292, 168};
 // Back at the table they rise high, over the words that she and Mom are still saying.
 inline constexpr Point kPemmisBubbleBackAtTheTable{704, 108};
+// Mom's thought of the pot, back at the stove, floats beside her head and clear of it.
+inline constexpr Point kMomsBubbleBackAtTheStove{450, 126};
 
 inline constexpr Point kOutdoors{-60, 300};
 

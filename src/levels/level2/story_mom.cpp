@@ -90,7 +90,7 @@ Action saysTheTeaIsReady() {
 
 Action goesToTheStove() {
     return Action("grd_725").end(5, silence(SOUND_APPEAR), send("mom1", "normal"), mirrorBubble("mhint"),
-                                 bubbleAt({433, 137}, "mhint"), momAsks("h_tpot"), become("blank"));
+                                 bubbleAt(kMomsBubbleBackAtTheStove, "mhint"), momAsks("h_tpot"), become("blank"));
 }
 
 Action comesBackFromTheStove() {

@@ -111,7 +111,7 @@ BubbleDef wishes() {
 BubbleDef momsWishes() {
     constexpr Point kStart{445, 96};
     const Point atTheStove = edgeOf(kMomFaceAtTheStove, kStart, 34);
-    const Point backAtTheStove = edgeOf(kMomFaceAtTheStove, {433, 137}, 34);
+    const Point backAtTheStove = edgeOf(kMomFaceAtTheStove, kMomsBubbleBackAtTheStove, 34);
     const Point atHerTable = edgeOf(kMomFaceAtHerTable, {423, 110}, 34);
     const Point leavingHerTable = edgeOf(kMomFaceAtHerTable, {177, 160}, 34);
     const Point serving = edgeOf(kMomFaceServing, {290, 160}, 34);

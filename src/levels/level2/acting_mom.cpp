@@ -161,7 +161,8 @@ void serves(const Act& act, Art sweet, int putBack) {
     if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
 
     const Point tray = trayInMomsHands(act.frame, putBack);
-    mom.lean(10 * act.ease(1, putBack)).reach(kLeft, tray + Point{-34, 4}).reach(kRight, tray + Point{30, 4});
+    // She carries it by its near end, and slides it onto the table.
+    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, tray + Point{-12, 6});
     mom.drawBody();
     act.canvas.draw("kitchen_things/tray", tray);
     const double dropped = act.ease(1, putBack - 1);
@@ -191,7 +192,7 @@ void mixes(const Act& act) {
 
 Point trayInMomsHands(int frame, int putBack) {
     const double t = std::clamp((frame - 1.0) / std::max(1, putBack - 2), 0.0, 1.0);
-    return mix(kMomFaceServing + Point{0, 84}, kTray + Point{0, -8}, t * t * (3 - 2 * t));
+    return mix(kMomFaceServing + Point{26, 84}, kTray + Point{0, -8}, t * t * (3 - 2 * t));
 }
 
 void drawCarriedMom(Canvas& canvas) {

@@ -174,7 +174,7 @@ Person lookingDown(const Act& act) {
 }
 
 Person withTheMagnifier(Person her) {
-    return her.lean(8).hand(kRight, {1.15, -0.35}).hold(kRight, kMagnifier.item.art, {.at = {6, -8}, .angle = 40});
+    return her.lean(8).hand(kRight, {1.2, -0.6}).hold(kRight, kMagnifier.item.art, {.at = {6, -8}, .angle = 40});
 }
 
 void looksThroughTheMagnifier(const Act& act) {
@@ -188,7 +188,7 @@ void talksAboutTheAnt(const Act& act) {
 void holdsTheAnt(const Act& act, Mood mood) {
     Person her = byThePot(act).mood(mood).hand(kRight, {0.9, 0.2}, Grip::Open);
     her.draw();
-    drawAnt(act.canvas, her.handAt(kRight) + Point{0, -5}, act.frame / 12.0, true);
+    drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }
 
 void holdsTheStrawberry(const Act& act, Mood mood) {
@@ -224,7 +224,7 @@ void letsTheAntGo(const Act& act) {
     const double down = act.ease(1, 20);
     her.hand(kRight, mix(Point{0.9, 0.1}, Point{1.3, 0.7}, down), Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
-    const Point hand = her.handAt(kRight) + Point{0, -5};
+    const Point hand = her.handAt(kRight) + Point{0, -10};
     const Point away = kMomsTable + Point{-70 + 60 * act.share(22, 55), -6};
     drawAnt(act.canvas, act.frame < 22 ? hand : away, act.frame / 5.0, true);
 }
@@ -338,7 +338,7 @@ void drawCarriedPemmi(Canvas& canvas, int frame) {
     if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", {.at = {0, -6}});
     if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
     her.draw();
-    if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -5}, canvas.time() / 12.0, true);
+    if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, canvas.time() / 12.0, true);
 }
 
 Acting actPemmiAtTheTable() {

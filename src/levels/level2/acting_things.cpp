@@ -114,32 +114,40 @@ void drawSteam(Canvas& canvas, int frame) {
 }
 
 void drawSugarCube(Canvas& canvas, Point at, bool stirred) {
-    canvas.draw("kitchen_things/sugar_cube", {.at = at, .angle = stirred ? 18.0 : 0.0, .scale = stirred ? 0.8 : 1.0});
+    // It stands on the counter by its foot.
+    canvas.draw(
+        "kitchen_things/sugar_cube",
+        {.at = at + Point{0, stirred ? -10.0 : -12.0}, .angle = stirred ? 18.0 : 0.0, .scale = stirred ? 1.4 : 1.6});
 }
 
 void drawAnt(Canvas& canvas, Point at, double step, bool withSugar) {
-    constexpr double kSize = 1.5;
+    // Big enough for a small child to see its legs, and its crumb of sugar held high on its back.
+    constexpr double kSize = 2.4;
     const double legs = std::sin(step * 2 * 3.14159);
     const Point body = at + Point{0, -1.5 * std::abs(legs)};
     canvas.draw("kitchen_things/ant", {.at = body, .angle = 4 * legs, .scale = kSize});
     if (withSugar) {
-        canvas.draw("kitchen_things/sugar_cube", {.at = body + Point{-3, -11}, .angle = 10 * legs, .scale = 0.7});
+        canvas.draw("kitchen_things/sugar_cube", {.at = body + Point{-6, -17}, .angle = 10 * legs, .scale = 1.05});
     }
 }
 
-/// From behind the cube it peeps, then nibbles at the sugar.
+/// Up on top of the sugar cube, where the ant nibbles.
+constexpr Point kOnTheCube{0, -34};
+
+/// From behind the cube it climbs up on top, then nibbles at the sugar.
 void drawAntComing(Canvas& canvas, int frame) {
+    const double up = std::clamp((frame - 1) / 20.0, 0.0, 1.0);
+    drawAnt(canvas, kOnTheCube + Point{0, 22 * (1 - up)}, frame / 6.0, false);
     drawSugarCube(canvas, {}, false);
-    const double out = std::clamp((frame - 1) / 20.0, 0.0, 1.0);
-    drawAnt(canvas, {-12 + 8 * out, 6}, frame / 6.0, false);
-    if (frame > 24) sparkles(canvas, {-6, -4}, 10);
+    if (frame > 24) sparkles(canvas, kOnTheCube + Point{-4, -6}, 14);
 }
 
-/// Off it goes with a crumb of sugar on its back, along the counter.
+/// With a crumb of sugar on its back it hops down off the cube and marches to the end of the counter.
 void drawAntLeaving(Canvas& canvas, int frame) {
     drawSugarCube(canvas, {}, false);
-    const double away = std::clamp((frame - 1) / 24.0, 0.0, 1.0);
-    drawAnt(canvas, {-4 + 26 * away, 6}, frame / 5.0, true);
+    const double away = std::clamp((frame - 1) / 15.0, 0.0, 1.0);
+    const Point hop{0, -8 * std::sin(3.14159 * away)};
+    drawAnt(canvas, mix(kOnTheCube + Point{0, -3}, kAntAtTheSugar - kSugarCube, away) + hop, frame / 5.0, true);
 }
 
 void drawNameTag(Canvas& canvas, Point offset, std::string_view words) {

@@ -71,12 +71,14 @@ inline constexpr Lying kMagnifier{
     {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
 inline constexpr Lying kSpoon{
-    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {190, 352}};
-inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {50, 68}, .how = {.angle = -80}},
-                                  {170, 414}};
+    {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};
+// The party tray waits flat on the low shelf of Mom's table.
+inline constexpr Lying kTableTray{{.art = "kitchen_things/table_tray", .size = {76, 52}, .castsShadow = false},
+                                  {294, 362}};
 inline constexpr Lying kTeapot{{.art = "kitchen_things/teapot", .size = {54, 52}}, {146, 156}};
-inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 424}};
-inline constexpr Point kCrate{34, 454};
+inline constexpr Lying kStrawberry{{.art = "kitchen_things/strawberries", .size = {54, 50}}, {34, 410}};
+// The strawberries, picked in the garden this morning, wait in their crate by the garden door.
+inline constexpr Point kCrate{34, 458};
 inline constexpr Lying kCakepops{{.art = "kitchen_things/cakepops", .size = {50, 56}}, {198, 188}};
 inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 52}}, {308, 262}};
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
@@ -84,8 +86,10 @@ inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 5
 // What stands about and is not carried.
 inline constexpr Point kBread{716, 358};
 inline constexpr Point kJam{784, 356};
-inline constexpr Point kSugarCube{582, 296};
-inline constexpr Point kHibiscusByTheStove{572, 282};
+inline constexpr Point kSugarCube{570, 284};
+/// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
+inline constexpr Point kAntAtTheSugar{588, 271};
+inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{638, 376};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{648, 320};
@@ -98,6 +102,15 @@ inline constexpr Point kTipOfBread{590, 325};
 inline constexpr Point kTipOfCakepop{136, 150};
 inline constexpr Point kTipOfCupcake{183, 190};
 inline constexpr Point kTipOfCookies{258, 190};
+
+// Pemmi's first thoughts at the pot rise over the stove, clear of Mom's face at the stove and at her table.
+inline constexpr Point kPemmisBubbleByThePot{476, 184};
+// At Mom's table they rise over the shelf, clear of Mom's words from across the kitchen.
+inline constexpr Point kPemmisBubbleAtMomsTable{292, 168};
+// Back at the table they rise high, over the words that she and Mom are still saying.
+inline constexpr Point kPemmisBubbleBackAtTheTable{704, 108};
+// Mom's thought of the pot, back at the stove, floats beside her head and clear of it.
+inline constexpr Point kMomsBubbleBackAtTheStove{450, 126};
 
 inline constexpr Point kOutdoors{-60, 300};
 

@@ -119,12 +119,12 @@ void Step2_Zoppel::buildDoorSide() {
     placeItem("cakepop", kCakepops);
     placeItem("cupcake", kCupcake);
     placeItem("cookies", kCookies);
-    placeItem("tabletray", kTableTray);
-    placeItem("spoon", kSpoon);
 
     place("mom3", momAtHerTable());
     place("momtable", scenery("kitchen/moms_table"), kMomsTable);
     place("mombowl", scenery("kitchen_things/mixing_bowl"), kMixingBowl);
+    placeItem("tabletray", kTableTray);
+    placeItem("spoon", kSpoon);
     placeItem("hibbiscus", kHibiscus);
     placeCopy("Dsugar", kSugar.item.copy());
     place("sugar", sugarBowl(), kSugar.at);
@@ -141,7 +141,7 @@ void Step2_Zoppel::buildStoveSide() {
     place("smokeAnim", steam(), kPot);
     place("hibbiscus1", scenery("kitchen_things/hibiscus_cup"), kHibiscusByTheStove);
     place("scube", sugarCube(), kSugarCube);
-    placeArea("pickant", Rect::around(kSugarCube + Point{14, -6}, 60, 56));
+    placeArea("pickant", Rect::around(kAntAtTheSugar, 64, 56));
     place("mom1", momAtTheStove());
     place(kUnnamed, scenery("kitchen/high_chair"), kChairByThePot);
     place("pemmi2", pemmiByThePot());
@@ -187,7 +187,7 @@ void Step2_Zoppel::placeCarriedPeople() {
     const auto mom = [](Canvas& canvas) { drawCarriedMom(canvas); };
     placeCopy("Dbaby", ClipDef("Dbaby", 3).still().look(pemmi).area(Rect::around({}, 90, 130)));
     placeCopy("Dmom", painted(mom).area(Rect::around({}, 80, 220)));
-    placeCopy("Dant", painted([](Canvas& canvas) { drawAnt(canvas, {}, 0, true); }).area(Rect::around({}, 48, 48)));
+    placeCopy("Dant", painted([](Canvas& canvas) { drawAnt(canvas, {}, 0, true); }).area(Rect::around({}, 60, 52)));
     placeCopy("Dtpot", painted([](Canvas& canvas) { drawPot(canvas, {}, "tea"); }).area(Rect::around({}, 70, 52)));
 }
 

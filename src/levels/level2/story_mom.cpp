@@ -27,7 +27,7 @@ Action asksForSugar() {
     return Action("momtalk__Dropitintopot_685")
         .at(2, say(kMomAtTheStoveSays, "Put some sugar in the pot."))
         .talk({.from = 4, .to = 20, .passes = 2})
-        .end(29, bubbleAt({347, 224}), mirrorBubble(), ask("h_sugar"), send("pemmi2", "normal"), resetMood(),
+        .end(29, bubbleAt(kPemmisBubbleByThePot), mirrorBubble(), ask("h_sugar"), send("pemmi2", "normal"), resetMood(),
              become("normal"));
 }
 
@@ -90,7 +90,7 @@ Action saysTheTeaIsReady() {
 
 Action goesToTheStove() {
     return Action("grd_725").end(5, silence(SOUND_APPEAR), send("mom1", "normal"), mirrorBubble("mhint"),
-                                 bubbleAt({433, 137}, "mhint"), momAsks("h_tpot"), become("blank"));
+                                 bubbleAt(kMomsBubbleBackAtTheStove, "mhint"), momAsks("h_tpot"), become("blank"));
 }
 
 Action comesBackFromTheStove() {

@@ -168,7 +168,8 @@ Action clapsForTheAnt() {
 Action saysYesAtMomsTable() {
     return Action("pemtalk__yesmom_copy_639")
         .at(7, sound("sayyes"), say(kPemmiAtMomsTableSays, "Yes, Mom!"))
-        .end(21, silence(SOUND_YES), bubbleAt({600, 110}), ask("h_mompemmi"), resetMood(), become("normal"));
+        .end(21, silence(SOUND_YES), bubbleAt(kPemmisBubbleAtMomsTable), ask("h_mompemmi"), resetMood(),
+             become("normal"));
 }
 
 // At the door.

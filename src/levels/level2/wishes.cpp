@@ -44,7 +44,7 @@ void theDoor(Canvas& canvas) {
 }
 
 void antWithSugar(Canvas& canvas) {
-    const auto large = canvas.group({.scale = 3});
+    const auto large = canvas.group({.scale = 1.3});
     drawAnt(canvas, {0, 4}, canvas.time() / 12.0, true);
 }
 
@@ -82,10 +82,11 @@ void cookieForPemmi(Canvas& canvas) {
 BubbleDef wishes() {
     constexpr Point kStart{610, 150};
     const Point atTheTable = edgeOf(kPemmiFaceAtTheTable, kStart);
-    const Point byThePot = edgeOf(kPemmiFaceByThePot, {347, 224});
-    const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, {600, 110});
+    const Point byThePot = edgeOf(kPemmiFaceByThePot, kPemmisBubbleByThePot);
+    const Point byThePotAgain = edgeOf(kPemmiFaceByThePot, {347, 224});
+    const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Point byTheDoor = edgeOf(kPemmiFaceByTheDoor, {350, 125});
-    const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, {700, 143});
+    const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, kPemmisBubbleBackAtTheTable);
     return {
         .className = "pem_hint_02_828",
         .at = kStart,
@@ -99,8 +100,8 @@ BubbleDef wishes() {
                 {"h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)},
                 {"h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)},
                 {"h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)},
-                {"h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)},
-                {"h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)},
+                {"h_pot", byThePotAgain, errand(thing("kitchen_things/strawberry"), potOnTheStove)},
+                {"h_pemmi3", byThePotAgain, errand(headOf(kPemmi), kitchenTable)},
                 {"h_sieve", backAtTheTable, thing(kSieve.item.art, -12)},
                 {"blank", atTheTable, [](Canvas&) {}},
             },
@@ -110,7 +111,7 @@ BubbleDef wishes() {
 BubbleDef momsWishes() {
     constexpr Point kStart{445, 96};
     const Point atTheStove = edgeOf(kMomFaceAtTheStove, kStart, 34);
-    const Point backAtTheStove = edgeOf(kMomFaceAtTheStove, {433, 137}, 34);
+    const Point backAtTheStove = edgeOf(kMomFaceAtTheStove, kMomsBubbleBackAtTheStove, 34);
     const Point atHerTable = edgeOf(kMomFaceAtHerTable, {423, 110}, 34);
     const Point leavingHerTable = edgeOf(kMomFaceAtHerTable, {177, 160}, 34);
     const Point serving = edgeOf(kMomFaceServing, {290, 160}, 34);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "levels/level2/layout.hpp"
 #include "levels/level2/step2.hpp"
 #include "support/play.hpp"
 
@@ -67,6 +68,38 @@ TEST_F(Level2, IsPlayedFromTheHibiscusToTheThirdTutorialPage) {
     EXPECT_EQ(game.screen().currentFrame(), 3);
     EXPECT_EQ(game.game()->currentLevel, 3);
     EXPECT_EQ(game.game()->totalScore2, 2700 + bonus);
+}
+
+TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
+    struct Face {
+        const char* who;
+        Point at;
+        const char* otherBubble;
+    };
+    // Mom walking between her places is left out: her face is on the way then.
+    const Face faces[] = {
+        {"mom1", level2::kMomFaceAtTheStove, "hint"},     {"mom2", level2::kMomFaceServing, "hint"},
+        {"mom3", level2::kMomFaceAtHerTable, "hint"},     {"pemmi1", level2::kPemmiFaceAtTheTable, "mhint"},
+        {"pemmi2", level2::kPemmiFaceByThePot, "mhint"},  {"pemmi3", level2::kPemmiFaceAtMomsTable, "mhint"},
+        {"pemmi4", level2::kPemmiFaceByTheDoor, "mhint"},
+    };
+    const std::set<std::string_view> walking{"blank", "gogas", "comegas", "smellgood"};
+    std::set<std::string> seen;
+    while (game.level() && !game.game()->levelup) {
+        playOn(game);
+        if (!game.level()) break;
+        for (const Face& face : faces) {
+            const Bubble& bubble = level().bubble(face.otherBubble);
+            if (!bubble.isOpen() || walking.contains(clip(face.who).currentLabel())) continue;
+            const auto box = bubble.bounds();
+            ASSERT_TRUE(box.has_value());
+            seen.insert(std::string(bubble.demand()));
+            EXPECT_FALSE(box->meets(Rect::around(face.at, 52, 64)))
+                << face.otherBubble << " at " << bubble.demand() << " covers " << face.who << " at tick "
+                << game.ticks();
+        }
+    }
+    EXPECT_THAT(seen, IsSupersetOf({"h_sugar", "h_magnifier", "h_ant", "h_mompemmi", "h_pot", "h_hibbiscus"}));
 }
 
 TEST_F(Level2, ServesTheSweetsInEverySequence) {

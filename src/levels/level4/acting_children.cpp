@@ -9,7 +9,7 @@ constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
 /// Where her hand rests on the table, from her seat.
-constexpr Point kOnTheTable{16, 22};
+constexpr Point kOnTheTable{13, 6};
 
 }  // namespace
 

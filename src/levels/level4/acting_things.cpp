@@ -82,14 +82,20 @@ void drawTeaSet(Canvas& canvas, const Clip& teaSet) {
 
     // The spout is on the pot's left: it comes over the cup from the right and tips to the left.
     const double tip = std::sin(std::numbers::pi * (pour - kPourFrames[pouring] + 1) / kPourLength);
-    const Point over = kTeaCups[pouring] + Point{26, -24};
+    const Point over = kTeaCups[pouring] + Point{30, -44};
     const Place pot{.at = mix(kTeapot, over, std::min(1.0, 2 * tip)), .angle = -42 * tip, .scale = 1.15};
     canvas.draw("party_things/teapot", pot);
     if (tip < 0.5) return;
     const Point spout = pot.transform()(Point{-27, -10});
     const Point cup = kTeaCups[pouring] + Point{0, -12};
-    canvas.curve(spout, {spout.x - 2, mix(spout.y, cup.y, 0.5)}, cup, 4.4, Colour{0xc8743a});
-    canvas.ellipse(cup, 4, 1.6, Colour{0xe59a5e});
+    // A full stream, with the light on it, and a splash where it lands.
+    const Point bend{spout.x - 3, mix(spout.y, cup.y, 0.5)};
+    canvas.curve(spout, bend, cup, 8.5, Colour{0xb8652f});
+    canvas.curve(spout + Point{1, 1}, bend + Point{1.5, 0}, cup, 3.2, Colour{0xf0b07a});
+    canvas.ellipse(cup, 7.5, 2.8, Colour{0xc8743a});
+    const double splash = canvas.sway(6);
+    canvas.ellipse(cup + Point{-9, -3 - 2 * splash}, 2, 2, Colour{0xe59a5e});
+    canvas.ellipse(cup + Point{9, -3 + 2 * splash}, 2, 2, Colour{0xe59a5e});
 }
 
 void drawTableAndChairs(Canvas& canvas, bool withChairs) {

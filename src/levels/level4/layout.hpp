@@ -38,12 +38,13 @@ inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
 inline constexpr Point kBell{672, 128};
-inline constexpr Point kDazAtDoor{712, 312};
-inline constexpr Point kVuvuzAtDoor{746, 306};
-inline constexpr Point kDuvAtDoor{776, 300};
+// Side by side, filling the doorway and the floor before it, so that each face is seen whole.
+inline constexpr Point kDazAtDoor{690, 316};
+inline constexpr Point kVuvuzAtDoor{736, 310};
+inline constexpr Point kDuvAtDoor{778, 306};
 /// Those at the door are further off than those at the table.
-inline constexpr double kAtTheDoorScale = 0.74;
-inline constexpr Rect kFriendsAtDoorArea{690, 190, 106, 120};
+inline constexpr double kAtTheDoorScale = 0.72;
+inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 
 // Mom, behind the tea trolley.
 inline constexpr Point kMomStands{160, 392};

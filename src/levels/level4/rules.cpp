@@ -216,7 +216,7 @@ std::vector<GuideSpot> guideSpots() {
     return {
         {2, kCatOnTable + Point{0, -14}}, {3, kCamera},                 {4, kMomArea.centre() + Point{0, 10}},
         {5, kTeddy + Point{0, -8}},       {6, kOnPemmi},                {7, kPemmiAtDoorArea.centre()},
-        {8, {742, 214}},                  {9, {475, 428}},              {10, kPemmiFaceAtDoor + Point{26, 40}},
+        {8, {740, 280}},                    {9, {475, 428}},              {10, kPemmiFaceAtDoor + Point{26, 40}},
         {11, kPemmiAtTableArea.centre()}, {12, kCakePops},              {13, kCookies},
         {14, kDuvFace + Point{0, 36}},    {15, kDazFace + Point{0, 36}}, {16, kVuvuzFace + Point{0, 36}},
         {17, kJuiceTrayWaits},            {18, kTrayPlace},             {19, kBlindfold},

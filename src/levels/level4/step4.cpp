@@ -185,12 +185,14 @@ void Step4_Zoppel::placeCarriedPeople() {
         Person(canvas, kPemmi, {}, kChildScale).wear(kPartyOutfit).dangle().draw();
     };
     const auto friends = [](Canvas& canvas) {
-        Person(canvas, kDaz, {-34, 6}, kChildScale).dangle().draw();
-        Person(canvas, kDuv, {34, 4}, kChildScale).dangle().draw();
-        Person(canvas, kVuvuz, {0, -4}, kChildScale).dangle().draw();
+        // Hand in hand in a row, each face to be seen.
+        constexpr double kScale = 0.76;
+        Person(canvas, kVuvuz, {0, -4}, kScale).dangle().draw();
+        Person(canvas, kDaz, {-48, 4}, kScale).dangle().draw();
+        Person(canvas, kDuv, {48, 2}, kScale).dangle().draw();
     };
     placeCopy("Dbaby", painted(pemmi).area(Rect::around({}, 90, 130)));
-    placeCopy("Dfrnds", painted(friends).area(Rect::around({}, 150, 130)));
+    placeCopy("Dfrnds", painted(friends).area(Rect::around({}, 170, 120)));
 }
 
 void Step4_Zoppel::furtherReactions() {

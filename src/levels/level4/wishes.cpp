@@ -21,6 +21,22 @@ Vignette glassFor(const Drink& drink) {
     return [&drink](Canvas& canvas) { drawGlass(canvas, drink, {0, 20}, 1, 1.3); };
 }
 
+/// "Take this there": the thing on the left, where it goes on the right, side by side and large enough to be made out
+/// at a glance, with the arrow between them.
+Vignette takeTo(Vignette what, Vignette where) {
+    return [what = std::move(what), where = std::move(where)](Canvas& canvas) {
+        {
+            const auto there = canvas.group({.at = {24, 6}, .scale = 0.84});
+            where(canvas);
+        }
+        {
+            const auto here = canvas.group({.at = {-27, 4}, .scale = 0.84});
+            what(canvas);
+        }
+        drawArrow(canvas, {0, -24}, 18);
+    };
+}
+
 /// "Press this": the thing, and a finger on it.
 Vignette press(Vignette what, Point spot = {14, 12}) {
     return [what = std::move(what), spot](Canvas& canvas) {
@@ -77,24 +93,24 @@ BubbleDef wishes() {
             {
                 {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4})},
                 {"h_cakepop", kPemmisHead, cakePop},
-                {"h_pemmi", kPemmisHead, errand(kPemmiHerself, frontDoor)},
+                {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor)},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
-                {"h_allfrnd", kPemmisHeadAtTheDoor, errand(friendsAtTheDoor, partyTable)},
-                {"h_pemmi1", kPemmisHeadAtTheDoor, errand(kPemmiHerself, partyTable)},
+                {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},
+                {"h_pemmi1", kPemmisHeadAtTheDoor, takeTo(kPemmiHerself, partyTable)},
                 {"h_pcookies", kPemmisHead, thing("party_things/cookie")},
-                {"h_juicetray", kPemmisHead, errand(juiceTray, partyTable)},
-                {"h_milk", kPemmisHead, errand(glassFor(kDrinks[0]), headOf(kDuv))},
-                {"h_apple", kPemmisHead, errand(glassFor(kDrinks[1]), headOf(kVuvuz))},
-                {"h_orange", kPemmisHead, errand(glassFor(kDrinks[2]), headOf(kVuvuz))},
-                {"h_strawberry", kPemmisHead, errand(glassFor(kDrinks[3]), headOf(kDaz))},
-                {"h_fold", kPemmisHead, errand(thing("party_things/blindfold"), kPemmiHerself)},
+                {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable)},
+                {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv))},
+                {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz))},
+                {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz))},
+                {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz))},
+                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself)},
                 {"h_radio", kPemmisHead, press(music, {16, 10})},
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10})},
                 {"h_htea", kPemmisHead, teaCup},
-                {"h_princessbag", kPemmisHead, errand(thing("party_things/princess_bag"), partyTable)},
-                {"h_cup1", kPemmisHead, errand(giftCup, headOf(kDuv))},
-                {"h_cup2", kPemmisHead, errand(giftCup, headOf(kVuvuz))},
-                {"h_cup3", kPemmisHead, errand(giftCup, headOf(kDaz))},
+                {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
+                {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv))},
+                {"h_cup2", kPemmisHead, takeTo(giftCup, headOf(kVuvuz))},
+                {"h_cup3", kPemmisHead, takeTo(giftCup, headOf(kDaz))},
             },
     };
 }
@@ -135,7 +151,7 @@ BubbleDef vuvuzsWishes() {
             {
                 {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop")},
                 {"h_fold", kVuvuzsHead, thing("party_things/blindfold")},
-                {"h_cranberry", kVuvuzsHead, errand(glassFor(kDrinks[4]), kPemmiHerself)},
+                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself)},
                 {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup")},
             },
     };
@@ -149,7 +165,7 @@ BubbleDef dazsWishes() {
             {
                 {"h_pcookies1", kDazsHead, thing("party_things/cookie")},
                 {"h_fold", kDazsHead, thing("party_things/blindfold")},
-                {"h_pine", kDazsHead, errand(glassFor(kDrinks[5]), kPemmiHerself)},
+                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself)},
                 {"h_jtea", kDazsHead, thing("party_things/tea_cup")},
             },
     };

@@ -135,7 +135,7 @@ Acting actGuest(const Guest& guest) {
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
         {"thanks", atTable([](const Act& act, Person& her) {
-             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{20, -20}, act.share(8, 22));
+             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
          })},
         // Once she has had her cup, she goes home.
         {"blank",

@@ -176,7 +176,7 @@ Acting actPemmiAtTable() {
 
 Acting actPemmiAtDoor() {
     return standardPoses(atTheDoor) +
-           Acting{{"sayhi", [](const Act& act) { atTheDoor(act).face(faces::kJoyful).wave(kRight).draw(); }}};
+           Acting{{"sayhi", [](const Act& act) { atTheDoor(act).face(faces::kJoyful).wave(kLeft).draw(); }}};
 }
 
 }  // namespace zoppel::level4

@@ -87,7 +87,7 @@ inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {532, 214}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
 inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
 // Apart from each other, so that a guess and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};

@@ -26,11 +26,11 @@ Vignette glassFor(const Drink& drink) {
 Vignette takeTo(Vignette what, Vignette where) {
     return [what = std::move(what), where = std::move(where)](Canvas& canvas) {
         {
-            const auto there = canvas.group({.at = {24, 6}, .scale = 0.84});
+            const auto there = canvas.group({.at = {27, 8}, .scale = 0.8});
             where(canvas);
         }
         {
-            const auto here = canvas.group({.at = {-27, 4}, .scale = 0.84});
+            const auto here = canvas.group({.at = {-28, 4}, .scale = 0.8});
             what(canvas);
         }
         drawArrow(canvas, {0, -24}, 18);

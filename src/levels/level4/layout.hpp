@@ -46,11 +46,11 @@ inline constexpr Point kDuvAtDoor{778, 306};
 inline constexpr double kAtTheDoorScale = 0.72;
 inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 
-// Mom, behind the tea trolley.
-inline constexpr Point kMomStands{160, 392};
-inline constexpr Point kMomFace{160, 199};
-inline constexpr Rect kMomArea{128, 96, 66, 236};
-inline constexpr Point kOffstageLeft{-90, 400};
+// Mom, behind the tea trolley: her feet show between its shelves.
+inline constexpr Point kMomStands{160, 422};
+inline constexpr Point kMomFace{160, 229};
+inline constexpr Rect kMomArea{128, 126, 66, 236};
+inline constexpr Point kOffstageLeft{-90, 422};
 inline constexpr Point kIconButton{262, 168};
 
 // The tea trolley: its top, and its shelf below.
@@ -88,7 +88,7 @@ inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
-inline constexpr Speaker kMomSays{.mouth = {166, 214}, .balloon = {166, 104}};
+inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
 // Apart from each other, so that a guess and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {600, 112}};

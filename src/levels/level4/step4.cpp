@@ -186,13 +186,13 @@ void Step4_Zoppel::placeCarriedPeople() {
     };
     const auto friends = [](Canvas& canvas) {
         // Hand in hand in a row, each face to be seen.
-        constexpr double kScale = 0.76;
+        constexpr double kScale = 0.72;
+        Person(canvas, kDaz, {-60, 4}, kScale).dangle().draw();
+        Person(canvas, kDuv, {60, 2}, kScale).dangle().draw();
         Person(canvas, kVuvuz, {0, -4}, kScale).dangle().draw();
-        Person(canvas, kDaz, {-48, 4}, kScale).dangle().draw();
-        Person(canvas, kDuv, {48, 2}, kScale).dangle().draw();
     };
     placeCopy("Dbaby", painted(pemmi).area(Rect::around({}, 90, 130)));
-    placeCopy("Dfrnds", painted(friends).area(Rect::around({}, 170, 120)));
+    placeCopy("Dfrnds", painted(friends).area(Rect::around({}, 190, 120)));
 }
 
 void Step4_Zoppel::furtherReactions() {

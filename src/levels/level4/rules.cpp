@@ -33,13 +33,13 @@ Cues servedTea(std::string_view who) {
 std::vector<PickRule> picks() {
     return {
         {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,
-         .then = {send("pemmi1", "blank"), pressable("placepemmi2")}},
+         .then = {hush(kPemmiSays), send("pemmi1", "blank"), pressable("placepemmi2")}},
         {.pressed = "pemmihit", .wish = "h_pemmi1", .copy = "Dbaby", .hidesBubble = true,
-         .then = {send("pemmi2", "blank"), pressable("placepemmi1")}},
+         .then = {hush(kPemmiAtDoorSays), send("pemmi2", "blank"), pressable("placepemmi1")}},
         {.pressed = "teapot", .when = [](const Level& level) { return level.clip("teapot").currentFrame() != 1; },
          .copy = "Dtea", .home = "teapot"},
         {.pressed = "allfrnd", .wish = "h_allfrnd", .copy = "Dfrnds",
-         .then = {send("allfrnd", "blank"), moveTo("allfrnd", {-1000, 0})}},
+         .then = {hush(kFriendsAtDoorSay), send("allfrnd", "blank"), moveTo("allfrnd", {-1000, 0})}},
     };
 }
 

@@ -7,8 +7,10 @@
 namespace zoppel::testing {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::Not;
 
 class Level4 : public ::testing::Test {
 protected:
@@ -164,6 +166,23 @@ TEST_F(Level4, TheBellRingsUntilTheDoorIsOpened) {
     EXPECT_EQ(clip("bell").currentFrame(), 1);
     EXPECT_EQ(clip("door").currentFrame(), 2);
     EXPECT_FALSE(game.audio.sounding().contains("BellSound_Zoppel"));
+}
+
+TEST_F(Level4, WhoeverIsCarriedOffTakesTheirWordsAlong) {
+    const auto saying = [&] { return game.level()->speech.saying(); };
+    playUntilWish(game, "h_allfrnd");
+    EXPECT_THAT(saying(), Contains("Hi, Pemmi!"));
+    game.tap("hand.tip");
+    game.tick();
+    ASSERT_TRUE(game.level()->carries("Dfrnds"));
+    EXPECT_THAT(saying(), Not(Contains("Hi, Pemmi!")));
+
+    playUntilWish(game, "h_pemmi1");
+    EXPECT_THAT(saying(), Contains("Hello! Come in!"));
+    game.tap("hand.tip");
+    game.tick();
+    ASSERT_TRUE(game.level()->carries("Dbaby"));
+    EXPECT_THAT(saying(), Not(Contains("Hello! Come in!")));
 }
 
 TEST_F(Level4, IsLostWhenTheClockRunsOut) {

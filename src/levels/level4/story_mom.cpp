@@ -50,7 +50,7 @@ Action momSaysTheyComeSoon() {
 }
 
 Action momGoesOut() {
-    return Action("goingt_04_1359").end(5, silence(SOUND_APPEAR), ask("h_cakepop"), become("blank"));
+    return Action("goingt_04_1359").end(5, silence(SOUND_APPEAR), hush(kMomSays), ask("h_cakepop"), become("blank"));
 }
 
 Action momComesBack() {

@@ -168,8 +168,13 @@ TEST_F(Level4, TheBellRingsUntilTheDoorIsOpened) {
     EXPECT_FALSE(game.audio.sounding().contains("BellSound_Zoppel"));
 }
 
-TEST_F(Level4, WhoeverIsCarriedOffTakesTheirWordsAlong) {
+TEST_F(Level4, WhoeverLeavesOrIsCarriedOffTakesTheirWordsAlong) {
     const auto saying = [&] { return game.level()->speech.saying(); };
+    playUntil(game, [&] { return clip("mom").isAt("goout"); });
+    EXPECT_THAT(saying(), Contains("Very soon! I'll fetch some more things."));
+    playUntilWish(game, "h_cakepop");
+    EXPECT_THAT(saying(), Not(Contains("Very soon! I'll fetch some more things.")));
+
     playUntilWish(game, "h_allfrnd");
     EXPECT_THAT(saying(), Contains("Hi, Pemmi!"));
     game.tap("hand.tip");

@@ -91,6 +91,8 @@ inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
 // Apart from each other, so that a guess and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};
+/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left.
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {500, 184}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {600, 112}};
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {712, 196}};
 inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};

@@ -97,7 +97,7 @@ Action duvLikesTheTea() {
 
 Action duvMustGoHome() {
     return Action("B_talk_it_stimetogohome_1351")
-        .at(3, say(kDuvSays, "Now it's time to go home."))
+        .at(3, say(kDuvSaysGoodbye, "Now it's time to go home."))
         .end(25, send("pemmi1", "surprise"), become("normal"));
 }
 

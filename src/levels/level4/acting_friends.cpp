@@ -43,7 +43,7 @@ Acting actDuv() {
                {"teagood", tellsPemmi(duv, faces::kContent)},
                {"gohome", tellsPemmi(duv, faces::kGlad)},
            };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 Acting actVuvuz() {
     const Guest& vuvuz = kVuvuzAsGuest;
@@ -59,7 +59,7 @@ Acting actVuvuz() {
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
            };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 Acting actDaz() {
     const Guest& daz = kDazAsGuest;
@@ -72,7 +72,7 @@ Acting actDaz() {
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
            };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 Acting actFriendsAtDoor() {
     const auto friends = [](const Act& act, bool waving) {

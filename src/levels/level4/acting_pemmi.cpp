@@ -172,7 +172,7 @@ Acting actPemmiAtTable() {
                {"finalpose", [](const Act& act) { holdsUpHerBalloon(act, false); }},
                {"happy", [](const Act& act) { holdsUpHerBalloon(act, true); }},
            };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 Acting actPemmiAtDoor() {
     return standardPoses(atTheDoor) +

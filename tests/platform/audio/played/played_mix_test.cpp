@@ -9,19 +9,11 @@
 namespace zoppel {
 namespace {
 
-/// The levels that the game has so far; those still to come are passed over.
-const std::vector<int>& builtLevels() {
-    static std::vector<int> levels;
-    if (!levels.empty()) return levels;
-    for (int level = 1; level <= Game::maxLevel; ++level) {
-        try {
-            const HeadlessGame game{{.level = level}};
-            levels.push_back(level);
-        } catch (const std::out_of_range& error) {
-            if (std::string(error.what()) != "no level \"" + std::to_string(level) + "\" in the game") throw;
-        }
-    }
-    return levels;
+/// Every level of the game.
+std::vector<int> levels() {
+    std::vector<int> all;
+    for (int level = 1; level <= Game::maxLevel; ++level) all.push_back(level);
+    return all;
 }
 
 constexpr std::size_t kSecond = 2 * kSampleRate;
@@ -38,8 +30,7 @@ double quietestSecondOf(const std::vector<float>& mix) {
 }
 
 TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
-    ASSERT_FALSE(builtLevels().empty());
-    for (const int level : builtLevels()) {
+    for (const int level : levels()) {
         SCOPED_TRACE("level " + std::to_string(level));
         HeadlessGame game{{.level = level, .mixAudio = true}};
         ASSERT_TRUE(finishLevel(game));
@@ -53,7 +44,7 @@ TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
 }
 
 TEST(PlayedMix, ALevelPlayedByAToddlerNeverClips) {
-    for (const int level : builtLevels()) {
+    for (const int level : levels()) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
             HeadlessGame game{{.seed = seed, .level = level, .mixAudio = true}};
@@ -65,6 +56,21 @@ TEST(PlayedMix, ALevelPlayedByAToddlerNeverClips) {
             EXPECT_LT(peakOf(mixOf(game.audio)), 0.9);
         }
     }
+}
+
+TEST(PlayedMix, AWholeGameFromTheIntroToTheWinScreenNeverClipsNorFallsSilent) {
+    HeadlessGame game{{.mixAudio = true}};
+    // The intro is quiet, as it should be: the music begins with the game. Skipping it leaves it out of the mix.
+    game.skipIntro();
+    ASSERT_EQ(game.ticks(), 0);
+    while (game.screenName() != "YouWin_Zoppel") {
+        ASSERT_NE(game.screenName(), "YouLose_Zoppel");
+        playOn(game);
+    }
+    game.tick(100);
+    const std::vector<float> mix = mixOf(game.audio);
+    EXPECT_LT(peakOf(mix), 0.9) << "the mix clips, or all but clips";
+    EXPECT_GT(quietestSecondOf(mix), -40) << "the music falls silent somewhere";
 }
 
 }  // namespace

@@ -25,11 +25,10 @@ constexpr Picture kPictures[] = {
     {.level = 2, .demand = "h_ant", .press = "pickant"},
     {.level = 2, .demand = "h_pemmi1", .press = "pemmi2.pemmihit"},
 
-    // level 3
     {.level = 3, .demand = "h_tissue", .press = "tissue"},
     {.level = 3, .demand = "h_move", .carrying = "Dtissue", .press = "pemmi2.pemmihit", .rub = true},
 
-    // level 4
+    // In the party the guide points at every step.
 };
 
 /// The score: pressing it takes nothing, and nothing is ever wanted there.

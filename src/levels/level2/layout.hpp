@@ -32,36 +32,43 @@ inline constexpr Point kPemmiAtTheTable{692, 330};
 inline constexpr Point kPemmiByThePot{500, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
-inline constexpr Point kMomAtTheStove{352, 340};
+// At the stove Mom stands a step back beside it, her face above Pemmi's thoughts at the pot and clear of her own.
+inline constexpr Point kMomAtTheStove{340, 326};
 inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomPours{568, 350};
-inline constexpr Point kMomAtHerTable{280, 392};
+// At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
+inline constexpr Point kMomAtHerTable{262, 392};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFaceAtTheTable{692, 257};
 inline constexpr Point kPemmiFaceByThePot{500, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
-inline constexpr Point kMomFaceAtTheStove{352, 147};
+inline constexpr Point kMomFaceAtTheStove{340, 133};
 inline constexpr Point kMomFaceServing{598, 253};
-inline constexpr Point kMomFaceAtHerTable{280, 199};
+inline constexpr Point kMomFaceAtHerTable{262, 199};
 
 // Where each can be touched, and where each is set down.
 inline constexpr Rect kPemmiAtTheTableArea{656, 206, 80, 120};
 inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
-inline constexpr Rect kMomAtTheStoveArea{318, 112, 70, 150};
+inline constexpr Rect kMomAtTheStoveArea{306, 98, 70, 150};
 inline constexpr Rect kMomServingArea{572, 214, 52, 232};
-inline constexpr Rect kMomAtHerTableArea{250, 164, 62, 150};
+inline constexpr Rect kMomAtHerTableArea{232, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
+// Her cheer goes beside her shoulder, under her thought of the sieve.
+inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 300}};
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
-inline constexpr Speaker kMomAtTheStoveSays{.mouth = {352, 162}, .balloon = {250, 112}};
+inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
-inline constexpr Speaker kMomAtHerTableSays{.mouth = {280, 214}, .balloon = {400, 160}};
+// Calling across the kitchen to Pemmi at her table, Mom's words go on her other side, clear of Pemmi's answering
+// thought on its way over.
+inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {700, 200}};
+inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
 inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54, 52}}, {300, 318}};
@@ -103,14 +110,15 @@ inline constexpr Point kTipOfCakepop{136, 150};
 inline constexpr Point kTipOfCupcake{183, 190};
 inline constexpr Point kTipOfCookies{258, 190};
 
-// Pemmi's first thoughts at the pot rise over the stove, clear of Mom's face at the stove and at her table.
-inline constexpr Point kPemmisBubbleByThePot{476, 184};
-// At Mom's table they rise over the shelf, clear of Mom's words from across the kitchen.
-inline constexpr Point kPemmisBubbleAtMomsTable{292, 168};
-// Back at the table they rise high, over the words that she and Mom are still saying.
-inline constexpr Point kPemmisBubbleBackAtTheTable{704, 108};
-// Mom's thought of the pot, back at the stove, floats beside her head and clear of it.
-inline constexpr Point kMomsBubbleBackAtTheStove{450, 126};
+// Where the thoughts float; the room is laid out around them, so that none covers a face.
+// Pemmi's thoughts at the pot float between her and Mom, under Mom's face at the stove and beside it at her table.
+inline constexpr Point kPemmisBubbleByThePot{347, 224};
+// At Mom's table they float high across the kitchen, above Mom's words to her.
+inline constexpr Point kPemmisBubbleAtMomsTable{600, 110};
+// Back at the table they float over her head, above her cheer.
+inline constexpr Point kPemmisBubbleBackAtTheTable{700, 143};
+// Mom's thought of the pot, back at the stove, floats between her head and the pot.
+inline constexpr Point kMomsBubbleBackAtTheStove{433, 137};
 
 inline constexpr Point kOutdoors{-60, 300};
 

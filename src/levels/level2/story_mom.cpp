@@ -56,20 +56,20 @@ Action thinksItOver() {
 
 Action remembers() {
     return Action("momtalk_remember_716")
-        .at(3, say(kMomServingSays, "Oh! I know what the tea needs."))
+        .at(3, say(kMomServingCallsAcross, "Oh! I know what the tea needs."))
         .end(26, become("askpemmi"));
 }
 
 Action asksForAStrawberry() {
     return Action("momtalk_Babybringstrawberry_717")
-        .at(2, say(kMomServingSays, "Pemmi, please bring a strawberry!"))
+        .at(2, say(kMomServingCallsAcross, "Pemmi, please bring a strawberry!"))
         .end(28, send("pemmi3", "sayyes"), become("normal"));
 }
 
 Action praisesTheStrawberry() {
     return Action("momtalk__Dropitintopotcopy_718")
         .at(2, say(kMomServingSays, "Lovely! Drop it into the pot."))
-        .end(36, resetMood(), bubbleAt({347, 224}), ask("h_pot"), become("lookpemmi"));
+        .end(36, resetMood(), bubbleAt(kPemmisBubbleByThePot), ask("h_pot"), become("lookpemmi"));
 }
 
 Action plansTheParty() {

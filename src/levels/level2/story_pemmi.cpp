@@ -43,7 +43,7 @@ Action asksWhichTea() {
 
 Action cheers() {
     return Action("yippeeanimation__750")
-        .at(1, say(kPemmiAtTheTableSays, "Yippee!"))
+        .at(1, say(kPemmiCheersAtTheTable, "Yippee!"))
         .repeat({.to = 5, .passes = 2, .counter = &Step2_Zoppel::yipeeCount}, silence(SOUND_YIPEE), momAsks("h_teapot"),
                 resetMood(), become("normal"));
 }

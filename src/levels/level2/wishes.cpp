@@ -83,7 +83,6 @@ BubbleDef wishes() {
     constexpr Point kStart{610, 150};
     const Point atTheTable = edgeOf(kPemmiFaceAtTheTable, kStart);
     const Point byThePot = edgeOf(kPemmiFaceByThePot, kPemmisBubbleByThePot);
-    const Point byThePotAgain = edgeOf(kPemmiFaceByThePot, {347, 224});
     const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Point byTheDoor = edgeOf(kPemmiFaceByTheDoor, {350, 125});
     const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, kPemmisBubbleBackAtTheTable);
@@ -100,8 +99,8 @@ BubbleDef wishes() {
                 {"h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)},
                 {"h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)},
                 {"h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)},
-                {"h_pot", byThePotAgain, errand(thing("kitchen_things/strawberry"), potOnTheStove)},
-                {"h_pemmi3", byThePotAgain, errand(headOf(kPemmi), kitchenTable)},
+                {"h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)},
+                {"h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)},
                 {"h_sieve", backAtTheTable, thing(kSieve.item.art, -12)},
                 {"blank", atTheTable, [](Canvas&) {}},
             },

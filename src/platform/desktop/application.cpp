@@ -55,6 +55,7 @@ bool Application::setIcon() {
 
 void Application::run() {
     draw();
+    speaker_.open();
     checkingAtlases_.get();
     Pacer pacer(now());
     while (running_) {

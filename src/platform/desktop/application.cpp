@@ -31,30 +31,32 @@ Application::Application(const std::filesystem::path& assets)
       host_(MainClass::launch(stage_)) {
     // Decoded atlases are large and short-lived: their memory should go straight back to the system.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    checkAtlases(artFolder_, art_);
 
-    // The first picture is decoded while the window opens.
-    textures_.prepare(stage_.draw());
+    // The first picture is decoded while the window opens, and the other atlases are looked over meanwhile.
+    textures_.prepare(stage_.draw(), stage_.visibleArea);
+    checkingAtlases_ = std::async(std::launch::async, [this] { checkAtlases(artFolder_, art_); });
     renderer_.emplace(window_.emplace().renderer(), textures_);
     host_.checkOs();
 }
 
-void Application::setIcon() {
+bool Application::setIcon() {
     const Sprite& logo = art_.sprite("hud/logo");
-    const Atlas& atlas = textures_.atlas(logo.atlas);
-    std::vector<std::uint32_t> pixels = loadAtlas(artFolder_, atlas, Alpha::Straight);
+    std::optional<std::vector<std::uint32_t>> pixels = textures_.read(logo);
+    if (!pixels) return false;
+    if (pixels->empty()) return true;
+    const int width = static_cast<int>(logo.source.width);
     const SdlPointer<SDL_Surface> icon(
-        SDL_CreateRGBSurfaceWithFormatFrom(
-            &pixels[static_cast<std::size_t>(logo.source.y * atlas.width + logo.source.x)],
-            static_cast<int>(logo.source.width), static_cast<int>(logo.source.height), 32, atlas.width * 4,
-            SDL_PIXELFORMAT_ARGB8888),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels->data(), width, static_cast<int>(logo.source.height), 32, width * 4,
+                                           SDL_PIXELFORMAT_ARGB8888),
         SDL_FreeSurface);
     if (icon) window_->setIcon(*icon);
+    return true;
 }
 
 void Application::run() {
     draw();
-    setIcon();
+    speaker_.open();
+    checkingAtlases_.get();
     Pacer pacer(now());
     while (running_) {
         bool changed = false;
@@ -74,6 +76,8 @@ void Application::run() {
 void Application::draw() {
     window_->showPointer(stage_.pointerShown, stage_.pointerOverButton());
     renderer_->present(stage_.draw(), stage_.visibleArea);
+    // The icon is cut from its atlas once that is at hand, which is soon after the first picture.
+    if (!iconShown_) iconShown_ = setIcon();
 }
 
 Point Application::onStage(int x, int y) const {
@@ -103,6 +107,9 @@ bool Application::handle(const SDL_Event& event) {
         }
         case SDL_WINDOWEVENT:
             handle(event.window);
+            return true;
+        case SDL_RENDER_TARGETS_RESET:
+            textures_.dropHalved();
             return true;
         case SDL_QUIT:
             exit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "host/main_class.hpp"
@@ -12,7 +13,8 @@ namespace zoppel {
 
 std::filesystem::path assetsBesideTheProgram();
 
-/// The game in a window. It throws, with one line that says why, when it has no display or its assets are unusable.
+/// The game in a window. It throws, with one line that says why, when it has no display or its assets are unusable:
+/// at the latest once its first picture is up.
 class Application final : private Device, private Browser {
 public:
     explicit Application(const std::filesystem::path& assets);
@@ -32,7 +34,8 @@ private:
     void keepAwake() override { SDL_DisableScreenSaver(); }
     bool navigate(std::string_view address, std::string_view window) override;
 
-    void setIcon();
+    /// Returns whether it could.
+    bool setIcon();
     /// Returns whether the picture may have changed.
     bool handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
@@ -46,6 +49,8 @@ private:
     std::optional<Renderer> renderer_;
     Stage stage_;
     MainClass& host_;
+    std::future<void> checkingAtlases_;
+    bool iconShown_ = false;
     bool running_ = true;
 };
 

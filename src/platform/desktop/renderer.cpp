@@ -11,7 +11,7 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 void Renderer::present(const DrawList& list, const Rect& view) {
-    textures_.prepare(list);
+    textures_.prepare(list, view);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -21,21 +21,27 @@ void Renderer::present(const DrawList& list, const Rect& view) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderClear(renderer_);
     for (const Mark& mark : list.marks) {
-        mark.kind == Mark::Kind::Picture ? drawPicture(mark, toPixels) : drawShape(mark, list.pointsOf(mark), toPixels);
+        if (mark.kind == Mark::Kind::Picture) {
+            drawPicture(mark, toPixels, view);
+        } else {
+            drawShape(mark, list.pointsOf(mark), toPixels);
+        }
     }
     mesh_.flush(renderer_, texture_);
     SDL_RenderPresent(renderer_);
+    textures_.keepDecoding();
 }
 
 void Renderer::use(SDL_Texture* texture) {
     if (texture != texture_) mesh_.flush(renderer_, std::exchange(texture_, texture));
 }
 
-void Renderer::drawPicture(const Mark& mark, const Transform& toPixels) {
+void Renderer::drawPicture(const Mark& mark, const Transform& toPixels, const Rect& view) {
+    if (!shows(mark, view)) return;
     const Sprite& sprite = *mark.sprite;
     const Transform transform = toPixels * mark.transform;
     const double texelsToAPixel = sprite.source.width / (sprite.extent.width * transform.scale());
-    use(textures_.get(renderer_, sprite.atlas, texelsToAPixel > kMostTexelsToAPixel));
+    use(textures_.get(sprite.atlas, texelsToAPixel > kMostTexelsToAPixel));
 
     const Atlas& atlas = textures_.atlas(sprite.atlas);
     const Rect source = Transform::of({}, 0, 1.0 / atlas.width, 1.0 / atlas.height).around(sprite.source);

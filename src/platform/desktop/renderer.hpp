@@ -8,17 +8,19 @@ namespace zoppel {
 /// Shows draw lists in a window.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Textures& textures) : renderer_(renderer), textures_(textures) {}
+    Renderer(SDL_Renderer* renderer, Textures& textures) : renderer_(renderer), textures_(textures) {
+        textures_.attach(renderer);
+    }
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
-    ~Renderer() { textures_.clear(); }
+    ~Renderer() { textures_.detach(); }
 
-    /// The `view` of the stage is stretched over the whole window.
+    /// The `view` of the stage is stretched over the whole window; pictures wholly outside it are not drawn.
     void present(const DrawList& list, const Rect& view);
 
 private:
     void use(SDL_Texture* texture);
-    void drawPicture(const Mark& mark, const Transform& toPixels);
+    void drawPicture(const Mark& mark, const Transform& toPixels, const Rect& view);
     void drawShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 
     SDL_Renderer* renderer_;

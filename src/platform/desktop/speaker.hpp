@@ -2,6 +2,7 @@
 
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "game/sound_library.hpp"
 #include "platform/audio/openal_audio.hpp"
@@ -9,16 +10,21 @@
 
 namespace zoppel {
 
-/// The sound device, or silence if there is none. It is opened in the background, since the intro needs no sound.
+/// The sound device, or silence if there is none. It is opened in the background once asked to, since the intro needs
+/// no sound: the first picture need not wait for the sound libraries to load.
 class Speaker final : public Audio {
 public:
-    explicit Speaker(const std::filesystem::path& folder)
-        : opening_(std::async(std::launch::async, [folder] {
-              if (const auto bad = firstBadSoundFile(folder, librarySoundClasses())) {
-                  throw std::runtime_error(bad->string() + " is missing or damaged");
-              }
-              return OpenAlAudio::open(folder);
-          })) {}
+    explicit Speaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    void open() {
+        if (opening_.valid() || device_) return;
+        opening_ = std::async(std::launch::async, [folder = folder_] {
+            if (const auto bad = firstBadSoundFile(folder, librarySoundClasses())) {
+                throw std::runtime_error(bad->string() + " is missing or damaged");
+            }
+            return OpenAlAudio::open(folder);
+        });
+    }
 
     /// Keeps the sounds flowing. Throws when a sound file has turned out to be missing or damaged.
     void update() {
@@ -41,6 +47,7 @@ private:
         return device_.get();
     }
 
+    std::filesystem::path folder_;
     std::future<std::unique_ptr<OpenAlAudio>> opening_;
     std::unique_ptr<OpenAlAudio> device_;
 };

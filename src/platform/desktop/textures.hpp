@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/window.hpp"
@@ -9,34 +10,68 @@
 
 namespace zoppel {
 
-/// The atlases that the scene on show needs. They are decoded side by side, off the main thread.
+/// Whether any of a picture lies within `view`; one that does not need not be drawn.
+bool shows(const Mark& mark, const Rect& view);
+
+/// The atlases that the scene on show needs, decoded off the main thread one at a time: each atlas's pixels are freed
+/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there.
 class Textures {
 public:
     Textures(std::filesystem::path folder, const ArtLibrary& art);
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
-    /// Starts on the atlases that the list needs. When the scene has changed, it first drops all others.
-    void prepare(const DrawList& list);
-    /// Waits for a prepared atlas. A picture that is drawn small looks smoother from the one of half the size.
-    SDL_Texture* get(SDL_Renderer* renderer, int atlas, bool halved);
-    /// Textures must go before their renderer does.
-    void clear() { slots_.clear(); }
+    /// Textures are made with this renderer, and must go before it does.
+    void attach(SDL_Renderer* renderer);
+    void detach();
+
+    /// Learns which atlases the list needs, those of what is in `view` first; when the scene has changed, it first
+    /// drops all others. Starts decoding the most urgent one.
+    void prepare(const DrawList& list, const Rect& view);
+    /// Between pictures: puts an atlas into a texture once it is decoded, and starts on the next that the scene may
+    /// need, such as that of a character who has yet to come in. It never waits.
+    void keepDecoding();
+
+    /// The texture of an atlas, decoded and made now if need be. A picture that is drawn small looks smoother from the
+    /// copy of half the size, which is made from the whole when it is first wanted.
+    SDL_Texture* get(int atlas, bool halved);
+    /// After the renderer has lost what was drawn into its textures.
+    void dropHalved();
+
+    /// A sprite's pixels as 32-bit ARGB, row after row, or nothing yet while its atlas is still to come. A sprite
+    /// larger than a few hundred pixels each way is not read: its pixels are empty.
+    std::optional<std::vector<std::uint32_t>> read(const Sprite& sprite);
 
     [[nodiscard]] const Atlas& atlas(int index) const { return art_.atlases()[static_cast<std::size_t>(index)]; }
 
 private:
-    struct Pixels {
-        std::vector<std::uint32_t> whole;
-        std::vector<std::uint32_t> halved;
+    struct Decoded {
+        int atlas = 0;
+        std::vector<std::uint32_t> pixels;
     };
     struct Slot {
-        std::future<Pixels> decoding;
+        bool wanted = false;  ///< By the scene on show.
+        bool inView = false;
         SdlPointer<SDL_Texture> whole{nullptr, SDL_DestroyTexture};
         SdlPointer<SDL_Texture> halved{nullptr, SDL_DestroyTexture};
     };
 
+    std::vector<std::uint32_t> read(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    SdlPointer<SDL_Texture> halve(SDL_Texture* whole, const Atlas& page);
+    void letGoOfDropped();
+    void startDecoding(int atlas);
+    void decodeNext();
+    /// Waits for the atlas on its way and makes its texture, unless the scene has moved on without it.
+    void finishDecoding();
+
     std::filesystem::path folder_;
     const ArtLibrary& art_;
+    SDL_Renderer* renderer_ = nullptr;
     std::vector<Slot> slots_;
+    SdlPointer<SDL_Texture> piece_{nullptr, SDL_DestroyTexture};
+    SdlPointer<SDL_Texture> speck_{nullptr, SDL_DestroyTexture};
+    std::future<Decoded> decoding_;
+    std::optional<int> asked_;  ///< The atlas of a sprite that was to be read.
     int scene_ = 0;
 };
 

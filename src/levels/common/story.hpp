@@ -51,6 +51,7 @@ struct Loop {
     int to = 1;    ///< The frame that tests the count.
     int passes = 1;
     Counter counter = &Level::talkCount;
+    std::string_view label = "continuetalk";  ///< The label on `from`.
 };
 
 /// The frame scripts of a clip that moves the story on. Frames are the clip's own, counted from 1.
@@ -71,7 +72,7 @@ public:
     /// After the last pass the count is set back, the cues are given, and the clip plays on.
     template <class... Cues>
     Action& talk(const Loop& loop, Cues... cues) {
-        def_.label(loop.from, "continuetalk");
+        def_.label(loop.from, loop.label);
         return passes(loop, {Cue(std::move(cues))...});
     }
     /// The same, but the last pass ends the clip.

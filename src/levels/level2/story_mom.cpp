@@ -50,7 +50,7 @@ Action poursTheTea() {
 
 Action thinksItOver() {
     return Action("waitinganim_715")
-        .talk({.from = 4, .to = 15, .passes = 2, .counter = &Step2_Zoppel::thinkCount})
+        .talk({.from = 4, .to = 15, .passes = 2, .counter = &Step2_Zoppel::thinkCount, .label = "continuethink"})
         .end(19, become("remember"));
 }
 

@@ -254,8 +254,8 @@ ClipDef pemmiByTheDoor() {
         .blank()
         .action("dogcome", letsRazIn())
         .action("dogjump", catchesRaz())
-        .action("dogtalk", scoldsRaz())
         .moodGroup("Expnormaldog", "Exptensedog", "Expsobbingdog")
+        .action("dogtalk", scoldsRaz())
         .action("doggo", letsRazOut())
         .moodGroup("Expnormalsberry", "Exptensesberry", "Expsobbingsberry")
         .acted(actPemmiByTheDoor());

@@ -7,15 +7,25 @@
 
 namespace zoppel {
 
-void hushPemmi(SoundController_Zoppel& sounds, std::optional<SoundId> keeping) {
-    for (const SoundId voice : {SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH}) {
+namespace {
+
+const std::vector<SoundId> kPemmisVoices{SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH};
+
+void hush(SoundController_Zoppel& sounds, const std::vector<SoundId>& voices, std::optional<SoundId> keeping) {
+    for (const SoundId voice : voices) {
         if (voice != keeping) sounds.stopSound(voice);
     }
 }
 
+}  // namespace
+
+void hushPemmi(SoundController_Zoppel& sounds, std::optional<SoundId> keeping) {
+    hush(sounds, kPemmisVoices, keeping);
+}
+
 Role Role::pemmi(std::string_view className) {
     Role role(className);
-    return role.voices({SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH})
+    return role.voices(kPemmisVoices)
         .pose("normal")
         .pose("cry", SOUND_CRY)
         .pose("laugh", SOUND_LAUGH)
@@ -76,10 +86,7 @@ ClipDef Role::acted(const Acting& acting) const {
         if (traits.inReach && !hitName_.empty()) def.child(hitName_, ClipDef().still().area(hitArea_), frame);
         if (voices_.empty()) continue;
         def.at(frame, [voices = voices_, voice = traits.voice](Clip& self) {
-            SoundController_Zoppel& sounds = self.ancestor<Level>()->game.soundController;
-            for (const SoundId other : voices) {
-                if (other != voice) sounds.stopSound(other);
-            }
+            hush(self.ancestor<Level>()->game.soundController, voices, voice);
         });
     }
 

@@ -3,11 +3,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include "autoplay/mischief.hpp"
 #include "autoplay/player.hpp"
+#include "game/sound_library.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -25,14 +25,12 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bug
 namespace zoppel::soak {
 namespace {
 
-constexpr std::array kMusic{"WelcomeSound_Zoppel", "IngameSound1_Zoppel", "IngameSound2_Zoppel", "IngameSound3_Zoppel",
-                            "IngameSound4_Zoppel", "WinSound_Zoppel",     "LoseSound_Zoppel"};
-
 /// Long enough for every effect and voice that a level may rightly leave playing to run out.
 constexpr int kQuietAfterALevel = 150;
 
 bool isMusic(const std::string& sound) {
-    return std::find(kMusic.begin(), kMusic.end(), sound) != kMusic.end();
+    const auto music = musicLibrary();
+    return std::any_of(music.begin(), music.end(), [&](const auto& entry) { return entry.sound == sound; });
 }
 
 std::string with(std::uint32_t seed, const std::string& what) {

@@ -22,9 +22,10 @@ bool holds(const Node& ancestor, const Node* node) {
 }  // namespace
 
 Stage::Stage(const Platform& platform)
-    : art(platform.art),
+    : linkGate_(platform.browser),
+      art(platform.art),
       audio(platform.audio),
-      browser(platform.browser),
+      browser(linkGate_),
       device(platform.device),
       random(platform.seed),
       root_(std::make_unique<Node>(*this)) {}
@@ -43,6 +44,7 @@ void Stage::forget(const Node& node) {
 
 void Stage::tick() {
     ++ticks_;
+    linkGate_.tick();
 
     advancing_.clear();
     walk(*root_, [this](Node& node) {
@@ -142,10 +144,12 @@ bool Stage::keyDown(Key key) {
 }
 
 void Stage::activate() {
+    linkGate_.activate();
     announce({EventType::Activate});
 }
 
 void Stage::deactivate() {
+    linkGate_.deactivate();
     announce({EventType::Deactivate});
 }
 

@@ -27,6 +27,8 @@ struct Platform {
 
 /// The root of the display and the meeting place of game and platform: events go in, a draw list comes out.
 class Stage {
+    LinkGate linkGate_;  // Before `browser`, which it is.
+
 public:
     /// All play happens in here.
     static constexpr Rect kWideArea{0, 0, 800, 480};
@@ -40,6 +42,7 @@ public:
 
     const ArtLibrary& art;
     Audio& audio;
+    /// Opens one link at a time: see `LinkGate`.
     Browser& browser;
     Device& device;
     Random random;

@@ -250,22 +250,53 @@ TEST_F(Screens, TheLoseScreenAsksForAWholeClickOnPlayAgain) {
 }
 
 TEST_F(Screens, TheLogoAndTheCreditsOpenTheirSites) {
+    // Each link waits for the player to come back from the last one, or for a few seconds.
+    const auto comeBack = [&] {
+        game.stage.deactivate();
+        game.stage.activate();
+    };
     game.tap("BtnCredit");
-    for (const char* button : {"btnQVGUrl", "btnWRGUrl", "ourURL", "btnQVGUrl"}) game.tap(button);
+    game.tap("btnQVGUrl");
+    comeBack();
+    game.tap("btnWRGUrl");
+    game.tick(LinkGate::kTicksShut);
+    game.tap("ourURL");
+    game.tap("btnQVGUrl");
     EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kFamilySite, settings::kMakerSite, settings::kFamilySite));
     EXPECT_EQ(game.screenName(), "CreditScreen_Zoppel");
 
     game.happenings.clear();
+    comeBack();
     game.tap("BtnBack");
     game.tap("BtnPlay");
     game.tap("circleLogo.btnLogo");
+    comeBack();
     game.tap("btnStart");
     game.tick();
     game.tap("circleLogo.btnLogo");
-    game.stage.deactivate();
+    comeBack();
     game.tap("circleLogo.btnLogo");
     EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo, settings::kQVGLogo, settings::kQVGLogo));
     EXPECT_EQ(game.screenName(), "PauseScreen_Zoppel");
+}
+
+TEST_F(Screens, TwentyQuickTapsOnTheLogoOpenItsSiteOnce) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    for (int tap = 0; tap < 20; ++tap) {
+        game.tap("circleLogo.btnLogo");
+        game.tick(2);
+    }
+    EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo)) << "the first tap opens it, and only that one";
+
+    // Nor does coming back without having left let another through; time does.
+    game.happenings.clear();
+    game.stage.activate();
+    game.tap("circleLogo.btnLogo");
+    EXPECT_THAT(noted(game, "link"), IsEmpty());
+    game.tick(LinkGate::kTicksShut);
+    game.tap("circleLogo.btnLogo");
+    EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo));
 }
 
 TEST_F(Screens, PemmiLaughsOnTheWelcomeScreenUntilItIsLeft) {

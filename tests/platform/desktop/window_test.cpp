@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "links/settings.hpp"
 #include "platform/headless/headless_game.hpp"
 #include "x_display.hpp"
 
@@ -152,6 +153,42 @@ TEST_F(TheWindow, ThatLosesTheFocusDuringALevelPausesIt) {
     EXPECT_LT(difference(paused, pictureOf(twin)), kSameScene) << "losing the focus did not pause the level";
     EXPECT_GT(difference(paused, level), kOtherScene);
     EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(TheWindow, OpensTheLogosSiteOnceForTwentyQuickClicks) {
+    // The system's way of opening a link, as the program finds it on the PATH, only takes notes here.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zoppel-links-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opened = folder / "opened";
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\necho \"$1\" >> " << opened.string() << "\n";
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    Program game(kProgram, "/", {"ALSOFT_DRIVERS=none", "PATH=" + folder.string() + ":" + (path ? path : "")});
+    const auto window = findWindow("Zoppel", 30s);
+    ASSERT_TRUE(window) << game.errors();
+    const Image opened_window = screenshot(*window);
+    HeadlessGame twin({.screen = {opened_window.width, opened_window.height}});
+    const Image welcome = passTheIntro(*window, twin).second;
+    pressBoth(*window, twin, "BtnPlay", welcome);
+    twin.tick(25);
+    const Image tutorial = waitToShow(*window, twin, 10s);
+
+    // A click where the pointer already is would wait for a move that never comes: each goes a pixel aside.
+    const Point logo = inWindow(twin, "circleLogo.btnLogo", tutorial);
+    const auto began = std::chrono::steady_clock::now();
+    for (int tap = 0; tap < 20; ++tap) click(*window, logo + Point{tap % 2 == 0 ? 1.0 : -1.0, 0});
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    std::this_thread::sleep_for(1500ms);
+    std::ifstream notes(opened);
+    std::vector<std::string> links;
+    for (std::string line; std::getline(notes, line);) links.push_back(line);
+    // Only as the seconds go by may one more open, should the clicks take that long.
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.front(), settings::kQVGLogo);
+    EXPECT_LE(links.size(), 1 + static_cast<std::size_t>(took.count() / 3)) << "in " << took.count() << " s";
+    EXPECT_EQ(game.errors(), "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TheWindow, IsNotOpenedWithoutADisplayAndTheGameSaysSoInOneLine) {

@@ -1,5 +1,6 @@
 #include "runtime/stage.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/clip.hpp"
@@ -95,13 +96,22 @@ Node* Stage::movePointer(Point point) {
     return target;
 }
 
-void Stage::pointerDown(Point point) {
+double Stage::cursorShown() const {
+    constexpr double kTicksToFade = 6;
+    if (pointing_ == Pointer::Mouse || fingerDown_) return 1;
+    return std::clamp(1 - static_cast<double>(ticks_ - fingerLiftedAt_) / kTicksToFade, 0.0, 1.0);
+}
+
+void Stage::pointerDown(Point point, Pointer by) {
+    pointing_ = by;
+    fingerDown_ = by == Pointer::Finger;
     pressed_ = movePointer(point);
     bubble(EventType::Press, pressed_);
     removed_.clear();
 }
 
 void Stage::pointerUp(Point point) {
+    if (std::exchange(fingerDown_, false)) fingerLiftedAt_ = ticks_;
     Node* const target = movePointer(point);
     bubble(EventType::Release, target);
     if (std::exchange(pressed_, nullptr) == target) bubble(EventType::Click, target);
@@ -109,6 +119,7 @@ void Stage::pointerUp(Point point) {
 }
 
 void Stage::pointerMove(Point point) {
+    if (!fingerDown_) pointing_ = Pointer::Mouse;
     bubble(EventType::Move, movePointer(point));
     removed_.clear();
 }

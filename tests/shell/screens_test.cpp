@@ -18,6 +18,16 @@ bool holds(const Node& ancestor, const Node* node) {
     return false;
 }
 
+/// How opaque the hand cursor is drawn now: 0 when it is not drawn at all.
+double cursorDrawn(HeadlessGame& game) {
+    const Sprite& cursor = game.stage.art.sprite("hud/cursor");
+    double most = 0;
+    for (const Mark& mark : game.stage.draw().marks) {
+        if (mark.sprite == &cursor) most = std::max(most, mark.colour.alpha);
+    }
+    return most;
+}
+
 /// A game on its welcome screen.
 class Screens : public ::testing::Test {
 protected:
@@ -278,6 +288,41 @@ TEST_F(Screens, TheLogoAndTheCreditsOpenTheirSites) {
     game.tap("circleLogo.btnLogo");
     EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo, settings::kQVGLogo, settings::kQVGLogo));
     EXPECT_EQ(game.screenName(), "PauseScreen_Zoppel");
+}
+
+TEST_F(Screens, AFingerLeavesNoHandCursorBehindWhileAMouseKeepsOne) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    game.tick();
+    const Clip& hand = game.level()->bighand;
+    const Point bar = game.centreOf("gameBar");  // It takes no press.
+
+    game.down(bar);
+    game.tick();
+    EXPECT_EQ(cursorDrawn(game), 1) << "on the finger while it is down";
+    game.up(bar);
+    game.tick();
+    EXPECT_GT(cursorDrawn(game), 0) << "fading";
+    game.tick(6);
+    EXPECT_EQ(cursorDrawn(game), 0) << "gone where the finger lifted";
+    EXPECT_TRUE(hand.visible) << "for the rules, it is shown as before";
+
+    game.move(bar + Point{20, 0});
+    game.tick();
+    EXPECT_EQ(cursorDrawn(game), 1);
+    game.down(bar);
+    game.up(bar);
+    game.tick(10);
+    EXPECT_EQ(cursorDrawn(game), 1) << "a mouse's hand stays";
+
+    // The pause screen's hand goes the same way.
+    game.stage.deactivate();
+    game.tick();
+    ASSERT_EQ(game.screenName(), "PauseScreen_Zoppel");
+    EXPECT_EQ(cursorDrawn(game), 1);
+    game.tap(bar);
+    game.tick(10);
+    EXPECT_EQ(cursorDrawn(game), 0);
 }
 
 TEST_F(Screens, TwentyQuickTapsOnTheLogoOpenItsSiteOnce) {

@@ -27,8 +27,8 @@ Point readPoint(std::istream& in) {
 
 void carryOut(HeadlessGame& game, const std::string& verb, std::istream& in) {
     if (verb == "down") return game.down(readPoint(in));
-    if (verb == "up") return game.stage.pointerUp(readPoint(in));
-    if (verb == "move") return game.stage.pointerMove(readPoint(in));
+    if (verb == "up") return game.up(readPoint(in));
+    if (verb == "move") return game.move(readPoint(in));
     if (verb == "tick") {
         int ticks = 0;
         read(in, "tick N", ticks);

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_game.hpp"
 
+#include <utility>
+
 #include "platform/headless/picture.hpp"
 #include "runtime/missing.hpp"
 
@@ -33,12 +35,21 @@ void HeadlessGame::tick(int ticks) {
 
 void HeadlessGame::down(Point point) {
     if (const Node* target = stage.nodeAt(point)) note("press", target->name);
-    stage.pointerDown(point);
+    stage.pointerDown(point, std::exchange(movedSincePress_, false) ? Pointer::Mouse : Pointer::Finger);
+}
+
+void HeadlessGame::move(Point point) {
+    if (!stage.fingerDown()) movedSincePress_ = true;
+    stage.pointerMove(point);
+}
+
+void HeadlessGame::up(Point point) {
+    stage.pointerUp(point);
 }
 
 void HeadlessGame::tap(Point point) {
     down(point);
-    stage.pointerUp(point);
+    up(point);
 }
 
 void HeadlessGame::skipIntro() {

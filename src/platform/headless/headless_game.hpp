@@ -33,7 +33,11 @@ public:
     explicit HeadlessGame(const HeadlessOptions& options = {});
 
     void tick(int ticks = 1);
+    /// A press: a finger's, unless the mouse has moved since the last one.
     void down(Point point);
+    /// The mouse, or a finger that is down.
+    void move(Point point);
+    void up(Point point);
     /// Down and up again, as a finger does it: with no move before it.
     void tap(Point point);
     /// Taps the middle of something on the screen.
@@ -68,6 +72,7 @@ private:
 
     Point resolution_;
     Ticks ticks_ = 0;
+    bool movedSincePress_ = false;
 
 public:
     // Made last, and so freed first: they use all of the above.

@@ -42,9 +42,10 @@ EMSCRIPTEN_KEEPALIVE void zoppel_resized(int width, int height) {
     if (game) game->resize(canvas);
 }
 
-/// `action` is 0 for down, 1 for a move and 2 for up; the point is in the canvas's pixels.
-EMSCRIPTEN_KEEPALIVE void zoppel_pointer(int action, double x, double y) {
-    if (game) game->pointer(static_cast<WebGame::PointerAction>(action), {x, y});
+/// `action` is 0 for down, 1 for a move and 2 for up; the point is in the canvas's pixels; `finger` is 1 for a touch
+/// or a pen, 0 for a mouse.
+EMSCRIPTEN_KEEPALIVE void zoppel_pointer(int action, double x, double y, int finger) {
+    if (game) game->pointer(static_cast<WebGame::PointerAction>(action), {x, y}, finger != 0);
 }
 
 /// Returns whether the browser should do what it does for the key.

@@ -258,7 +258,24 @@ test('a link opens beside the game, and leaving the game ends it and its sound',
   // The site itself is not for a test to visit.
   await context.route(/^https:/, (route) => route.fulfill({ contentType: 'text/html', body: '<title>site</title>' }));
   await game.intoLevel('phone-links');
+  // A finger leaves no hand cursor where it lifted; a mouse keeps its hand.
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.describe()).cursor, 0, 'no hand where the finger lifted');
+  await game.page.mouse.move(300, 200);
+  await game.page.waitForTimeout(300);
+  assert.equal((await game.describe()).cursor, 1, 'a mouse has its hand');
+  await game.page.mouse.click(302, 200);
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.describe()).cursor, 1, 'and keeps it after a click');
+
+  // Twenty quick taps open one tab.
   const [tab] = await Promise.all([context.waitForEvent('page'), game.press('circleLogo')]);
+  const state = await game.describe();
+  const [width, height] = await game.page.evaluate(() => [innerWidth, innerHeight]);
+  const [x, y] = state.buttons.circleLogo;
+  for (let tap = 1; tap < 20; tap++) await game.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  await game.page.waitForTimeout(1000);
+  assert.equal(context.pages().length, 2, 'the game and one tab');
   await tab.waitForLoadState();
   assert.match(tab.url(), /^https:\/\//);
   assert.equal((await game.describe()).screen, 'Step1_Zoppel', 'the game stays where it was');

@@ -1,14 +1,29 @@
 #include "platform/headless/headless_game.hpp"
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
+
+#include "game/sound_library.hpp"
+#include "platform/audio/sound_file.hpp"
 
 #include "platform/headless/picture.hpp"
 #include "runtime/missing.hpp"
 
 namespace zoppel {
+namespace {
+
+/// The sound files are looked over once for the whole process, as the pictures are read once.
+Point soundsChecked(Point screen) {
+    static const std::optional<std::filesystem::path> bad = firstBadSoundFile(ZOPPEL_SOUND_DIR, librarySoundClasses());
+    if (bad) throw std::runtime_error(bad->string() + " is missing or damaged");
+    return screen;
+}
+
+}  // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : resolution_(options.screen),
+    : resolution_(soundsChecked(options.screen)),
       audio(ZOPPEL_SOUND_DIR, options.mixAudio),
       stage({.art = bakedArt(), .audio = audio, .browser = *this, .device = *this, .seed = options.seed}),
       host(MainClass::launch(stage)) {

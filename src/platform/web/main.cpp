@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "platform/web/description.hpp"
 #include "platform/web/page_calls.hpp"
@@ -79,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE const char* zoppel_describe() {
 int main() {
     art = readArt();
     if (!art) {
-        zoppel_report("The index of the pictures is damaged.");
+        zoppel_report((std::string(kArtIndex).substr(1) + " is missing or damaged").c_str());
         zoppel_show_trouble();
         return 1;
     }

@@ -40,6 +40,7 @@ void WebSpeaker::check() {
         checked_ = true;
         return;
     }
+    zoppel_report((bad->filename().string() + " is missing or damaged").c_str());
     for (std::size_t i = 0; i < sounds_.size(); ++i) {
         if (soundPath(folder_, sounds_[i]) == *bad) states_[i] = State::Failed;
     }

@@ -222,12 +222,21 @@ TEST_F(TheWindow, IsLeftAtOnceWithOneLineThatNamesAMissingOrDamagedAsset) {
         {"no assets at all", "", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); }},
         {"a scrambled index", "art/art.index",
          [](const std::filesystem::path& file) { std::ofstream(file) << "x 1\n"; }},
+        {"a number of the index changed, which could still be read", "art/art.index",
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             std::string index{std::istreambuf_iterator<char>(bytes), {}};
+             const std::size_t digit = index.find_first_of("123456789", index.find("\nsprite ") + 20);
+             bytes.seekp(static_cast<std::streamoff>(digit));
+             bytes.put(index[digit] == '9' ? '8' : static_cast<char>(index[digit] + 1));
+         }},
         {"an atlas cut short", "art/cast-1.webp", [&](const std::filesystem::path& file) { cut(file, 2000); }},
         {"an atlas scrambled within", "art/cast-1.webp", scramble},
         {"a sound missing", "sound/BellSound_Zoppel.ogg",
          [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
         {"a sound cut short", "sound/IngameSound1_Zoppel.ogg",
          [&](const std::filesystem::path& file) { cut(file, 5000); }},
+        {"a sound changed within", "sound/TalkSound_Zoppel.ogg", scramble},
     };
     for (const Case& test : cases) {
         std::filesystem::remove_all(copy);

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "headless/headless_game.hpp"
 #include "host/main_class.hpp"
 #include "links/settings.hpp"
-#include "platform/headless/headless_game.hpp"
 #include "platform/headless/picture.hpp"
 #include "runtime/stage.hpp"
 

@@ -14,7 +14,8 @@ public:
     /// Puts the host on an empty stage.
     static MainClass& launch(Stage& stage, GameModule module = GameModule::builtIn());
 
-    /// Chooses the visible area by the shape of the screen. A platform calls it again when that shape changes.
+    /// Chooses the area by the shape of the screen, and fits it to the screen. A platform calls it again when the
+    /// screen's size changes.
     void checkOs();
 
     /// The game, once it runs.

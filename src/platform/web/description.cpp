@@ -41,7 +41,8 @@ std::string describe(WebGame& game) {
     out << "{\"pictures\":" << game.picturesShown() << ",\"ended\":" << game.ended() << ",\"screen\":";
     quoted(out, screen.def().name());
     const Rect& view = game.stage().visibleArea;
-    out << ",\"view\":[" << view.width << ',' << view.height << "],\"loading\":" << game.host().loading();
+    out << ",\"view\":[" << view.x << ',' << view.y << ',' << view.width << ',' << view.height
+        << "],\"loading\":" << game.host().loading();
     if (shared) {
         out << ",\"currentLevel\":" << shared->currentLevel << ",\"Paused\":" << shared->Paused
             << ",\"isLevelUp\":" << shared->isLevelUp;

@@ -82,7 +82,7 @@ void Application::draw() {
 
 Point Application::onStage(int x, int y) const {
     const Point window = window_->size();
-    return {x * stage_.visibleArea.width / window.x, y * stage_.visibleArea.height / window.y};
+    return Transform::mapping({0, 0, window.x, window.y}, stage_.visibleArea)({x, y});
 }
 
 bool Application::handle(const SDL_Event& event) {

@@ -80,8 +80,7 @@ void WebGame::paint() {
 }
 
 Point WebGame::onStage(Point at) const {
-    const Rect& view = stage_.visibleArea;
-    return {view.x + at.x * view.width / canvas_.x, view.y + at.y * view.height / canvas_.y};
+    return Transform::mapping({0, 0, canvas_.x, canvas_.y}, stage_.visibleArea)(at);
 }
 
 void WebGame::pointer(PointerAction action, Point at) {

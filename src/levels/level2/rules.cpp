@@ -34,19 +34,20 @@ Cues serve(std::string_view label) {
 std::vector<PickRule> picks() {
     return {
         {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,
-         .then = {send("pemmi1", "blank"), pressable("placepemmi2")}},
+         .then = {hush(kPemmiAtTheTableSays), send("pemmi1", "blank"), pressable("placepemmi2")}},
         {.pressed = "pemmihit", .wish = "h_pemmi1", .copy = "Dbaby", .copyFrame = 2, .hidesBubble = true,
-         .then = {send("pemmi2", "blank"), pressable("placepemmi3")}},
+         .then = {hush(kPemmiByThePotSays), send("pemmi2", "blank"), pressable("placepemmi3")}},
         {.pressed = "pemmihit", .wish = "h_mompemmi", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
-         .then = {send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}), pressable("placepemmi4")}},
+         .then = {hush(kPemmiAtMomsTableSays), send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}),
+                  pressable("placepemmi4")}},
         {.pressed = "pemmihit", .wish = "h_pemmi2", .copy = "Dbaby", .copyFrame = 3, .hidesBubble = true,
-         .then = {send("pemmi4", "blank"), pressable("placepemmi2")}},
+         .then = {hush(kPemmiByTheDoorSays), send("pemmi4", "blank"), pressable("placepemmi2")}},
         {.pressed = "pemmihit", .wish = "h_pemmi3", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
-         .then = {send("pemmi2", "blank"), pressable("placepemmi1")}},
+         .then = {hush(kPemmiByThePotSays), send("pemmi2", "blank"), pressable("placepemmi1")}},
         {.pressed = "momhit", .wish = mom("h_mom"), .copy = "Dmom", .hidesBubble = true,
-         .then = {send("mom1", "blank"), pressable("placemom3")}},
+         .then = {hush(kMomAtTheStoveSays), send("mom1", "blank"), pressable("placemom3")}},
         {.pressed = "momhit", .wish = mom("h_mom1"), .copy = "Dmom", .hidesBubble = true,
-         .then = {send("mom3", "blank"), pressable("placemom2")}},
+         .then = {hush(kMomAtHerTableSays), send("mom3", "blank"), pressable("placemom2")}},
         {.pressed = "pickant", .wish = "h_ant", .copy = "Dant", .then = {send("scube", "blank")}},
         {.pressed = "bowl", .wish = mom("h_tpot"), .copy = "Dtpot", .then = {send("bowl", "blank")}},
     };
@@ -65,7 +66,7 @@ std::vector<DropRule> drops() {
         {.copy = "Dwafer", .wish = "h_wafer", .target = kByThePot,
          .then = {send("pemmi2", "eatwafer"), send("mom1", "think"), momAsks("momthink")}},
         {.copy = "Dmom", .wish = mom("h_mom"), .target = "placemom3",
-         .then = {pressable("placemom3", false), send("mom3", "normal"), bubbleAt({423, 110}, "mhint"),
+         .then = {pressable("placemom3", false), send("mom3", "normal"), bubbleAt(kMomsBubbleAtHerTable, "mhint"),
                   momAsks("h_spoon")}},
         {.copy = "Dspoon", .wish = mom("h_spoon"), .target = "mom3.momhit",
          .then = {send("mom3", "mixing"), hide("mombowl"), hide("momtable"), stirTheSugar()}},
@@ -82,7 +83,7 @@ std::vector<DropRule> drops() {
          .then = {pressable("placepemmi4", false), pemmiIs("pemmi4"), send("pemmi4", "normal"), send("hand", 15)}},
         {.copy = "Dstrawberry", .when = guideAt(25), .target = kByTheDoor,
          .then = {hide("hint"), notWaiting, send("pemmi4", "Expnormalsberry"), resetMood(), send("door", 1),
-                  sound("doorclose"), bubbleAt({350, 125}), ask("h_pemmi2")}},
+                  sound("doorclose"), bubbleAt(kPemmisBubbleByTheDoor), ask("h_pemmi2")}},
         {.copy = "Dbaby", .wish = "h_pemmi2", .target = "placepemmi2",
          .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "Expnormalsberry"), resetMood(),
                   bubbleAt({290, 167}, "mhint"), momAsks("h_strawberry")}},
@@ -108,14 +109,14 @@ std::vector<TapRule> taps() {
     const Condition notAtTheDog = [](const Level& level) { return level.hand.currentFrame() != 16; };
     return {
         {.pressed = "pemmihit", .when = guideAt(16), .target = kByTheDoor,
-         .then = {notWaiting, send("pemmi4", "doggo")}},
+         .then = {notWaiting, hush(kPemmiByTheDoorSays), send("pemmi4", "doggo")}},
         {.pressed = "pemmihit", .wish = "h_pot", .when = notAtTheDog, .target = kByThePot,
          .then = {hide("gas"), hide("flame"), send("bowl", "blank"), send("pemmi2", "dropsberry")}},
         {.pressed = "door", .when = guideAt(15), .target = "door",
          .then = {notWaiting, send("pemmi4", "dogcome"), send("door", 2), sound("dooropen")}},
         {.pressed = "bowl", .wish = mom("h_ready"), .target = "bowl", .then = {send("mom2", "looktea"), send("bowl", 6)}},
         {.pressed = "momhit", .wish = mom("h_asktpot"), .target = "mom2.momhit",
-         .then = {send("mom2", "gogas"), sound("appear")}},
+         .then = {hush(kMomServingSays), send("mom2", "gogas"), sound("appear")}},
     };
 }
 

@@ -167,24 +167,40 @@ std::vector<GuideRule> guide() {
     };
 }
 
+/// The guide's fingertip touches a thing at its lower right, where the hand hides little of it.
+/// A finger pressed there still lies wholly on the thing, so the spot keeps three quarters of a finger inside it.
+constexpr Point nearCorner(Point middle, Point size) {
+    const auto inset = [](double length) { return std::min(14.0, length - 0.75 * kFingerSize); };
+    return middle + Point{size.x / 2 - inset(size.x), size.y / 2 - inset(size.y)};
+}
+
+constexpr Point nearCorner(const Lying& lying) {
+    return nearCorner(lying.at, lying.item.size);
+}
+
+/// And a person at the hip, under the hands that may hold something and clear of the face.
+constexpr Point pemmisHip(Point face) {
+    return face + Point{14, 56};
+}
+
+constexpr Point momsHip(Point face) {
+    return face + Point{14, 90};
+}
+
 std::vector<GuideSpot> guideSpots() {
-    constexpr Point kPemmi1 = kPemmiFaceAtTheTable + Point{0, 20};
-    constexpr Point kPemmi2 = kPemmiFaceByThePot + Point{0, 22};
-    constexpr Point kPemmi4 = kPemmiFaceByTheDoor + Point{0, 24};
     return {
-        {4, kPemmi1},                        {5, kHibiscus.at},          {6, kMomFaceAtTheStove + Point{0, 30}},
-        {7, kPemmi1},                        {8, kPemmi2},               {9, kSugar.at},
-        {10, kPemmi2},                       {14, kMomFaceAtHerTable + Point{0, 40}},
-        {15, kDoorArea.centre()},            {16, kPemmi4},              {17, kStrawberry.at},
-        {18, kWafer.at},                     {19, kAntAtTheSugar},
-        {20, kPemmiFaceAtMomsTable + Point{0, 24}},                      {21, kPemmi4},
-        {22, kPemmiFaceAtMomsTable + Point{0, 24}},                      {23, kMomFaceAtHerTable + Point{0, 40}},
-        {24, kMomFaceServing + Point{0, 50}}, {25, kPemmi4},             {26, kCakepops.at},
-        {27, kCupcake.at},                   {28, kCookies.at},          {29, kMagnifier.at},
-        {30, kPemmi4},                       {31, kSieve.at},            {32, kPot},
-        {33, kMomFaceServing + Point{0, 50}}, {34, kTableTray.at},       {35, kTray},
-        {36, kTray + Point{20, -10}},       {37, kSpoon.at},            {38, kTeapot.at},
-        {39, kTeapotOnTheTable},
+        {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
+        {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},
+        {10, pemmisHip(kPemmiFaceByThePot)},      {14, momsHip(kMomFaceAtHerTable)},     {15, kDoorArea.centre()},
+        {16, pemmisHip(kPemmiFaceByTheDoor)},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
+        {19, nearCorner(kAntAtTheSugar, {64, 56})},                              {20, pemmisHip(kPemmiFaceAtMomsTable)},
+        {21, pemmisHip(kPemmiFaceByTheDoor)},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
+        {24, momsHip(kMomFaceServing)},           {25, pemmisHip(kPemmiFaceByTheDoor)},  {26, nearCorner(kCakepops)},
+        {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
+        {30, pemmisHip(kPemmiFaceByTheDoor)},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
+        {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
+        {36, nearCorner(kTray + Point{20, -10}, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
+        {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},
     };
 }
 

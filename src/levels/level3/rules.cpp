@@ -72,7 +72,8 @@ std::vector<TapRule> taps() {
     };
 }
 
-/// For each wish, what to take; and then, with it in hand, where to bring it. The tissue has a rule of its own.
+/// For each wish, what to take; and then, with it in hand, where to bring it. The tissue has a rule of its own
+/// (the bubble then shows how to rub), and while it is in hand the guide shows where.
 std::vector<GuideRule> guide() {
     return {
         {.wish = "h_nailpaint", .frame = 2},
@@ -86,6 +87,7 @@ std::vector<GuideRule> guide() {
         {.wish = "h_gloves", .frame = 9},       {.carrying = "Dgloves", .wish = "h_gloves", .frame = 5},
         {.wish = "h_earring", .frame = 10},     {.carrying = "Dearring", .wish = "h_earring", .frame = 5},
         {.wish = "h_lipstick", .frame = 11},    {.carrying = "Dlipstick", .wish = "h_lipstick", .frame = 5},
+        {.carrying = "Dtissue", .wish = "h_move", .frame = 22},
         {.wish = "h_makeupbox", .frame = 12},
         {.wish = "h_brush", .frame = 13},       {.carrying = "Dbrush", .wish = "h_brush", .frame = 12},
         {.carrying = "Dbrush", .wish = "h_brush1", .frame = 5},
@@ -99,18 +101,30 @@ std::vector<GuideRule> guide() {
 }
 
 std::vector<GuideSpot> guideSpots() {
-    constexpr Point kPemmi = kPemmiStandingArea.centre() + Point{0, -4};
+    // The fingertip touches the edge of each thing, and the glove lies where it hides neither the thing nor a face.
+    using enum GuideFrom;
     return {
-        {2, kPemmiOnStoolArea.centre() + Point{0, 4}},  {3, kPemmiPlaceArea.centre()},
-        {4, kDressInMomsHand},                          {5, kPemmi},
-        {7, kDogJumpingArea.centre()},                  {8, kBow.at},
-        {9, kGloves.at},                                {10, kEarring.at},
-        {11, kLipstick.at},                             {12, kMakeUpBox},
-        {13, kBrush.at},                                {14, kCookie.at},
-        {15, kCatOnTheBedArea.centre()},                {16, kCatsTiara.at},
-        {17, kShoes.at},                                {18, kWandInMomsHand},
-        {19, kDogByPemmiArea.centre()},                 {20, kDressOnTheFloor},
-        {21, kBedDress},                                {32, kPemmi},
+        {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
+        {3, kPemmiPlaceArea.centre()},
+        {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
+        {5, kPemmiStands + Point{16, -38}, BelowRight},     // Her tummy.
+        {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
+        {8, kBow.at + Point{12, 12}, BelowRight},
+        {9, kGloves.at + Point{12, 12}, BelowRight},
+        {10, kEarring.at + Point{12, 12}, BelowRight},
+        {11, kLipstick.at + Point{12, 12}, BelowRight},
+        {12, kMakeUpBox + Point{12, 12}, BelowRight},
+        {13, kBrush.at + Point{12, 12}, BelowRight},
+        {14, kCookie.at + Point{12, 12}, BelowRight},
+        {15, kCatOnTheBed + Point{-16, 0}, BelowLeft},
+        {16, kCatsTiara.at + Point{12, 12}, BelowRight},
+        {17, kShoes.at + Point{12, -12}, AboveRight},
+        {18, kWandInMomsHand + Point{8, 10}, BelowRight},
+        {19, kDogByPemmi + Point{26, -12}, BelowRight},
+        {20, kDressOnTheFloor + Point{10, -12}, AboveRight},
+        {21, kBedDress + Point{8, 20}, BelowRight},
+        {22, kPemmiFaceStanding + Point{22, 10}, BelowRight},  // Her cheek, to rub.
+        {32, kDressInPemmisHand, BelowRight},
     };
 }
 

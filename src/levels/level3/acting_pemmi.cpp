@@ -54,9 +54,9 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// Up by its hanger, to the side, as big as she is.
+/// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
 Person& withTheDress(Person& her) {
-    return her.hand(kRight, {0.8, -0.45}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.1});
+    return her.hand(kRight, {0.7, -0.95}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.0});
 }
 
 Person holdingTheDress(const Act& act) {

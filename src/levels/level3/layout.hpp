@@ -35,7 +35,7 @@ inline constexpr Rect kMomArea{262, 206, 116, 236};
 inline constexpr Point kDressInMomsHand{288, 350};
 inline constexpr Point kWandInMomsHand{276, 304};
 // The new dress, held up high by its hanger: its hem, where she can be touched to take it from her.
-inline constexpr Point kDressInPemmisHand{470, 412};
+inline constexpr Point kDressInPemmisHand{468, 418};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};

@@ -1,4 +1,5 @@
-// The rules of level 3. Each table is in the order of the story.
+// The rules of level 3. Each table is in the order of the story. Where a wish comes true and the story moves on,
+// the words that led to it go.
 
 #include "levels/common/story.hpp"
 #include "levels/level3/layout.hpp"
@@ -36,13 +37,13 @@ std::vector<DropRule> drops() {
         {.copy = "Dbaby", .wish = "h_pemmi", .target = "placepemmi2",
          .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "angry")}},
         {.copy = "Ddog", .wish = "h_dog1", .target = "placedog3",
-         .then = {pressable("placedog3", false), send("pemmi2", "normal"), resetMood(), send("dog3", "tense"),
-                  send("falldress", 1), ask("h_falldress")}},
+         .then = {pressable("placedog3", false), hush(kPemmiSays), send("pemmi2", "normal"), resetMood(),
+                  send("dog3", "tense"), send("falldress", 1), ask("h_falldress")}},
         {.copy = "Dfalldress", .wish = "h_falldress", .target = "beddress",
          .then = {send("pemmi2", "normal"), show("beddress"), sound("appear"), send("mom1", "comedress")}},
         toHer("Ddress", "h_dress", {send("pemmi2", "lookmomdress"), send("mom1", "teatalk")}),
-        toHer("Ddress", "h_dress1", {send("pemmi2", "dance")}),
-        toHer("Ddog", "h_dog", {sound("doghappy"), send("pemmi2", "pamperdog")}),
+        toHer("Ddress", "h_dress1", {hush(kPemmiAnswersMom), send("pemmi2", "dance")}),
+        toHer("Ddog", "h_dog", {hush(kPemmiSays), sound("doghappy"), send("pemmi2", "pamperdog")}),
         toHer("Dbow", "h_bow", {send("pemmi2", "dropbow")}),
         toHer("Dgloves", "h_gloves", {send("pemmi2", "Expnormalgloves"), resetMood(), ask("h_earring")}),
         toHer("Dearring", "h_earring", {send("pemmi2", "Expnormalearring"), resetMood(), ask("h_lipstick")}),
@@ -53,13 +54,14 @@ std::vector<DropRule> drops() {
         toHer("Dbrush", "h_brush1", {send("pemmi2", "brusher")}),
         toHer("Dnecklase", "h_necklase", {send("pemmi2", "think")}),
         {.copy = "Dcookie", .wish = "h_cookie", .target = "cat2",
-         .then = {send("cat2", "cookie"), send("pemmi2", "Expnormalnecklase"), resetMood(), ask("h_tiera")}},
+         .then = {hush(kPemmiSays), send("cat2", "cookie"), send("pemmi2", "Expnormalnecklase"), resetMood(),
+                  ask("h_tiera")}},
         toHer("Dtiera", "h_tiera", {send("pemmi2", "lookcat1"), resetMood(), sound("catangry"), send("cat2", "angry"),
                                     ask("h_cattiera")}),
         {.copy = "Dtiera1", .wish = "h_cattiera", .target = "cat2",
          .then = {sound("laugh"), sound("catlaugh"), send("pemmi2", "crownlaugh"), send("cat2", "tierahappy")}},
         toHer("Dshoes", "h_shoes", {send("pemmi2", "wearshoes")}),
-        toHer("Dstick", "h_stick", {send("pemmi2", "windAnim"), send("mom1", "normal")}),
+        toHer("Dstick", "h_stick", {hush(kMomSays), send("pemmi2", "windAnim"), send("mom1", "normal")}),
     };
 }
 
@@ -68,7 +70,8 @@ std::vector<TapRule> taps() {
         {.pressed = "pemmihit", .wish = "h_nailpaint", .target = kOnTheStool,
          .then = {hide("nailpaint"), send("pemmi1", "nailpaint")}},
         {.pressed = "makeupbox", .wish = "h_makeupbox", .target = "makeupbox",
-         .then = {send("makeupbox", 2), send("pemmi2", "Expnormalearring"), resetMood(), ask("h_brush")}},
+         .then = {hush(kPemmiSays), send("makeupbox", 2), send("pemmi2", "Expnormalearring"), resetMood(),
+                  ask("h_brush")}},
     };
 }
 

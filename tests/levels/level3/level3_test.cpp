@@ -100,6 +100,19 @@ TEST_F(Level3, WhateverIsCarriedTheGuideShowsWhereItGoes) {
     EXPECT_EQ(carries.size(), 19);
 }
 
+TEST_F(Level3, WordsGoOnceTheWishTheyLedToHasComeTrue) {
+    struct Case {
+        const char* nextWish;
+        const char* words;
+    };
+    for (const Case& line :
+         {Case{"h_falldress", "Raz! You pulled my dress down!"}, Case{"h_bow", "Come here, Raz! Look at me!"},
+          Case{"h_brush", "All clean!"}, Case{"h_tiera", "I know! A cookie for the cat!"}}) {
+        playUntilWish(game, line.nextWish);
+        EXPECT_THAT(level().speech.saying(), ::testing::Not(Contains(line.words))) << line.nextWish;
+    }
+}
+
 TEST_F(Level3, TheBottleTheDressOnTheBedAndTheBoxAreNeverCarriedOff) {
     game.tick(10);
     for (const char* thing : {"nailpaint", "beddress", "makeupbox"}) {

@@ -213,9 +213,8 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
-    if (act.frame > 22) return;
-    act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kLeft).draw();
+    if (act.frame > 25) return;
+    drawMomGoingOut(act.canvas, (act.frame + 5) / 30.0);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "kit/things.hpp"
 #include "levels/common/level_up_panel.hpp"
 #include "levels/common/rules.hpp"
 #include "levels/common/speech.hpp"
 #include "levels/common/step.hpp"
-#include "levels/common/things.hpp"
 #include "runtime/text_field.hpp"
 #include "runtime/tween.hpp"
 

@@ -50,7 +50,8 @@ public:
     Device& device;
     Random random;
 
-    /// The platform stretches this over the whole display.
+    /// What the display shows: the area that the host picks, scaled alike both ways, with more of the stage beside
+    /// it or above and below it. It has the display's shape, and the platform lays it over the whole display.
     Rect visibleArea = kWideArea;
     /// Whether the system pointer shows.
     bool pointerShown = true;

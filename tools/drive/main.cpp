@@ -14,7 +14,7 @@ int main(int argc, char** argv) try {
     std::string screen = "800x480";
     std::string wav;
 
-    CLI::App app("Commands: tick N | down X Y | up X Y | move X Y | back | deactivate | activate | shot FILE | state");
+    CLI::App app("Commands: tick N | [screen] down|up|move X Y | back | deactivate | activate | shot FILE | state");
     app.add_option("--seed", options.seed, "Seed of the game's chance");
     app.add_option("--screen", screen, "The display's resolution, WxH");
     app.add_option("--level", options.level, "Start in this level")->check(CLI::Range(1, zoppel::Game::maxLevel));

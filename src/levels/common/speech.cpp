@@ -63,10 +63,18 @@ void Speech::hush(const Speaker& speaker) {
 
 std::vector<std::string_view> Speech::saying() const {
     std::vector<std::string_view> words;
-    for (const Balloon& balloon : balloons_) {
-        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) words.push_back(balloon.words);
-    }
+    for (const Shown& balloon : shown()) words.push_back(balloon.words);
     return words;
+}
+
+std::vector<Speech::Shown> Speech::shown() const {
+    std::vector<Shown> balloons;
+    for (const Balloon& balloon : balloons_) {
+        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) {
+            balloons.push_back({balloon.words, balloon.box.grown(palette::kOutline), balloon.mouth, balloon.from});
+        }
+    }
+    return balloons;
 }
 
 void Speech::paint(Canvas& canvas) const {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include "headless/headless_game.hpp"
 #include "links/settings.hpp"
-#include "platform/headless/headless_game.hpp"
 #include "x_display.hpp"
 
 namespace zoppel::testing {
@@ -57,16 +57,9 @@ protected:
         return shown;
     }
 
-    /// Where a thing of the twin's screen lies in a window of that size.
-    static Point inWindow(const HeadlessGame& twin, std::string_view path, const Image& window) {
-        const Point centre = twin.centreOf(path);
-        const Rect& area = twin.stage.visibleArea;
-        return {centre.x * window.width / area.width, centre.y * window.height / area.height};
-    }
-
-    /// Presses a thing of the twin's screen, in the window and in the twin.
-    static void pressBoth(const std::string& window, HeadlessGame& twin, std::string_view path, const Image& shown) {
-        click(window, inWindow(twin, path, shown));
+    /// Presses a thing of the twin's screen, in the window and in the twin, which is as large as the window.
+    static void pressBoth(const std::string& window, HeadlessGame& twin, std::string_view path) {
+        click(window, twin.onScreen(twin.centreOf(path)));
         twin.tap(path);
     }
 
@@ -76,7 +69,7 @@ protected:
         twin.tick(10);
         const Image intro = waitToShow(window, twin, 30s);
         EXPECT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
-        pressBoth(window, twin, kStartButton, intro);
+        pressBoth(window, twin, kStartButton);
         twin.tick(25);
         EXPECT_EQ(twin.screenName(), "Welcome_Zoppel");
         return {intro, waitToShow(window, twin, 10s)};
@@ -121,6 +114,21 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     const Image resized = waitToShow(*window, squarer, 10s);
     EXPECT_LT(difference(resized, pictureOf(squarer)), kSameScene) << "the resized window does not fit the stage";
 
+    // A window shaped like a wide phone shows the stage unstretched, with the room going on at both sides, and a
+    // click lands on what is under it there.
+    resize(*window, 1170, 540);
+    HeadlessGame wide({.screen = {1170, 540}});
+    wide.skipIntro();
+    wide.tick(25);
+    wide.stage.keyDown(Key::Back);
+    wide.tick(25);
+    const Image wider = waitToShow(*window, wide, 10s);
+    EXPECT_LT(difference(wider, pictureOf(wide)), kSameScene) << "the wide window does not fit the stage";
+    pressBoth(*window, wide, "exitpopup.btnNo");
+    wide.tick(25);
+    ASSERT_EQ(wide.screenName(), "Welcome_Zoppel");
+    EXPECT_LT(difference(waitToShow(*window, wide, 10s), pictureOf(wide)), kSameScene) << "the click went astray";
+
     // The system asks it to end: it closes in good order.
     game.terminate();
     EXPECT_EQ(game.waitForExit(10s), 0);
@@ -135,11 +143,11 @@ TEST_F(TheWindow, ThatLosesTheFocusDuringALevelPausesIt) {
     HeadlessGame twin({.screen = {opened.width, opened.height}});
     const Image welcome = passTheIntro(*window, twin).second;
 
-    pressBoth(*window, twin, "BtnPlay", welcome);
+    pressBoth(*window, twin, "BtnPlay");
     twin.tick(25);
     ASSERT_EQ(twin.screenName(), "Tutorial_Zoppel");
     const Image tutorial = waitToShow(*window, twin, 10s);
-    pressBoth(*window, twin, "btnStart", tutorial);
+    pressBoth(*window, twin, "btnStart");
     twin.tick(25);
     ASSERT_EQ(twin.screenName(), "Step1_Zoppel");
     const Image level = waitToShow(*window, twin, 10s);
@@ -167,15 +175,15 @@ TEST_F(TheWindow, OpensTheLogosSiteOnceForTwentyQuickClicks) {
     Program game(kProgram, "/", {"ALSOFT_DRIVERS=none", "PATH=" + folder.string() + ":" + (path ? path : "")});
     const auto window = findWindow("Zoppel", 30s);
     ASSERT_TRUE(window) << game.errors();
-    const Image opened_window = screenshot(*window);
-    HeadlessGame twin({.screen = {opened_window.width, opened_window.height}});
-    const Image welcome = passTheIntro(*window, twin).second;
-    pressBoth(*window, twin, "BtnPlay", welcome);
+    const Image shown = screenshot(*window);
+    HeadlessGame twin({.screen = {shown.width, shown.height}});
+    passTheIntro(*window, twin);
+    pressBoth(*window, twin, "BtnPlay");
     twin.tick(25);
-    const Image tutorial = waitToShow(*window, twin, 10s);
+    waitToShow(*window, twin, 10s);
 
     // A click where the pointer already is would wait for a move that never comes: each goes a pixel aside.
-    const Point logo = inWindow(twin, "circleLogo.btnLogo", tutorial);
+    const Point logo = twin.onScreen(twin.centreOf("circleLogo.btnLogo"));
     const auto began = std::chrono::steady_clock::now();
     for (int tap = 0; tap < 20; ++tap) click(*window, logo + Point{tap % 2 == 0 ? 1.0 : -1.0, 0});
     const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);

@@ -57,6 +57,10 @@ public:
     /// The shared state, once the game runs.
     [[nodiscard]] Game* game() const { return host.game() ? &host.game()->game : nullptr; }
     [[nodiscard]] Point centreOf(std::string_view path) const;
+    /// The stage's point under a pixel of the display, as a window or a page finds it.
+    [[nodiscard]] Point onStage(Point pixel) const;
+    /// The display's pixel over a point of the stage.
+    [[nodiscard]] Point onScreen(Point point) const;
 
     /// Oldest first. Whoever reads them may clear them.
     std::vector<Happening> happenings;

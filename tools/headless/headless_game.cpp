@@ -67,6 +67,13 @@ void HeadlessGame::tap(Point point) {
     up(point);
 }
 
+void HeadlessGame::turn(Orientation to) {
+    if (!stage.orientationChanging(to)) return;
+    const bool upright = to == Orientation::Upright || to == Orientation::UpsideDown;
+    if (upright == (resolution_.x > resolution_.y)) resolution_ = {resolution_.y, resolution_.x};
+    host.checkOs();
+}
+
 void HeadlessGame::skipIntro() {
     constexpr std::string_view kStartButton = "bar.bar.start2";
     while (!host.find(kStartButton)) stage.tick();

@@ -42,6 +42,9 @@ public:
     void tap(Point point);
     /// Taps the middle of something on the screen.
     void tap(std::string_view path) { tap(centreOf(path)); }
+    /// The device turns, or tries to: the stage may refuse it. A turn that is let be and holds it upright or upside
+    /// down swaps the sides of the screen, and the game is fitted to it again.
+    void turn(Orientation to);
     /// Sits through the intro and starts the game.
     void skipIntro();
     [[nodiscard]] bool shoot(const std::filesystem::path& png) { return picture().writePng(png); }

@@ -60,11 +60,11 @@ TEST(ArtLibrary, TakesNoIndexThatItsChecksumDisownsNorAPictureOutsideItsAtlas) {
     oneDigit[oneDigit.find("30 40")] = '3' + 1;  // Still a number, and still inside the atlas.
     const std::string cases[] = {
         oneDigit,
-        summed(atlas + "sprite room comb  10 20 -30 40  -7.5 -10 15 20\n"),  // a negative width
-        summed(atlas + "sprite room comb  240 20 30 40  -7.5 -10 15 20\n"),  // past the atlas's right edge
-        summed(atlas + "sprite room comb  10 100 30 40  -7.5 -10 15 20\n"),  // past its bottom
-        summed(atlas + "sprite room comb  -1 20 30 40  -7.5 -10 15 20\n"),   // before its left edge
-        summed(atlas + "sprite room comb  10 20 30 40  -7.5 -10 0 20\n"),    // with no size on the stage
+        summed(atlas + "sprite room comb  10 20 -30 40  -7.5 -10 15 20\n"),   // a negative width
+        summed(atlas + "sprite room comb  240 20 30 40  -7.5 -10 15 20\n"),   // past the atlas's right edge
+        summed(atlas + "sprite room comb  10 100 30 40  -7.5 -10 15 20\n"),   // past its bottom
+        summed(atlas + "sprite room comb  -1 20 30 40  -7.5 -10 15 20\n"),    // before its left edge
+        summed(atlas + "sprite room comb  10 20 30 40  -7.5 -10 0 20\n"),     // with no size on the stage
         summed(atlas + "glyph 48 0.6  250 0 57 73  0.01 -0.73 0.59 0.76\n"),  // a letter outside
         summed("atlas room-1.webp 0 128 1\n"),                                // an atlas of no size
     };

@@ -23,7 +23,7 @@ struct Happening {
 struct HeadlessOptions {
     std::uint32_t seed = 1;
     Point screen{800, 480};
-    int level = 0;  ///< Start in this level, not at the intro.
+    int level = 0;                      ///< Start in this level, not at the intro.
     RecordingAudio::Listener mixAudio;  ///< Takes the sound of each tick; without it nothing is mixed.
 };
 

@@ -8,8 +8,8 @@
 
 #include "autoplay/mischief.hpp"
 #include "autoplay/player.hpp"
-#include "levels/common/level.hpp"
 #include "game/sound_library.hpp"
+#include "levels/common/level.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -41,7 +41,8 @@ Point screenFor(std::uint32_t seed) {
 /// Whatever shows that the game goes on: the screen, the score, the clock.
 std::string whereItStands(const HeadlessGame& game) {
     std::string standing(game.screenName());
-    if (const Level* level = game.level()) standing += " " + std::to_string(level->gameScore()) + " " + level->txtTime.text;
+    if (const Level* level = game.level())
+        standing += " " + std::to_string(level->gameScore()) + " " + level->txtTime.text;
     return standing;
 }
 
@@ -235,7 +236,7 @@ Outcome playGamesInARow(int games) {
             game.tick(25);
             game.happenings.clear();
             return game.screenName() == "Welcome_Zoppel" ? std::nullopt
-                                                          : std::optional<std::string>(std::string(game.screenName()));
+                                                         : std::optional<std::string>(std::string(game.screenName()));
         });
     } catch (const std::exception& error) {
         outcome.fault = std::string("games in a row: ") + error.what();

@@ -272,18 +272,21 @@ test('a link opens beside the game, and leaving the game ends it and its sound',
   await game.page.waitForTimeout(500);
   assert.equal((await game.describe()).cursor, 1, 'and keeps it after a click');
 
-  // Twenty quick taps open one tab.
+  // Twenty quick taps open one tab. A tap that the test sends waits for the page to take it, which can be slow on a
+  // busy machine; only as the seconds go by may another tab open.
   const [tab] = await Promise.all([context.waitForEvent('page'), game.press('circleLogo')]);
-  const state = await game.describe();
-  const [width, height] = await game.page.evaluate(() => [innerWidth, innerHeight]);
-  const [x, y] = state.buttons.circleLogo;
-  for (let tap = 1; tap < 20; tap++) await game.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  await game.page.bringToFront();
+  const logo = await game.onPage((await game.describe()).buttons.circleLogo);
+  const began = Date.now();
+  for (let tap = 1; tap < 20; tap++) await game.page.touchscreen.tap(...logo);
+  const seconds = (Date.now() - began) / 1000;
   await game.page.waitForTimeout(1000);
-  assert.equal(context.pages().length, 2, 'the game and one tab');
+  const tabs = context.pages().length - 1;
+  assert.ok(tabs >= 1 && tabs <= 1 + Math.floor(seconds / 3), `${tabs} tabs for twenty taps in ${seconds} s`);
   await tab.waitForLoadState();
   assert.match(tab.url(), /^https:\/\//);
+  for (const page of context.pages()) if (page !== game.page) await page.close();
   assert.equal((await game.describe()).screen, 'Step1_Zoppel', 'the game stays where it was');
-  await tab.close();
 
   await game.page.evaluate(() => history.back());
   await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');

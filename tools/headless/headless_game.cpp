@@ -14,19 +14,19 @@ namespace zoppel {
 namespace {
 
 /// The sound files are looked over once for the whole process, as the pictures are read once.
-Point soundsChecked(Point screen) {
+void checkSoundFiles() {
     static const std::optional<std::filesystem::path> bad = firstBadSoundFile(ZOPPEL_SOUND_DIR, librarySoundClasses());
     if (bad) throw std::runtime_error(bad->string() + " is missing or damaged");
-    return screen;
 }
 
 }  // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : resolution_(soundsChecked(options.screen)),
+    : resolution_(options.screen),
       audio(ZOPPEL_SOUND_DIR, options.mixAudio),
       stage({.art = bakedArt(), .audio = audio, .browser = *this, .device = *this, .seed = options.seed}),
       host(MainClass::launch(stage)) {
+    checkSoundFiles();
     audio.report = [this](std::string_view what, std::string_view sound) { note(what, sound); };
     if (options.level != 0) enterLevel(options.level);
 }

@@ -13,6 +13,10 @@ namespace zoppel::level2 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 
+/// The kitchen: the wall's butter above the skirting, the tiled floor's sand below.
+inline constexpr Room kKitchen{
+    .sheet = "kitchen", .middle = "room", .wall = Colour{0xfff1d6}, .floor = Colour{0xf1d1a1}, .floorLine = 303};
+
 // The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
 inline constexpr Point kDoor{60, 304};
 inline constexpr Rect kDoorArea{18, 104, 84, 200};

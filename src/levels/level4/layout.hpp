@@ -11,6 +11,10 @@ inline constexpr double kChildScale = 0.85;
 /// The four at the table are a little smaller, so that each has room beside the others.
 inline constexpr double kAtTableScale = 0.8;
 inline constexpr double kGrownUpScale = 0.9;
+
+/// The party room: the wallpaper's rose above the skirting, the floorboards' honey below.
+inline constexpr Room kPartyRoom{
+    .sheet = "party_room", .middle = "room", .wall = Colour{0xfbe3ec}, .floor = Colour{0xeec99a}, .floorLine = 301};
 inline constexpr double kPetScale = 0.8;
 
 // The party table, seen from the front: the children sit behind it, their laps under its cloth.

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "kit/things.hpp"
 #include "levels/common/acting.hpp"
-#include "levels/common/things.hpp"
 #include "runtime/stage.hpp"
 #include "shell/picture_card.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "headless/headless_game.hpp"
 #include "host/main_class.hpp"
 #include "links/settings.hpp"
-#include "platform/headless/headless_game.hpp"
 #include "platform/headless/picture.hpp"
 #include "runtime/stage.hpp"
 
@@ -231,7 +231,8 @@ double differenceInTheArea(const Picture& area, const HeadlessGame& wide) {
             const Point pixel = wide.onScreen({x + 0.5, y + 0.5});
             const std::uint32_t a = area.at(x, y);
             const std::uint32_t b = shown.at(int(pixel.x), int(pixel.y));
-            for (int shift = 0; shift < 24; shift += 8) sum += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
+            for (int shift = 0; shift < 24; shift += 8)
+                sum += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
             count += 3;
         }
     }
@@ -282,8 +283,8 @@ TEST(ScreenFitting, PastTheDrawnRoomLieItsCalmWallAndFloorColoursAndNoBars) {
 
 TEST(ScreenFitting, PressesAtScreenPixelsLandOnWhatIsDrawnThereOnEveryShape) {
     // Through the way a window or a page finds the stage's point under a pixel: the comb, where it shows, is taken.
-    for (const Point screen : {Point{800, 480}, Point{1688, 780}, Point{2340, 1080}, Point{844, 390}, Point{1024, 768},
-                               Point{1000, 800}}) {
+    for (const Point screen :
+         {Point{800, 480}, Point{1688, 780}, Point{2340, 1080}, Point{844, 390}, Point{1024, 768}, Point{1000, 800}}) {
         HeadlessGame game({.screen = screen, .level = 1});
         game.tick(30);
         const Point pixel = game.onScreen(game.centreOf("comb"));

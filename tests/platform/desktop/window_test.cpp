@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 #include "x_display.hpp"
 
 namespace zoppel::testing {

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 
 #include "platform/headless/picture.hpp"
 #include "runtime/missing.hpp"

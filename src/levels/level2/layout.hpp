@@ -141,6 +141,7 @@ inline constexpr Point kMomsThoughtsAtTheStove{235, 88};
 inline constexpr Point kMomsThoughtsAtHerTable{320, 80};
 inline constexpr Point kMomsThoughtsServing{462, 140};
 
-inline constexpr Point kOutdoors{-60, 300};
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOutdoors{-200, 300};
 
 }  // namespace zoppel::level2

@@ -54,7 +54,8 @@ inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 inline constexpr Point kMomStands{160, 422};
 inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
-inline constexpr Point kOffstageLeft{-90, 422};
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOffstageLeft{-230, 422};
 inline constexpr Point kIconButton{262, 168};
 
 // The tea trolley: its top, and its shelf below.

@@ -10,8 +10,9 @@
 namespace zoppel {
 namespace {
 
-[[noreturn]] void unknown(std::string_view level, std::string_view by, const std::string& what) {
-    throw std::out_of_range(std::string(level) + ": " + std::string(by) + " names " + what + ", which does not exist");
+[[noreturn]] void unknown(std::string_view level, std::string_view by, const std::string& what,
+                          std::string_view why = "which does not exist") {
+    throw std::out_of_range(std::string(level) + ": " + std::string(by) + " names " + what + ", " + std::string(why));
 }
 
 std::string quoted(std::string_view name) {
@@ -71,7 +72,7 @@ void Level::require(const Reference& named, const ClipDef& owner, std::string_vi
             if (!soundOfKey(named.what))
                 unknown(level, by, "the sound key " + quoted(named.what) + " (see the catalogue of sounds)");
             if (!among(parameters_.soundKeys, named.what)) {
-                unknown(level, by, "the sound key " + quoted(named.what) + " among the level's sound keys");
+                unknown(level, by, "the sound key " + quoted(named.what), "which is not among the level's sound keys");
             }
             return;
         case Kind::Demand: {

@@ -139,12 +139,22 @@ Person withCoveredSet(Person mom) {
 
 Acting actMomComingAndGoing() {
     return {
-        {"normal", [](const Act& act) { momWalkingIn(act, kFramesAcrossTheRoom).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             Person mom = momWalkingIn(act, kFramesAcrossTheRoom);
+             if (act.level.clip("pemmi1").isAt("sayok")) mom.face(faces::kContent).nodYes();
+             mom.draw();
+         }},
         {"comein", [](const Act& act) { momWalkingIn(act).draw(); }},
         {"cardtalk", momAsksAboutTheCards},
         {"goout", momGoesOut},
         {"momcomeshop", [](const Act& act) { withShopping(momWalkingIn(act)).draw(); }},
-        {"normalbag", [](const Act& act) { withShopping(momWalkingIn(act, 7)).draw(); }},
+        {"normalbag",
+         [](const Act& act) {
+             Person mom = withShopping(momWalkingIn(act, 7));
+             if (act.level.clip("pemmi1").isAt("askmom")) mom.face(faces::kJoyful).lift(2 * std::abs(act.swing(12)));
+             mom.draw();
+         }},
         {"comeset", [](const Act& act) { withCoveredSet(momWalkingIn(act)).draw(); }},
         {"setnormal", [](const Act& act) { withCoveredSet(momWalkingIn(act, 9)).draw(); }},
     };

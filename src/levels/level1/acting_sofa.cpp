@@ -182,7 +182,10 @@ Acting actPemmiOnSofa() {
            Acting{
                {"combing", combs},
                {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
-               {"sayok", [](const Act& act) { facingMom(act).nodYes().explain(kRight).draw(); }},
+               {"sayok",
+                [](const Act& act) {
+                    facingMom(act).face(faces::kJoyful).nodYes().explain(kRight).lift(3 * std::abs(act.swing(10))).draw();
+                }},
                {"think", plansHerCards},
                {"remote", switchesTheTvOn},
                {"tvlaugh", laughsAtTheTv},

@@ -10,16 +10,15 @@ namespace zoppel {
 
 inline constexpr int kFullBar = 100;
 
-/// From where the guide's hand comes to its spot. Left to itself, it comes from below, where it hides no face,
-/// unless the edge of the screen is in its way; a spot on the lower edge of a thing may want it from below anyway,
-/// and one on the upper edge from above, so that the hand hides nothing of the thing.
-enum class Approach { Auto, FromBelow, FromAbove };
+/// Where the guide's glove lies from its fingertip. Of itself it comes from below, unless the edge of the screen
+/// is in its way; a spot names another side where the glove would hide what it points at.
+enum class GuideFrom { Auto, BelowRight, BelowLeft, AboveRight, AboveLeft };
 
 /// A frame of the guide, and the spot that its fingertip touches there.
 struct GuideSpot {
     int frame;
     Point at;
-    Approach from = Approach::Auto;
+    GuideFrom from = GuideFrom::Auto;
 };
 
 /// The pointing hand. Frame 1, like any frame without a spot, shows nothing.

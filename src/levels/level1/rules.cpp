@@ -151,7 +151,7 @@ std::vector<GuideRule> guide() {
 
 std::vector<GuideSpot> guideSpots() {
     // The fingertip touches the edge of what is to be taken, and the hand keeps off it.
-    constexpr Approach kBelow = Approach::FromBelow;
+    constexpr GuideFrom kBelow = GuideFrom::BelowRight;  // All of these lie well left of the edge.
     constexpr Point kPemmi = kPemmiSeat + Point{0, -22};
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
     constexpr Point kPemmiAtWork = kPemmiAtTable + Point{12, -48};

@@ -98,7 +98,6 @@ inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
 inline constexpr Point kAntAtTheSugar{664, 330};
-inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{694, 404};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};

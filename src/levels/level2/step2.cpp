@@ -14,12 +14,17 @@ using namespace level2;
 
 constexpr double kParked = -1000;
 
-/// Frame 1: shut; 2: open, with the garden behind it.
+/// Frame 1: shut; 2: open, with the garden behind it. When it is shut, Pemmi has just pushed it to.
 ClipDef door() {
     const Rect area{kDoorArea.x - kDoor.x, kDoorArea.y - kDoor.y, kDoorArea.width, kDoorArea.height};
+    const auto shut = [](Canvas& canvas, const Clip& door) {
+        const Clip& pemmi = door.ancestor<Clip>()->clip("pemmi4");
+        const bool swinging = pemmi.isAt("Expnormalsberry") && pemmi.ticksOnFrame() < kDoorSwingsShut;
+        canvas.draw(swinging ? Art("kitchen/door_open") : Art("kitchen/door_shut"));
+    };
     return ClipDef("door", 2)
         .still()
-        .picture("kitchen/door_shut", 1)
+        .look(shut, 1)
         .picture("kitchen/door_open", 2)
         .area(area)
         .at(1, takesPresses(true));
@@ -139,7 +144,8 @@ void Step2_Zoppel::buildStoveSide() {
     place("flame", fire(), kFlame);
     place("bowl", pot(), kPot);
     place("smokeAnim", steam(), kPot);
-    place("hibbiscus1", scenery("kitchen_things/hibiscus_cup"), kHibiscusByTheStove);
+    // Once the blossoms are in the pot, Mom puts their jar back where it stood.
+    place("hibbiscus1", painted([](Canvas& canvas) { kHibiscus.item.draw(canvas); }), kHibiscus.at);
     place("mom1", momAtTheStove());
     place(kUnnamed, scenery("kitchen/high_chair"), kChairByThePot);
     place("pemmi2", pemmiByThePot());

@@ -1,6 +1,7 @@
 #include "levels/common/bubble.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "cast/face.hpp"
 #include "cast/palette.hpp"
@@ -68,8 +69,16 @@ void drawArrow(Canvas& canvas, Point at, double degrees) {
 }
 
 void drawTap(Canvas& canvas, Point at) {
+    // A child's bare finger, so that nobody takes it for the guide's white glove in the room.
+    constexpr double kScale = 1.2;
+    constexpr double kDown = 118;  // It points down and to the left, from above on the right.
     const double press = 0.5 + 0.5 * canvas.sway(16);
-    canvas.draw("hud/guide", {.at = at + Point{2, 3} * press, .angle = -32, .scale = 0.5});
+    canvas.ring(at, 4 + 8 * press, 2, palette::kCoral.faded(1 - press));
+    const Point tip = at + polar(4 * (1 - press), kDown + 180);
+    const Point fingertipFromPalm = Point{16, -3} * kScale;
+    const Point palm = tip - polar(std::hypot(fingertipFromPalm.x, fingertipFromPalm.y),
+                                   kDown + std::atan2(fingertipFromPalm.y, fingertipFromPalm.x) * 180 / std::numbers::pi);
+    canvas.draw("pemmi/hand_point", {.at = palm, .angle = kDown, .scale = kScale});
 }
 
 Bubble::Bubble(Stage& theStage, const BubbleDef& def, std::function<void()> opened, bool* ownerWaits)

@@ -5,8 +5,8 @@
 // Along the back wall, from the left: the garden door, the fridge, the dresser with its shelf of sweets, the stove
 // and its side counter, the window and the kitchen table. Mom's little work table stands before the dresser.
 
+#include "kit/things.hpp"
 #include "levels/common/speech.hpp"
-#include "levels/common/things.hpp"
 
 namespace zoppel::level2 {
 

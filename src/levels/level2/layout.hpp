@@ -77,7 +77,7 @@ inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54,
 inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
 inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
 inline constexpr Lying kMagnifier{
-    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = -40}, .castsShadow = false}, {244, 348}};
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {770, 398}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};

@@ -11,6 +11,9 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
+/// Big enough to be seen in her small hand.
+constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
+
 Point momsFace(const Act& act) {
     if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
@@ -119,6 +122,9 @@ void isHappy(const Act& act) {
 
 // On the chair by the pot.
 
+/// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
+constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
+
 Person byThePot(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiByThePot, kChildScale).sit();
 }
@@ -131,20 +137,23 @@ void drawThePot(const Act& act, std::string_view contents) {
 }
 
 /// A little throw of something in her hand, from the chair up and into the pot.
-void tossesIntoThePot(const Act& act, Art what, std::string_view before, std::string_view after) {
+/// `inHand` is where her hand has it when she starts.
+void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand, std::string_view before,
+                      std::string_view after) {
     constexpr int kLetGo = 11;
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
     Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
     her.lean(-8 * act.arch(1, 21));
-    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
-    if (act.frame < kLetGo) her.hold(kLeft, what, {.at = {0, -5}});
+    her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, what, held);
     her.draw();
     if (act.during(kLetGo, kInThePot - 1)) {
         const double flight = act.share(kLetGo, kInThePot);
         const Point from = her.handAt(kLeft) + Point{0, -5};
         const Point to = kPot + Point{4, -12};
-        act.canvas.draw(what, mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)});
+        act.canvas.draw(
+            what, {.at = mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)}, .scale = held.scale});
     }
     if (act.frame >= kInThePot) {
         for (int i = 0; i < 3; ++i) {
@@ -163,7 +172,7 @@ void laughsWithMom(const Act& act) {
 }
 
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", "leaf", "leaf");
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -5}}, {0.5, 0.5}, "leaf", "leaf");
 }
 
 void munchesHerWafer(const Act& act) {
@@ -215,19 +224,23 @@ void holdsTheAnt(const Act& act, Mood mood) {
 
 void holdsTheStrawberry(const Act& act, Mood mood) {
     Person her = byThePot(act).mood(mood);
-    her.hand(kLeft, {0.95, -0.15 + 0.05 * act.swing(30)}).hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}});
+    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     her.draw();
 }
 
 void showsMomTheStrawberry(const Act& act) {
     Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
     if (act.during(7, 24)) her.talk();
-    her.hand(kLeft, act.path({{1, {0.6, 0.4}}, {6, {1.3, -0.3}}, {26, {1.3, -0.3}}, {30, {0.6, 0.4}}}));
-    her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+    her.hand(
+        kLeft,
+        act.path({{1, kHoldingUpTheStrawberry}, {6, {1.2, -0.6}}, {26, {1.2, -0.6}}, {30, kHoldingUpTheStrawberry}}));
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand).draw();
 }
 
 void dropsInTheStrawberry(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/strawberry", "leaf", "strawberry");
+    tossesIntoThePot(act, "kitchen_things/strawberry", kStrawberryInHand, kHoldingUpTheStrawberry, "leaf",
+                     "strawberry");
 }
 
 void saysYes(const Act& act, Person her, Point toward, Side hand) {
@@ -364,12 +377,8 @@ void letsRazOut(const Act& act) {
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
     her.hand(kRight, {0.95, -0.15 + 0.05 * act.swing(30)});
-    her.hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}});
-    if (act.frame < kDoorSwingsShut + 4) {
-        her.lookAt(kDoor + Point{0, -120})
-            .reach(kLeft, mix(kDoor + Point{30, -110}, kDoor + Point{20, -100}, act.share(1, kDoorSwingsShut)),
-                   Grip::Open);
-    }
+    her.hold(kRight, "kitchen_things/strawberry", kStrawberryInHand);
+    if (act.frame < kDoorSwingsShut + 4) her.lookAt(kDoor + Point{0, -100});
     her.draw();
 }
 
@@ -396,7 +405,7 @@ void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
 void drawCarriedPemmi(Canvas& canvas, int frame) {
     Person her(canvas, kPemmi, {}, kChildScale);
     her.dangle().face(faces::kGlad);
-    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", {.at = {0, -6}});
+    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", kStrawberryInHand);
     if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
     her.draw();
     if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, canvas.time() / 12.0, true);

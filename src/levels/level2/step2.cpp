@@ -14,13 +14,19 @@ using namespace level2;
 
 constexpr double kParked = -1000;
 
-/// Frame 1: shut; 2: open, with the garden behind it. When it is shut, Pemmi has just pushed it to.
+/// Frame 1: shut; 2: open, with the garden behind it. Shut just as Pemmi has her strawberry, it swings to on its
+/// hinge before her eyes.
 ClipDef door() {
     const Rect area{kDoorArea.x - kDoor.x, kDoorArea.y - kDoor.y, kDoorArea.width, kDoorArea.height};
     const auto shut = [](Canvas& canvas, const Clip& door) {
         const Clip& pemmi = door.ancestor<Clip>()->clip("pemmi4");
-        const bool swinging = pemmi.isAt("Expnormalsberry") && pemmi.ticksOnFrame() < kDoorSwingsShut;
-        canvas.draw(swinging ? Art("kitchen/door_open") : Art("kitchen/door_shut"));
+        const double swung =
+            pemmi.isAt("Expnormalsberry") ? std::min(1.0, pemmi.ticksOnFrame() / double(kDoorSwingsShut)) : 1;
+        if (swung < 0.3) return canvas.draw("kitchen/door_open");
+        // Seen edge on at first, it widens about the hinge at its left until it fills the frame.
+        const double width = swung * swung * (3 - 2 * swung);
+        canvas.draw("kitchen/door_shut",
+                    {.at = {-(1 - width) * kDoorArea.width / 2, 0}, .scale = width, .stretch = 1 / width});
     };
     return ClipDef("door", 2)
         .still()

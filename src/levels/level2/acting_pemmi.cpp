@@ -196,7 +196,7 @@ void isStartled(const Act& act) {
     drawAntPeeping(act);
     Person her = byThePot(act).lean(8 * act.arch(1, 9)).lift(5 * act.arch(1, 5)).lookAt(kSugarCube).gasp();
     her.pointAt(kRight, kSugarCube).draw();
-    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{-54, -26});
+    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{58, -62});
 }
 
 Person lookingDown(const Act& act) {
@@ -217,7 +217,7 @@ void talksAboutTheAnt(const Act& act) {
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
-    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, 0.2}, Grip::Open);
+    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, -0.2}, Grip::Open);
     her.draw();
     drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }

@@ -63,7 +63,8 @@ inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = 
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
-inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
+// By the door her words go just above her, over the floor and clear of the fridge's sweets.
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 // Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
 inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};

@@ -190,21 +190,50 @@ void watchesPemmi(const Act& act) {
     mom.draw();
 }
 
-void serves(const Act& act, Art sweet, int putBack) {
+/// How she stands back once a sweet is on the tray: each another way.
+enum class Served { Proudly, Clapping, TaDa };
+
+void serves(const Act& act, Art sweet, int putBack, Served after) {
     drawKnobs(act.canvas, false);
     drawPemmiWatching(act.canvas, act.level, kTray);
     drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
     Person mom = serving(act).lookAt(kTray).face(faces::kContent);
-    if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
+    if (act.frame >= putBack) {
+        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable);
+        if (after == Served::Proudly) mom.handsOnHips();
+        if (after == Served::Clapping) mom.clap();
+        if (after == Served::TaDa) mom.hands({0.6, -0.2}, Grip::Open);
+        return mom.draw();
+    }
 
     const Point tray = trayInMomsHands(act.frame, putBack);
-    // She carries it by its near end, and slides it onto the table.
-    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, tray + Point{-12, 6});
+    // One hand carries the tray by its near end and slides it onto the table; the other sets the sweet on it.
+    const Point onTray = tray + Point{0, -12};
+    const Point sweetAt = mix(kMomFaceServing + Point{30, 50}, onTray, act.ease(1, putBack - 1));
+    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, sweetAt + Point{0, 10});
     mom.drawBody();
     act.canvas.draw("kitchen_things/tray", tray);
-    const double dropped = act.ease(1, putBack - 1);
-    act.canvas.draw(sweet, mix(kMomFaceServing + Point{30, 50}, tray + Point{0, -12}, dropped));
+    act.canvas.draw(sweet, sweetAt);
     mom.drawArms();
+}
+
+/// Mom listens to Pemmi, nodding now and then.
+void listens(const Act& act) {
+    Person mom = serving(act).face(faces::kGlad).tilt(4 * act.swing(36));
+    if (act.frame % 30 < 10) mom.nodYes();
+    mom.draw();
+}
+
+/// At the stove she turns to Pemmi whenever Pemmi has something to show or to say.
+void standsAtTheStove(const Act& act) {
+    Person mom = atTheStove(act);
+    const Clip& pemmi = act.level.clip("pemmi2");
+    if (pemmi.isAt("shock") || pemmi.isAt("anttalk") || pemmi.isAt("magnifier")) {
+        mom.lookAt(kPemmiFaceByThePot).face(faces::kCurious);
+    } else if (pemmi.isAt("eatwafer")) {
+        mom.lookAt(kPemmiFaceByThePot).face(faces::kGlad);
+    }
+    mom.draw();
 }
 
 // At her table.
@@ -241,7 +270,7 @@ Acting actMomAtTheStove() {
         {"normal",
          [](const Act& act) {
              if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kPot)) return;
-             atTheStove(act).draw();
+             standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
         {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
@@ -259,7 +288,7 @@ Acting actMomServing() {
         {"think", thinks},
         {"remember", remembers},
         {"askpemmi", asksForAStrawberry},
-        {"lookpemmi", [](const Act& act) { serving(act).face(faces::kGlad).draw(); }},
+        {"lookpemmi", listens},
         {"talk", talks},
         {"arrangefood", talks},
         {"looktea", looksIntoThePot},
@@ -267,9 +296,9 @@ Acting actMomServing() {
         {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
         {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
-        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7); }},
-        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6); }},
-        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16); }},
+        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7, Served::Proudly); }},
+        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6, Served::Clapping); }},
+        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16, Served::TaDa); }},
         {"cookiewait", asksPemmiToWait},
         {"givecookie", givesACookie},
         {"laugh", [](const Act& act) { serving(act).lookAt(kPemmiFaceAtTheTable).laugh().draw(); }},

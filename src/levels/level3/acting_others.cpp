@@ -149,8 +149,10 @@ void meows(const Act& act, Pet cat) {
     soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
+/// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.
 void saysNo(const Act& act) {
-    Pet cat = catOnTheBed(act).mood(PetMood::Cross).shakeHead();
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).turn(act.frame % 13 < 7 ? 0.9 : -0.2).tilt(-8);
+    cat.reach(kRight, cat.headAt({10, -16}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }

@@ -3,7 +3,7 @@
 #include "cast/person.hpp"
 #include "cast/pet.hpp"
 #include "cast/signs.hpp"
-#include "levels/common/things.hpp"
+#include "kit/things.hpp"
 #include "runtime/clip.hpp"
 #include "runtime/tween.hpp"
 

@@ -1,8 +1,8 @@
 #include "shell/front_screens.hpp"
 
 #include "game/logo.hpp"
-#include "levels/common/furnishings.hpp"
-#include "levels/common/things.hpp"
+#include "kit/furnishings.hpp"
+#include "kit/things.hpp"
 #include "runtime/stage.hpp"
 #include "shell/illustrations.hpp"
 

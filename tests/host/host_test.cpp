@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "headless/headless_game.hpp"
 #include "host/main_class.hpp"
 #include "links/settings.hpp"
-#include "platform/headless/headless_game.hpp"
 #include "platform/headless/picture.hpp"
 #include "runtime/stage.hpp"
 
@@ -192,15 +192,29 @@ TEST_F(Intro, AGameThatIsNotShownStartsNothing) {
     EXPECT_EQ(stage().focus, host.game()) << "the game that is shown takes the keys";
 }
 
-TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWide) {
+TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWideAndScalesItAlikeBothWays) {
+    // The area fills the screen's height, or its width where the screen is narrower, and stands in the middle.
     const std::pair<Point, Rect> cases[] = {
-        {{800, 480}, Stage::kWideArea},   {{1280, 720}, Stage::kWideArea},  {{1000, 650}, Stage::kWideArea},
-        {{1000, 651}, Stage::kTallArea},  {{800, 600}, Stage::kTallArea},   {{1024, 768}, Stage::kTallArea},
-        {{2048, 1536}, Stage::kTallArea}, {{2400, 1080}, Stage::kWideArea},
+        {{800, 480}, Stage::kWideArea},
+        {{1280, 720}, {-80.0 / 3, 0, 2560.0 / 3, 480}},
+        {{1000, 650}, {0, -20, 800, 520}},
+        {{1000, 651}, {-60.8295, 0, 921.659, 600}},
+        {{800, 600}, Stage::kTallArea},
+        {{1024, 768}, Stage::kTallArea},
+        {{2048, 1536}, Stage::kTallArea},
+        {{1000, 800}, {0, -20, 800, 640}},
+        {{2400, 1080}, {-400.0 / 3, 0, 3200.0 / 3, 480}},
+        {{2340, 1080}, {-120, 0, 1040, 480}},
+        {{844, 390}, {-119.385, 0, 1038.769, 480}},
     };
-    for (const auto& [screen, area] : cases) {
+    for (const auto& [screen, view] : cases) {
         const HeadlessGame game({.screen = screen});
-        EXPECT_EQ(game.stage.visibleArea, area) << screen.x << "x" << screen.y;
+        const Rect& shown = game.stage.visibleArea;
+        const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        EXPECT_NEAR(shown.x, view.x, 0.01) << size;
+        EXPECT_NEAR(shown.y, view.y, 0.01) << size;
+        EXPECT_NEAR(shown.width, view.width, 0.01) << size;
+        EXPECT_NEAR(shown.height, view.height, 0.01) << size;
     }
 }
 

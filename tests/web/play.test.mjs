@@ -101,24 +101,28 @@ class Game {
     }
   }
 
-  /// A finger on a point of the stage.
-  async touch([x, y]) {
-    const state = await this.describe();
+  /// Where a point of the stage lies on the page, by the part of the stage that the page shows.
+  async onPage([x, y]) {
+    const { view: [left, top, viewWidth, viewHeight] } = await this.describe();
     const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    await this.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+    return [(x - left) * width / viewWidth, (y - top) * height / viewHeight];
+  }
+
+  /// A finger on a point of the stage.
+  async touch(point) {
+    const [x, y] = await this.onPage(point);
+    await this.page.touchscreen.tap(x, y);
   }
 
   /// A finger on one point of the stage, then a palm on another while the finger stays; the palm leaves last.
   async touchWithPalm(finger, palm) {
-    const state = await this.describe();
-    const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    const onPage = ([x, y], id, radius) =>
-      ({ x: x * width / state.view[0], y: y * height / state.view[1], id, radiusX: radius, radiusY: radius });
+    const [fingerAt, palmAt] = [await this.onPage(finger), await this.onPage(palm)];
+    const onPage = (point, id, radius) => ({ x: point[0], y: point[1], id, radiusX: radius, radiusY: radius });
     const cdp = await this.page.context().newCDPSession(this.page);
     const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-    await touch('touchStart', [onPage(finger, 1, 4)]);
-    await touch('touchStart', [onPage(finger, 1, 4), onPage(palm, 2, 40)]);
-    await touch('touchMove', [onPage(palm, 2, 40)]);
+    await touch('touchStart', [onPage(fingerAt, 1, 4)]);
+    await touch('touchStart', [onPage(fingerAt, 1, 4), onPage(palmAt, 2, 40)]);
+    await touch('touchMove', [onPage(palmAt, 2, 40)]);
     await touch('touchEnd', []);
     await cdp.detach();
   }
@@ -192,7 +196,7 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
   console.log(`before the intro shows: ${(beforeIntro / kMegabyte).toFixed(2)} MB: ${needed.map(([file]) => file).join(', ')}`);
   assert.ok(beforeIntro <= 1.5 * kMegabyte, `${beforeIntro} bytes before the intro shows`);
   assert.equal(shown.screen, 'MainClass');
-  assert.deepEqual(shown.view, [800, 480], 'a phone held sideways is wider than 0.65');
+  assert.deepEqual(shown.view.map(Math.round), [-119, 0, 1039, 480], 'a phone held sideways shows the wide area, unstretched');
   assert.deepEqual(await game.soundStates(), [], 'no sound before the first touch');
 
   await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
@@ -236,7 +240,7 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
 test('on a tablet: the taller stage, and a picture that asks to turn the device while it is held upright', async () => {
   const game = await Game.open(tablet);
   const intro = await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
-  assert.deepEqual(intro.view, [800, 600], 'a 4:3 screen is taller than 0.65');
+  assert.deepEqual(intro.view, [0, 0, 800, 600], 'a 4:3 screen is taller than 0.65');
   await game.shoot('tablet-intro');
   await game.intoLevel('tablet');
   await game.followGuide(100);

@@ -14,12 +14,6 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {.level = 1, .demand = "h_ribbon", .carrying = "Dribbon", .press = "pemmi2.pemmihit"},
-    {.level = 1, .demand = "h_strip", .carrying = "Dstrip", .press = "pemmi2.pemmihit"},
-    {.level = 1, .demand = "h_remote", .carrying = "Dremote", .press = "pemmi1.pemmihit"},
-
-    {.level = 2, .demand = "h_wafer", .carrying = "Dwafer", .press = "pemmi2.pemmihit"},
-    {.level = 2, .demand = "h_magnifier", .carrying = "Dmagnifier", .press = "pemmi2.pemmihit"},
     // Once Mom has her spoon, the guide rests until something new happens; the bubble still shows what to do.
     {.level = 2, .demand = "h_magnifier", .press = "magnifier"},
     {.level = 2, .demand = "h_ant", .press = "pickant"},

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "kit/things.hpp"
 #include "levels/common/level_up_panel.hpp"
 #include "levels/common/rules.hpp"
 #include "levels/common/speech.hpp"
 #include "levels/common/step.hpp"
-#include "levels/common/things.hpp"
 #include "runtime/text_field.hpp"
 #include "runtime/tween.hpp"
 
@@ -58,6 +58,8 @@ public:
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
     [[nodiscard]] int gameScore() const { return gameScore_; }
+    /// Game seconds on the clock at the start.
+    [[nodiscard]] int clockStart() const { return parameters_.clockStart; }
 
 protected:
     Level(Stage& theStage, Game& theGame, LevelParameters parameters);

@@ -2,7 +2,7 @@
 
 #include "cast/person.hpp"
 #include "cast/signs.hpp"
-#include "levels/common/furnishings.hpp"
+#include "kit/furnishings.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/tween.hpp"
 

@@ -2,8 +2,8 @@
 
 // Where everything stands in Pemmi's bedroom. Scene, guide, wishes and acting all go by these.
 
+#include "kit/things.hpp"
 #include "levels/common/speech.hpp"
-#include "levels/common/things.hpp"
 
 namespace zoppel::level3 {
 

@@ -121,7 +121,12 @@ Person atTheDoor(const Act& act) {
 }  // namespace
 
 Acting actPemmiAtTable() {
-    return standardPoses(pemmi, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
+    const auto listening = [](const Act& act) {
+        Person her = pemmi(act);
+        listens(act, her, kHost);
+        return her;
+    };
+    return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
            Acting{
                {"angry", scoldsTheCat},
                {"lookmom", pose([](const Act&, Person& her) { her.lookAt(kMomFace); })},
@@ -160,7 +165,7 @@ Acting actPemmiAtTable() {
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
                {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, 14, faces::kJoyful); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 6); }},
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},

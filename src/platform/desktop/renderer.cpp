@@ -15,7 +15,7 @@ void Renderer::present(const DrawList& list, const Rect& view) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Transform toPixels = Transform::of({}, 0, width / view.width, height / view.height);
+    const Transform toPixels = Transform::mapping(view, {0, 0, double(width), double(height)});
 
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -15,7 +15,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { textures_.detach(); }
 
-    /// The `view` of the stage is stretched over the whole window; pictures wholly outside it are not drawn.
+    /// The `view` of the stage is laid over the whole window; pictures wholly outside it are not drawn.
     void present(const DrawList& list, const Rect& view);
 
 private:

@@ -11,9 +11,7 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 void Painter::paint(const DrawList& list, const Rect& view, Point pixels) {
-    const double scaleX = pixels.x / view.width;
-    const double scaleY = pixels.y / view.height;
-    const Transform toPixels{scaleX, 0, 0, scaleY, -view.x * scaleX, -view.y * scaleY};
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
 
     commands_.clear();
     for (const Mark& mark : list.marks) {

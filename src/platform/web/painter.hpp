@@ -26,7 +26,7 @@ public:
         kLine,
     };
 
-    /// The `view` of the stage is stretched over the whole canvas of `pixels`.
+    /// The `view` of the stage is laid over the whole canvas of `pixels`.
     void paint(const DrawList& list, const Rect& view, Point pixels);
 
 private:

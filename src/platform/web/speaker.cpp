@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "game/sound_library.hpp"
 #include "platform/audio/sound_file.hpp"
 #include "platform/web/page_calls.hpp"
 
 namespace zoppel {
 
 WebSpeaker::WebSpeaker(std::string site, std::filesystem::path folder)
-    : site_(std::move(site)),
-      folder_(std::move(folder)),
-      sounds_(librarySoundClasses()),
-      states_(sounds_.size(), State::Absent) {
+    : site_(std::move(site)), folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
 }
 
-void WebSpeaker::fetchAll() {
+void WebSpeaker::fetchAll(std::span<const std::string_view> sounds) {
+    if (states_.empty()) {
+        sounds_ = sounds;
+        states_.assign(sounds_.size(), State::Absent);
+    }
     for (std::size_t i = 0; i < states_.size(); ++i) {
         if (states_[i] != State::Absent && states_[i] != State::Failed) continue;
         states_[i] = State::Fetching;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
     /// `site` is the address of the files, relative to the page; `folder` is where they are kept.
     WebSpeaker(std::string site, std::filesystem::path folder);
 
-    /// Fetches every file that has not come yet, those that failed included.
-    void fetchAll();
+    /// Fetches every file of `sounds` that has not come yet, those that failed included. The sounds are the same at
+    /// every call.
+    void fetchAll(std::span<const std::string_view> sounds);
     void arrived(int index, bool fetched);
     [[nodiscard]] Progress progress() const;
 
@@ -44,7 +46,7 @@ private:
 
     std::string site_;
     std::filesystem::path folder_;
-    std::vector<std::string_view> sounds_;
+    std::span<const std::string_view> sounds_;
     std::vector<State> states_;
     bool checked_ = false;
     bool closed_ = false;

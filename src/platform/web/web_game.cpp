@@ -6,6 +6,15 @@
 #include "platform/web/page_calls.hpp"
 
 namespace zoppel {
+namespace {
+
+/// Whether the player has started the game: it is loading, or it runs.
+bool started(Program& game) {
+    const Standing standing = game.standing();
+    return standing.loading || standing.currentLevel;
+}
+
+}  // namespace
 
 WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
     : canvas_(canvas),
@@ -13,24 +22,26 @@ WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
       speaker_("sound/", "/sound"),
       pacer_(now),
       stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
-      host_(MainClass::launch(stage_, module())) {
+      host_(launchGame(stage_, fetcher())) {
     // A page starts in view; if it does not, the page says so at once.
     stage_.activate();
 }
 
-GameModule WebGame::module() {
-    GameModule module = GameModule::builtIn();
-    module.load = [this] {
-        atlases_.fetchAll();
-        speaker_.fetchAll();
+Fetcher WebGame::fetcher() {
+    return {
+        .load =
+            [this] {
+                atlases_.fetchAll();
+                speaker_.fetchAll(host_.sounds());
+            },
+        .progress =
+            [this] {
+                const WebSpeaker::Progress sounds = speaker_.progress();
+                if (atlases_.anyOnTheWay() || sounds == WebSpeaker::Progress::Loading) return LoadProgress::Loading;
+                if (atlases_.anyFailed() || sounds == WebSpeaker::Progress::Failed) return LoadProgress::Failed;
+                return atlases_.allFetched() ? LoadProgress::Loaded : LoadProgress::Failed;
+            },
     };
-    module.progress = [this] {
-        const WebSpeaker::Progress sounds = speaker_.progress();
-        if (atlases_.anyOnTheWay() || sounds == WebSpeaker::Progress::Loading) return GameModule::Progress::Loading;
-        if (atlases_.anyFailed() || sounds == WebSpeaker::Progress::Failed) return GameModule::Progress::Failed;
-        return atlases_.allFetched() ? GameModule::Progress::Loaded : GameModule::Progress::Failed;
-    };
-    return module;
 }
 
 void WebGame::frame(double now) {
@@ -64,13 +75,12 @@ void WebGame::paint() {
         zoppel_show_game();
         // What the intro does not show comes while it plays.
         atlases_.fetchAll();
-        speaker_.fetchAll();
+        speaker_.fetchAll(host_.sounds());
     }
 }
 
 Point WebGame::onStage(Point at) const {
-    const Rect& view = stage_.visibleArea;
-    return {view.x + at.x * view.width / canvas_.x, view.y + at.y * view.height / canvas_.y};
+    return Transform::mapping({0, 0, canvas_.x, canvas_.y}, stage_.visibleArea)(at);
 }
 
 void WebGame::pointer(PointerAction action, Point at) {
@@ -87,9 +97,9 @@ void WebGame::pointer(PointerAction action, Point at) {
         case PointerAction::Up: {
             // The end of a touch is when the browser lets a page start sound and take the whole screen.
             speaker_.touched();
-            const bool wasLoading = host_.loading() || host_.game();
+            const bool wasStarted = started(host_);
             stage_.pointerUp(point);
-            if (!wasLoading && (host_.loading() || host_.game())) zoppel_enter_full_screen();
+            if (!wasStarted && started(host_)) zoppel_enter_full_screen();
             return;
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/main_class.hpp"
 #include "platform/web/atlases.hpp"
 #include "platform/web/painter.hpp"
 #include "platform/web/speaker.hpp"
 #include "runtime/pacer.hpp"
+#include "runtime/program.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] bool ended() const { return ended_; }
     [[nodiscard]] int picturesShown() const { return picturesShown_; }
     [[nodiscard]] Stage& stage() { return stage_; }
-    [[nodiscard]] MainClass& host() { return host_; }
+    [[nodiscard]] Program& host() { return host_; }
 
 private:
     [[nodiscard]] Point screenResolution() const override { return canvas_; }
@@ -45,7 +45,7 @@ private:
     void keepAwake() override;
     bool navigate(std::string_view address, std::string_view window) override;
 
-    [[nodiscard]] GameModule module();
+    [[nodiscard]] Fetcher fetcher();
     [[nodiscard]] Point onStage(Point at) const;
     /// Paints the stage if everything that it shows is at hand; otherwise time waits for it.
     void paint();
@@ -63,7 +63,7 @@ private:
     bool pointerShown_ = true;
     bool overButton_ = false;
     Stage stage_;
-    MainClass& host_;
+    Program& host_;
 };
 
 }  // namespace zoppel

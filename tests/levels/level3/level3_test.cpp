@@ -122,7 +122,8 @@ TEST_F(Level3, TheBottleTheDressOnTheBedAndTheBoxAreNeverCarriedOff) {
 }
 
 TEST_F(Level3, IsLostWhenItsFourMinutesRunOut) {
-    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 240 * 25);
+    const int clock = ticksOnTheClock(game);
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), clock);
     EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
 }
 

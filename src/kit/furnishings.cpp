@@ -1,4 +1,4 @@
-#include "levels/common/furnishings.hpp"
+#include "kit/furnishings.hpp"
 
 #include "cast/face.hpp"
 #include "cast/palette.hpp"

@@ -1,4 +1,4 @@
-#include "levels/common/things.hpp"
+#include "kit/things.hpp"
 
 #include "cast/signs.hpp"
 #include "runtime/clip.hpp"

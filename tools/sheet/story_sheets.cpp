@@ -15,7 +15,7 @@ constexpr int kTicksToLook = 8;
 struct Take {
     std::string character;
     std::string label;
-    int since = 0;  ///< The stage's tick when it began.
+    Ticks since = 0;  ///< The stage's tick when it began.
     bool hasAction = false;
     std::vector<DrawList> frames;
     std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.

@@ -136,10 +136,13 @@ void takesTheTiara(const Act& act) {
     }
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
-    if (act.frame < 15)
+    if (act.frame < 14) {
         cat.bite("pemmi/tiara", {.scale = 0.55});
-    else
+    } else {
+        // Landed, she puts it on with both paws.
         inTheTiara(cat);
+        if (act.frame < 17) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+    }
     cat.draw();
 }
 

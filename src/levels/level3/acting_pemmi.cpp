@@ -138,7 +138,7 @@ void brushesHerCheeks(const Act& act) {
     const Point cheek = her.faceAt({mix(-26.0, 26.0, act.share(2, 14)), 14 + 3 * act.swing(4)});
     her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
     her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
-    if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 14}), 36);
+    if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
 /// The necklace is on; but where the tiara should be, over her head, there is nothing: she shrugs.
@@ -379,7 +379,13 @@ Acting actPemmiByTheDog() {
                {"dance", dancesInHerNewDress},
                {"dogtalk",
                 [](const Act& act) {
-                    pemmi(act).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad).explain(kRight).draw();
+                    // "Come here!": she bends to him and beckons, and pats her knees.
+                    Person her = pemmi(act).lean(8).lift(-4).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad);
+                    if (act.frame % 24 < 14)
+                        her.talk().hand(kRight, {0.9, 0.3 + 0.25 * act.swing(7)}, Grip::Open).hand(kLeft, {0.3, 0.7});
+                    else
+                        her.talk().hands({0.35, 0.95 + 0.08 * act.swing(5)}, Grip::Open);
+                    her.draw();
                 }},
                {"pamperdog",
                 [](const Act& act) {
@@ -415,7 +421,7 @@ Acting actPemmiByTheDog() {
                {"crownlaugh",
                 [](const Act& act) {
                     pemmi(act).laugh().draw();
-                    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -46}, 34);
+                    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -72}, 30);  // Over the tiara.
                 }},
                {"wearshoes", putsOnHerShoes},
                {"lookmom1",

@@ -240,7 +240,13 @@ Pet& withBow(Pet& dog) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             // While Pemmi answers her, she listens and nods.
+             Person mom = momStanding(act);
+             if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             mom.draw();
+         }},
         {"comedress", [](const Act& act) { withTheDress(momComingIn(act)).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},

@@ -146,10 +146,17 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
+/// A meow, and each time a little differently: with a tilt of the head; with a stretch, and a paw over the ear after;
+/// or short, and a lick of the paw after.
 void meows(const Act& act, Pet cat) {
-    if (!act.during(6, 30)) return cat.draw();
-    cat.tilt(10 * act.arch(6, 30)).call().draw();
-    soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+    const int way = dynamic_cast<const Level&>(act.level).gameScore() / 100 % 3;
+    const bool calling = act.during(6, way == 0 ? 30 : 20);
+    if (way == 1) cat.lean(-12 * act.arch(1, 24)).lift(6 * act.arch(1, 24));
+    if (calling) cat.tilt((way == 1 ? -10 : 10) * act.arch(6, way == 0 ? 30 : 20)).call();
+    if (way == 1 && act.frame > 24) cat.mood(PetMood::Dozing).reach(kLeft, cat.headAt({-16, -8 + 3 * act.swing(6)}));
+    if (way == 2 && act.frame > 21) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    cat.draw();
+    if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
 /// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.

@@ -10,6 +10,7 @@
 #include "runtime/draw_list.hpp"
 #include "runtime/node.hpp"
 #include "runtime/random.hpp"
+#include "runtime/ticks.hpp"
 
 namespace zoppel {
 
@@ -52,7 +53,7 @@ public:
     const Node* focus = nullptr;
 
     [[nodiscard]] Node& root() const { return *root_; }
-    [[nodiscard]] int ticks() const { return ticks_; }
+    [[nodiscard]] Ticks ticks() const { return ticks_; }
     [[nodiscard]] Point pointer() const { return pointer_; }
     /// The innermost node that would take a press there.
     [[nodiscard]] Node* nodeAt(Point point) const { return root_->pressTarget(point); }
@@ -93,7 +94,7 @@ private:
     void broadcast(Event& event);
     bool announce(Event event);
 
-    int ticks_ = 0;
+    Ticks ticks_ = 0;
     Point pointer_{-100, -100};
     Node* dragged_ = nullptr;
     Node* hovered_ = nullptr;

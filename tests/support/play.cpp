@@ -3,6 +3,7 @@
 #include <map>
 
 #include "autoplay/mischief.hpp"
+#include "runtime/pacer.hpp"
 
 namespace zoppel::testing {
 namespace {
@@ -48,6 +49,10 @@ void playUntil(HeadlessGame& game, const std::function<bool()>& done) {
 
 void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble) {
     playUntil(game, [&] { return game.level()->bubble(bubble).asksFor(demand); });
+}
+
+int ticksOnTheClock(const HeadlessGame& game) {
+    return game.level()->clockStart() * kTicksPerSecond;
 }
 
 int waitUntil(HeadlessGame& game, const std::function<bool()>& done) {

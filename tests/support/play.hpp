@@ -16,6 +16,8 @@ namespace zoppel::testing {
 void playUntil(HeadlessGame& game, const std::function<bool()>& done);
 /// Until that bubble is open with that demand.
 void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble = "hint");
+/// The ticks of the level's whole clock.
+int ticksOnTheClock(const HeadlessGame& game);
 /// Only lets time pass, and returns how many ticks it took.
 int waitUntil(HeadlessGame& game, const std::function<bool()>& done);
 

@@ -48,7 +48,11 @@ void carryOut(HeadlessGame& game, const std::string& verb, std::istream& in) {
     if (verb == "shot") {
         std::string file;
         if (!std::getline(in >> std::ws, file)) throw BadCommand{"usage: shot FILE"};
-        if (!game.shoot(file)) throw BadCommand{"cannot write " + file};
+        // The system would end the name at the first NUL, and write elsewhere than was asked.
+        if (file.find('\0') != std::string::npos) throw BadCommand{"a file name holds no NUL byte"};
+        const Picture picture = game.picture();
+        if (const auto trouble = picture.trouble()) throw BadCommand{"cannot draw the display: " + *trouble};
+        if (!picture.writePng(file)) throw BadCommand{"cannot write " + file};
         return;
     }
 

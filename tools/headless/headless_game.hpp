@@ -15,7 +15,7 @@ namespace zoppel {
 
 /// Something that the game did, or that a press met.
 struct Happening {
-    int tick;
+    Ticks tick;
     std::string kind;  ///< "press", "play", "stop", "link", "error" or "exit".
     std::string what;
 };
@@ -24,7 +24,7 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     Point screen{800, 480};
     int level = 0;  ///< Start in this level, not at the intro.
-    bool mixAudio = false;
+    RecordingAudio::Listener mixAudio;  ///< Takes the sound of each tick; without it nothing is mixed.
 };
 
 /// The real game with no window and no loudspeaker. Time passes only by `tick`.
@@ -44,7 +44,7 @@ public:
     /// What the display shows now.
     [[nodiscard]] Picture picture();
 
-    [[nodiscard]] int ticks() const { return ticks_; }
+    [[nodiscard]] Ticks ticks() const { return ticks_; }
     /// The topmost screen, or the level.
     [[nodiscard]] Clip& screen() const { return host.screen(); }
     [[nodiscard]] std::string_view screenName() const { return screen().def().name(); }
@@ -71,7 +71,7 @@ private:
     void enterLevel(int number);
 
     Point resolution_;
-    int ticks_ = 0;
+    Ticks ticks_ = 0;
 
 public:
     // Made last, and so freed first: they use all of the above.

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
     [[nodiscard]] int gameScore() const { return gameScore_; }
+    /// Game seconds on the clock at the start.
+    [[nodiscard]] int clockStart() const { return parameters_.clockStart; }
 
 protected:
     Level(Stage& theStage, Game& theGame, LevelParameters parameters);

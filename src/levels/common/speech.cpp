@@ -37,7 +37,7 @@ int ticksToRead(std::string_view words) {
 }  // namespace
 
 void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
-    const int now = stage.ticks();
+    const Ticks now = stage.ticks();
     for (Balloon& shown : balloons_) {
         if (shown.mouth == speaker.mouth && shown.words == words && shown.until > now) {
             shown.until = std::max(shown.until, now + ticksToRead(words));
@@ -79,7 +79,7 @@ std::vector<Speech::Shown> Speech::shown() const {
 
 void Speech::paint(Canvas& canvas) const {
     for (const Balloon& balloon : balloons_) {
-        const int ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
+        const auto ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
         if (ticksFromAnEnd <= 0) continue;
         const double scale = std::min(1.0, 0.4 + 0.2 * ticksFromAnEnd);
         const auto popping = canvas.group({.at = balloon.box.centre() * (1 - scale), .scale = scale});

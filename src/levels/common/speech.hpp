@@ -43,8 +43,8 @@ private:
         Art picture;
         Rect box;
         Point mouth;
-        int from;
-        int until;
+        Ticks from;
+        Ticks until;
     };
 
     void paint(Canvas& canvas) const override;

@@ -140,8 +140,6 @@ void Step2_Zoppel::buildStoveSide() {
     place("bowl", pot(), kPot);
     place("smokeAnim", steam(), kPot);
     place("hibbiscus1", scenery("kitchen_things/hibiscus_cup"), kHibiscusByTheStove);
-    place("scube", sugarCube(), kSugarCube);
-    placeArea("pickant", Rect::around(kAntAtTheSugar, 64, 56));
     place("mom1", momAtTheStove());
     place(kUnnamed, scenery("kitchen/high_chair"), kChairByThePot);
     place("pemmi2", pemmiByThePot());
@@ -157,6 +155,9 @@ void Step2_Zoppel::buildTableSide() {
     place("knife", scenery("kitchen_things/knife"), kBread + Point{20, 10});
     placeArea("placeteapot", Rect::around(kTeapotOnTheTable, 56, 56));
     place("teapot", teapotOnTheTable(), kTeapotOnTheTable);
+    // The cube that fell out of the pot lies at the end of the table, where the ant finds it.
+    place("scube", sugarCube(), kSugarCube);
+    placeArea("pickant", Rect::around(kAntAtTheSugar, 64, 56));
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
     placeArea("placetray", Rect::around(kTray, 84, 40));
     place("tray", scenery("kitchen_things/tray"), kTray);

@@ -13,11 +13,16 @@ constexpr Art kNewDress = "dressing_things/new_dress";
 
 /// From the door to her place takes longer than an entrance lasts, so she walks on into the label after it.
 constexpr double kFramesFromTheDoor = 22;
+/// Of her way in, the stretch in which she pushes the door shut behind her.
+constexpr double kShutsFrom = 0.25;
+constexpr double kShutsBy = 0.55;
 
 Person momComingIn(const Act& act, int framesBefore = 0) {
     const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    if (share < 1) act.canvas.draw("bedroom/door_open", kDoor);
+    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
+    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
     Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
+    if (share > kShutsFrom - 0.1 && share < kShutsBy) mom.reach(kRight, edge, Grip::Open);
     return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
@@ -51,8 +56,7 @@ void momGetsThePartyReady(const Act& act) {
 }
 
 void momGoesOut(const Act& act) {
-    act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kLeft).draw();
+    drawMomGoingOut(act.canvas, act.frame / 30.0);
 }
 
 void momAdmiresHer(const Act& act) {
@@ -171,6 +175,50 @@ Person momWalking(Canvas& canvas, Point from, Point to, double share) {
     Person mom(canvas, kMom, {}, scale);
     mom.walk(from, to, along);
     return along < 1 ? mom.turn(inward ? -0.3 : 0.3) : mom;
+}
+
+Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway) {
+    if (open <= 0) {
+        if (inTheDoorway) inTheDoorway();
+        return kDoor + Point{42, -60};
+    }
+    canvas.draw("bedroom/doorway", kDoor);
+    if (inTheDoorway) inTheDoorway();
+    // The free edge swings from the far side of the frame to the wall, and comes nearer on the way.
+    const double reach = mix(82.0, -18.0, open);
+    const double nearer = 8 * std::sin(std::numbers::pi / 2 * open);
+    const Point hingeTop = kDoor + Point{-40, -188};
+    const Point hingeFoot = kDoor + Point{-40, 0};
+    const Point edgeTop = kDoor + Point{-40 + reach, -188 - nearer};
+    const Point edgeFoot = kDoor + Point{-40 + reach, nearer};
+    canvas.polygon({hingeTop, edgeTop, edgeFoot, hingeFoot}, {0xa9dcc9});
+    for (const auto& [from, to] : {std::pair{hingeTop, edgeTop}, {edgeTop, edgeFoot}, {edgeFoot, hingeFoot}})
+        canvas.line(from, to, 2, {0x8ec4b0});
+    const Point knob = mix(edgeTop, edgeFoot, 0.5) + Point{reach > 0 ? -9.0 : 6.0, 0};
+    canvas.ellipse(knob, 3.4, 3.4, {0xffd95e});
+    return mix(edgeTop, edgeFoot, 0.68);  // Where a grown-up's hand, held low, pushes it.
+}
+
+void drawMomGoingOut(Canvas& canvas, double share) {
+    // To the door, which she pushes open as she comes near it; through it; and shut behind her.
+    constexpr double kOpensFrom = 0.4;
+    constexpr double kOpensBy = 0.65;
+    constexpr double kThrough = 0.8;
+    const double opening = std::clamp((share - kOpensFrom) / (kOpensBy - kOpensFrom), 0.0, 1.0);
+    const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
+    const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
+    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
+    if (share > kOpensFrom - 0.05 && share < kOpensBy) {
+        mom.reach(kRight, kDoor + Point{-40 + mix(82.0, -18.0, open), -60}, Grip::Open);
+    } else {
+        mom.wave(kLeft);
+    }
+    // Until she is through, she is in front of the door; then behind it, as it shuts on her.
+    const bool through = share >= kThrough;
+    drawDoor(canvas, open, [&] {
+        if (through && share < 1) mom.draw();
+    });
+    if (!through) mom.draw();
 }
 
 Pet raz(Canvas& canvas, Point at) {

@@ -54,9 +54,9 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// Up by its hanger, to the side, as big as she is.
+/// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
 Person& withTheDress(Person& her) {
-    return her.hand(kRight, {0.8, -0.45}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.1});
+    return her.hand(kRight, {0.7, -0.95}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.0});
 }
 
 Person holdingTheDress(const Act& act) {
@@ -213,9 +213,8 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
-    if (act.frame > 22) return;
-    act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kLeft).draw();
+    if (act.frame > 25) return;
+    drawMomGoingOut(act.canvas, (act.frame + 5) / 30.0);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ inline constexpr Rect kPemmiPlaceArea{380, 330, 100, 130};
 inline constexpr Rect kMomArea{262, 206, 116, 236};
 inline constexpr Point kDressInMomsHand{288, 350};
 inline constexpr Point kWandInMomsHand{276, 304};
+// The new dress, held up high by its hanger: its hem, where she can be touched to take it from her.
+inline constexpr Point kDressInPemmisHand{468, 418};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};
@@ -70,9 +72,11 @@ inline constexpr Lying kNailPaint{{.art = "dressing_things/nail_paint"}, {202, 3
 
 // In the jewellery box on the shelf: the earrings lie on the necklace.
 inline constexpr Point kJewelleryBox{42, 252};
-inline constexpr Lying kNecklace{{.art = "dressing_things/necklace", .castsShadow = false}, {42, 240}};
-inline constexpr Lying kEarring{{.art = "dressing_things/earrings", .how = {.at = {0, -4}}, .castsShadow = false},
-                                {42, 240}};
+// Both hang out over its front, large enough to be seen across the room.
+inline constexpr Lying kNecklace{
+    {.art = "dressing_things/necklace", .how = {.at = {2, 10}, .scale = 1.35}, .castsShadow = false}, {42, 240}};
+inline constexpr Lying kEarring{
+    {.art = "dressing_things/earrings", .how = {.at = {-2, -6}, .scale = 1.6}, .castsShadow = false}, {42, 240}};
 
 // On the toy chest, and by it.
 inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 406}};

@@ -89,6 +89,12 @@ bool Picture::writePng(const std::filesystem::path& file) const {
     return cairo_surface_write_to_png(cairo_get_target(cairo_.get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+std::optional<std::string> Picture::trouble() const {
+    const cairo_status_t status = cairo_status(cairo_.get());
+    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return cairo_status_to_string(status);
+}
+
 int Picture::width() const {
     return cairo_image_surface_get_width(cairo_get_target(cairo_.get()));
 }

@@ -55,8 +55,9 @@ TEST_F(Level1, EveryCarryIsGuidedToWhereItGoes) {
                                      "Dmom", "Dmom", "Dset"));
 }
 
-TEST_F(Level1, IsLostAfter7500IdleTicks) {
-    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 7500);
+TEST_F(Level1, IsLostWhenTheClockRunsOut) {
+    const int clock = ticksOnTheClock(game);
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), clock);
     EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
     EXPECT_THAT(game.audio.sounding(), ElementsAre(::testing::Key("LoseSound_Zoppel")));
 }

@@ -155,6 +155,17 @@ TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
     EXPECT_THAT(seen, IsSupersetOf({"h_sugar", "h_magnifier", "h_ant", "h_mompemmi", "h_pot", "h_hibbiscus"}));
 }
 
+TEST_F(Level2, AThoughtFloatsByItsOwnerWhereverTheStoryPutsItsBubble) {
+    playUntilWish(game, "h_sugar");
+    EXPECT_EQ(level().hint.position, level2::kPemmisBubbleByThePot);
+    ASSERT_EQ(level().hint.scaleX, -1) << "mirrored";
+    const auto cloud = level().hint.bounds();
+    ASSERT_TRUE(cloud.has_value());
+    EXPECT_LT((cloud->centre() - level2::kPemmisThoughtsByThePot).length(), 2) << "and its presses go there too";
+    EXPECT_EQ(game.stage.nodeAt(level2::kPemmisThoughtsByThePot), &level().hint);
+    EXPECT_NE(game.stage.nodeAt(level2::kPemmisBubbleByThePot), &level().hint);
+}
+
 TEST_F(Level2, ServesTheSweetsInEverySequence) {
     std::set<std::vector<std::string>> sequences;
     for (auto seed = 1U; seed <= 40 && sequences.size() < 6; ++seed) {

@@ -191,7 +191,8 @@ TEST_F(Level4, WhoeverLeavesOrIsCarriedOffTakesTheirWordsAlong) {
 }
 
 TEST_F(Level4, IsLostWhenTheClockRunsOut) {
-    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 240 * 25);
+    const int clock = ticksOnTheClock(game);
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), clock);
     EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
 }
 

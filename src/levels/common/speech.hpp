@@ -31,7 +31,7 @@ public:
         std::string_view words;
         Rect box;
         Point mouth;
-        int since;
+        Ticks since;
     };
     /// The balloons that show just now, oldest first.
     [[nodiscard]] std::vector<Shown> shown() const;

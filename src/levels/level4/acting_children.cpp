@@ -193,10 +193,10 @@ void dances(const Act& act, const Guest& guest) {
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The hand on the side of the one who lost.
+    // The thumb shaken down before her chest, under her own face, as she looks at the one who lost.
     const Side towards = at.x > guest.seat.x ? kRight : kLeft;
     Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.hand(towards, {0.45, -0.95 + 0.08 * act.swing(8)}, Grip::Fist);
+    her.tilt(-4 * sign(towards)).hand(towards, {0.2, -0.05 + 0.12 * act.swing(8)}, Grip::Fist);
     drawAtTable(act, her, guest);
     act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
@@ -230,8 +230,10 @@ Acting actGuest(const Guest& guest) {
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        {"thanks", atTable([](const Act& act, Person& her) {
+        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
+        {"thanks", atTable([guest](const Act& act, Person& her) {
              her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
+             her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.
         {"blank",

@@ -54,17 +54,17 @@ Person standing(const Act& act, const Guest& guest) {
     return her.wear(guest.outfit);
 }
 
-Person& listens(const Act& act, Person& her, const Guest& guest) {
+Person& listens(const Act& act, Person& her, Point face, int rhythm) {
     const auto* level = dynamic_cast<const Level*>(&act.level);
     if (!level) return her;
     std::optional<Point> speaker;
     for (const Speech::Shown& balloon : level->speech.shown()) {
-        if ((balloon.mouth - guest.face()).length() > 40) speaker = balloon.mouth;
+        if ((balloon.mouth - face).length() > 40) speaker = balloon.mouth;
     }
     if (!speaker) return her;
     her.lookAt(*speaker).face(faces::kGlad);
-    // Now and then a nod, each child in her own time.
-    if ((act.frame + 3 * guest.rhythm) % 50 < 12)
+    // Now and then a nod, each in her own time.
+    if ((act.frame + 3 * rhythm) % 50 < 12)
         her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
     return her;
 }
@@ -211,7 +211,7 @@ Acting actGuest(const Guest& guest) {
     };
     const auto look = [](Point at) { return [at](const Act&, Person& her) { her.lookAt(at); }; };
     return {
-        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest); })},
+        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},

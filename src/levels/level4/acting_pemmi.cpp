@@ -126,7 +126,7 @@ Person atTheDoor(const Act& act) {
 Acting actPemmiAtTable() {
     const auto listening = [](const Act& act) {
         Person her = pemmi(act);
-        listens(act, her, kHost);
+        listens(act, her, kHost.face(), kHost.rhythm);
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +

@@ -13,6 +13,10 @@ namespace zoppel::level2 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 
+/// The kitchen: the wall's butter above the skirting, the tiled floor's sand below.
+inline constexpr Room kKitchen{
+    .sheet = "kitchen", .middle = "room", .wall = Colour{0xfff1d6}, .floor = Colour{0xf1d1a1}, .floorLine = 303};
+
 // The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
 inline constexpr Point kDoor{60, 304};
 inline constexpr Rect kDoorArea{18, 104, 84, 200};
@@ -137,6 +141,7 @@ inline constexpr Point kMomsThoughtsAtTheStove{235, 88};
 inline constexpr Point kMomsThoughtsAtHerTable{320, 80};
 inline constexpr Point kMomsThoughtsServing{462, 140};
 
-inline constexpr Point kOutdoors{-60, 300};
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOutdoors{-200, 300};
 
 }  // namespace zoppel::level2

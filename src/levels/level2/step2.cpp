@@ -113,7 +113,7 @@ Step2_Zoppel::Step2_Zoppel(Stage& theStage, Game& theGame)
     : Level(theStage, theGame, parameters()),
       mhint(placeBubble("mhint", momsWishes())),
       tool(place("tool", nameTips(), {kParked, 0})) {
-    place(kUnnamed, backdrop("kitchen/room"));
+    place(kUnnamed, backdrop(kKitchen));
     buildDoorSide();
     buildStoveSide();
     buildTableSide();

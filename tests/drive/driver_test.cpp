@@ -104,13 +104,16 @@ TEST(Driver, RefusesAShotPathWithANulByteRatherThanWriteAShortenedOne) {
     EXPECT_EQ(driver.finish(), 0);
 }
 
-TEST(Driver, DrawsEvenAHairOfAScreenAndSaysSoWhenItCannotWriteAShot) {
+TEST(Driver, DrawsShotsAtExtremeShapesAndSaysSoWhenItCannotWriteOne) {
     const Scratch scratch;
-    // Scaled alike both ways, the stage fits any screen, however thin: no picture is squashed out of drawing.
-    Driver driver({"--level", "1", "--screen", "9999x1"}, scratch.path / "errors");
-    driver.ask("tick 50");
-    EXPECT_THAT(driver.ask("shot " + (scratch.path / "thin.png").string()), HasSubstr("\"tick\":50"));
-    EXPECT_TRUE(fs::exists(scratch.path / "thin.png"));
+    // The stage is scaled alike both ways, so even a screen one pixel high draws; the sides are the room's colour.
+    for (const std::string shape : {"9999x1", "1x9999"}) {
+        Driver driver({"--level", "1", "--screen", shape}, scratch.path / "errors");
+        driver.ask("tick 50");
+        const fs::path file = scratch.path / (shape + ".png");
+        EXPECT_THAT(driver.ask("shot " + file.string()), HasSubstr("\"tick\":50")) << shape;
+        EXPECT_TRUE(fs::exists(file)) << shape;
+    }
 
     Driver plain({}, scratch.path / "errors");
     EXPECT_THAT(plain.ask("shot /no/such/folder/a.png"), HasSubstr("\"error\":\"cannot write /no/such/folder/a.png"));

@@ -67,7 +67,8 @@ inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = 
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
-inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
+// By the door her words go just above her, over the floor and clear of the fridge's sweets.
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 // Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
 inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};
@@ -81,7 +82,7 @@ inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54,
 inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
 inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
 inline constexpr Lying kMagnifier{
-    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = -40}, .castsShadow = false}, {244, 348}};
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {770, 398}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};
@@ -102,7 +103,6 @@ inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
 inline constexpr Point kAntAtTheSugar{664, 330};
-inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{694, 404};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};

@@ -91,7 +91,8 @@ inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
-inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
+/// Clear of her face, and low enough to pass under Mom's.
+inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {238, 280}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
 // Apart from each other, so that a guess and its answer can be read side by side.

@@ -52,6 +52,7 @@ bench: everything
 	-build/zoppel-bench
 	-xvfb-run -a -s '-screen 0 1280x800x24' build/zoppel-bench-window
 	-xvfb-run -a -s '-screen 0 1280x800x24' build/zoppel-bench-draw
+	-$(MAKE) --no-print-directory bench-web
 
 sounds:
 	tools/sound/render

@@ -115,6 +115,14 @@ std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
     return layers;
 }
 
+Rect Backdrop::foregroundOf(const DrawList& list, const std::vector<Layer>& layers) const {
+    std::optional<Rect> around;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i] == Layer::kForeground) around = boundsOf(list, list.marks[i], kSmoothing).joined(around);
+    }
+    return around.value_or(Rect{});
+}
+
 const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Point pixels) {
     const bool sameGround = known_ && view == view_ && pixels == pixels_;
     unitsAPixel_ = view.width / pixels.x;
@@ -124,7 +132,8 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Poi
             sinceComposed_ = 0;
             std::vector<Layer> still = stillLayers(list);
             if (stillCount(still) > stillCount(plan_.layers)) {
-                plan_ = {std::move(still), true};
+                plan_ = {std::move(still), true, {}};
+                plan_.foreground = foregroundOf(list, plan_.layers);
                 composed_ = list;
             }
         }
@@ -133,6 +142,7 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Poi
         plan_.layers = sameGround ? stillLayers(list) : std::vector<Layer>{};
         if (stillCount(plan_.layers) < kFewestMarks) plan_.layers.clear();
         plan_.compose = !plan_.layers.empty();
+        plan_.foreground = foregroundOf(list, plan_.layers);
         if (plan_.compose) composed_ = list;
     }
     last_ = list;

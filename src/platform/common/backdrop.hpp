@@ -30,6 +30,8 @@ public:
         std::vector<Layer> layers;
         /// Whether the layers are to be composed of their marks first.
         bool compose = false;
+        /// On the stage, around all that the foreground shows: only there need it be laid over the frame.
+        Rect foreground;
 
         [[nodiscard]] Layer layerOf(std::size_t mark) const { return mark < layers.size() ? layers[mark] : kMoving; }
         [[nodiscard]] bool has(Layer layer) const;
@@ -61,6 +63,7 @@ private:
     [[nodiscard]] bool holds(const DrawList& list) const;
     /// The layers that the marks could make now.
     [[nodiscard]] std::vector<Plan::Layer> stillLayers(const DrawList& list) const;
+    [[nodiscard]] Rect foregroundOf(const DrawList& list, const std::vector<Plan::Layer>& layers) const;
     [[nodiscard]] Rect boundsOf(const DrawList& list, const Mark& mark, double margin) const;
 
     DrawList last_;

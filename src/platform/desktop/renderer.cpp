@@ -82,29 +82,16 @@ bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const T
         if (SDL_SetRenderTarget(renderer_, pass.layer.picture.get()) != 0) return false;
         SDL_SetRenderDrawColor(renderer_, pass.ground, pass.ground, pass.ground, pass.ground);
         SDL_RenderClear(renderer_);
-        std::optional<Rect> box;
-        drawMarks(list, toPixels, view, [&](std::size_t mark) {
-            if (plan.layerOf(mark) != pass.kind) return false;
-            box = pixelBox(list, list.marks[mark], toPixels).joined(box);
-            return true;
-        });
+        drawMarks(list, toPixels, view, [&](std::size_t mark) { return plan.layerOf(mark) == pass.kind; });
+        const Rect box = toPixels.around(plan.foreground);
         const Rect within = Rect::between(
-            {std::max(0.0, std::floor(box->x)), std::max(0.0, std::floor(box->y))},
-            {std::min<double>(width, std::ceil(box->right())), std::min<double>(height, std::ceil(box->bottom()))});
+            {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
+            {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
         pass.layer.box = {static_cast<int>(within.x), static_cast<int>(within.y), static_cast<int>(within.width),
                           static_cast<int>(within.height)};
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
-}
-
-Rect Renderer::pixelBox(const DrawList& list, const Mark& mark, const Transform& toPixels) {
-    // Smoothing and the fringes of shapes reach a pixel or two past the outline.
-    constexpr double kFringe = 2;
-    if (mark.kind == Mark::Kind::Picture) return (toPixels * mark.transform).around(mark.sprite->extent).grown(kFringe);
-    std::optional<Rect> box;
-    for (const Point point : list.pointsOf(mark)) box = Rect::between(toPixels(point), toPixels(point)).joined(box);
-    return box->grown(mark.width * toPixels.scale() / 2 + kFringe);
 }
 
 void Renderer::drawMarks(const DrawList& list, const Transform& toPixels, const Rect& view,

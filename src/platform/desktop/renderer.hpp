@@ -31,14 +31,13 @@ private:
     /// A picture that stands for some of the marks: the backdrop, or the foreground.
     struct Picture {
         SdlPointer<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
-        /// Where in the window its marks lie.
+        /// Where in the window the foreground's marks lie.
         SDL_Rect box{};
 
         /// Returns whether it could.
         bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending);
     };
 
-    [[nodiscard]] static Rect pixelBox(const DrawList& list, const Mark& mark, const Transform& toPixels);
     /// The layers of the plan, into their own textures; returns whether it could.
     bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                  int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/web/web_game.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -7,10 +8,18 @@
 
 namespace zoppel {
 
+namespace {
+
+/// The line knows the sound files by their numbers from this on, and the atlases by theirs below it.
+constexpr int kFirstSound = 1000;
+
+}  // namespace
+
 WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
     : canvas_(canvas),
-      atlases_(art, "art/"),
-      speaker_("sound/", "/sound"),
+      line_([this](int file) { file < kFirstSound ? atlases_.start(file) : speaker_.start(file - kFirstSound); }),
+      atlases_(art, "art/", line_),
+      speaker_("sound/", "/sound", line_, kFirstSound),
       pacer_(now),
       stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
       host_(MainClass::launch(stage_, module())) {
@@ -20,17 +29,33 @@ WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
 
 GameModule WebGame::module() {
     GameModule module = GameModule::builtIn();
-    module.load = [this] {
-        atlases_.fetchAll();
-        speaker_.fetchAll();
-    };
+    // The game module is what the screens before the first level need; the levels' files come while they show.
+    module.load = [this] { fetchInOrder(); };
     module.progress = [this] {
-        const WebSpeaker::Progress sounds = speaker_.progress();
-        if (atlases_.anyOnTheWay() || sounds == WebSpeaker::Progress::Loading) return GameModule::Progress::Loading;
-        if (atlases_.anyFailed() || sounds == WebSpeaker::Progress::Failed) return GameModule::Progress::Failed;
-        return atlases_.allFetched() ? GameModule::Progress::Loaded : GameModule::Progress::Failed;
+        if (levelFilesAtHand(0) >= 1) return GameModule::Progress::Loaded;
+        const bool failed = atlases_.anyFailed() || speaker_.anyFailed();
+        return failed && !atlases_.anyOnTheWay() && !speaker_.anyOnTheWay() ? GameModule::Progress::Failed
+                                                                            : GameModule::Progress::Loading;
     };
     return module;
+}
+
+void WebGame::fetchInOrder() {
+    for (int level = 0; level <= Game::maxLevel + 1; ++level) {
+        atlases_.fetchUpTo(level);
+        speaker_.fetchUpTo(level);
+    }
+}
+
+double WebGame::levelFilesAtHand(int level) const {
+    const auto [pictures, picturesCome] = atlases_.countUpTo(level);
+    const auto [sounds, soundsCome] = speaker_.countUpTo(level);
+    return static_cast<double>(picturesCome + soundsCome) / std::max(1, pictures + sounds);
+}
+
+void WebGame::fetchLevelFiles(int level) {
+    atlases_.fetchUpTo(level, true);
+    speaker_.fetchUpTo(level, true);
 }
 
 void WebGame::frame(double now) {
@@ -62,9 +87,8 @@ void WebGame::paint() {
     }
     if (picturesShown_++ == 0) {
         zoppel_show_game();
-        // What the intro does not show comes while it plays.
-        atlases_.fetchAll();
-        speaker_.fetchAll();
+        // What the intro does not show comes while it plays, and the rest while the game does.
+        fetchInOrder();
     }
 }
 

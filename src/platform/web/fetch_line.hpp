@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+namespace zoppel {
+
+/// When a file is first needed: 0 for the intro and the screens up to the first level, N for level N and the
+/// tutorial page after it, one more than the last level for the screens after that. Files are fetched in that order;
+/// the game waits for the first, and a level for its own and those before them.
+[[nodiscard]] int firstNeededIn(std::string_view file);
+
+/// The files that the page is asked for, a few at a time and the most urgent first, so that what the picture waits
+/// for never stands in line behind the music of a later level. A file is known by a number of its owner's choosing.
+class FetchLine {
+public:
+    explicit FetchLine(std::function<void(int file)> start) : start_(std::move(start)) {}
+
+    /// Puts a file in line, at its front if `urgent`.
+    void add(int file, bool urgent);
+    /// Moves a file that waits in line to its front.
+    void hurry(int file);
+    /// A fetch has ended, well or not.
+    void ended();
+
+private:
+    /// As many as keep a slow link busy without a late file taking a share of it from an urgent one.
+    static constexpr int kMostAtOnce = 4;
+
+    void startMore();
+
+    std::function<void(int)> start_;
+    std::deque<int> waiting_;
+    int running_ = 0;
+};
+
+}  // namespace zoppel

@@ -48,26 +48,35 @@ bool Backdrop::Plan::has(Layer layer) const {
     return std::find(layers.begin(), layers.end(), layer) != layers.end();
 }
 
-bool Backdrop::holds(const DrawList& list) const {
-    const std::vector<Layer>& layers = plan_.layers;
-    if (layers.empty() || list.marks.size() < layers.size()) return false;
-    std::vector<Rect> moving(list.marks.size());
-    for (std::size_t i = 0; i < list.marks.size(); ++i) {
-        const Mark& mark = list.marks[i];
-        moving[i] = boundsOf(list, mark, kSmoothing);
-        if (plan_.layerOf(i) != Layer::kMoving && !sameMark(list, mark, composed_, composed_.marks[i])) return false;
+std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) const {
+    if (composedLayers_.empty()) return std::nullopt;
+    // The composed marks, found in their order among the marks of the list; the others move.
+    std::vector<Layer> layers(list.marks.size(), Layer::kMoving);
+    std::size_t next = 0;
+    const auto skipMoving = [&] {
+        while (next < composedLayers_.size() && composedLayers_[next] == Layer::kMoving) ++next;
+    };
+    skipMoving();
+    for (std::size_t i = 0; i < list.marks.size() && next < composedLayers_.size(); ++i) {
+        if (!sameMark(list, list.marks[i], composed_, composed_.marks[next])) continue;
+        layers[i] = composedLayers_[next++];
+        skipMoving();
     }
+    if (next < composedLayers_.size()) return std::nullopt;
+
+    std::vector<Rect> boxes(list.marks.size());
+    for (std::size_t i = 0; i < list.marks.size(); ++i) boxes[i] = boundsOf(list, list.marks[i], kSmoothing);
     const auto touches = [&](std::size_t from, std::size_t to, const Rect& box) {
         for (std::size_t i = from; i < to; ++i) {
-            if (plan_.layerOf(i) == Layer::kMoving && moving[i].meets(box)) return true;
+            if (layers[i] == Layer::kMoving && boxes[i].meets(box)) return true;
         }
         return false;
     };
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i] == Layer::kBackdrop && touches(0, i, moving[i])) return false;
-        if (layers[i] == Layer::kForeground && touches(i + 1, list.marks.size(), moving[i])) return false;
+        if (layers[i] == Layer::kBackdrop && touches(0, i, boxes[i])) return std::nullopt;
+        if (layers[i] == Layer::kForeground && touches(i + 1, layers.size(), boxes[i])) return std::nullopt;
     }
-    return true;
+    return layers;
 }
 
 std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
@@ -75,8 +84,15 @@ std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
     std::vector<Layer> layers(count, Layer::kMoving);
     std::vector<bool> same(count);
     std::vector<Rect> boxes(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        same[i] = i < last_.marks.size() && sameMark(list, list.marks[i], last_, last_.marks[i]);
+    // A mark is the same as one of the last frame's at about its place, after those that matched before it: a few
+    // may have come or gone.
+    for (std::size_t i = 0, at = 0; i < count; ++i) {
+        for (std::size_t was = at; was < std::min(std::max(at, i) + kLookAhead, last_.marks.size()); ++was) {
+            if (!sameMark(list, list.marks[i], last_, last_.marks[was])) continue;
+            same[i] = true;
+            at = was + 1;
+            break;
+        }
         boxes[i] = boundsOf(list, list.marks[i], kSmoothing + kRoom);
     }
     // From the back, what nothing before it that moves touches; then from the front, of the rest, what nothing
@@ -127,23 +143,19 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Poi
     const bool sameGround = known_ && view == view_ && pixels == pixels_;
     unitsAPixel_ = view.width / pixels.x;
     plan_.compose = false;
-    if (sameGround && holds(list)) {
+    std::optional<std::vector<Layer>> now = sameGround ? layersNow(list) : std::nullopt;
+    if (now) {
+        plan_.layers = std::move(*now);
         if (++sinceComposed_ >= kFramesToGrow) {
             sinceComposed_ = 0;
             std::vector<Layer> still = stillLayers(list);
-            if (stillCount(still) > stillCount(plan_.layers)) {
-                plan_ = {std::move(still), true, {}};
-                plan_.foreground = foregroundOf(list, plan_.layers);
-                composed_ = list;
-            }
+            if (stillCount(still) > stillCount(plan_.layers)) compose(list, std::move(still));
         }
     } else {
         sinceComposed_ = 0;
-        plan_.layers = sameGround ? stillLayers(list) : std::vector<Layer>{};
-        if (stillCount(plan_.layers) < kFewestMarks) plan_.layers.clear();
-        plan_.compose = !plan_.layers.empty();
-        plan_.foreground = foregroundOf(list, plan_.layers);
-        if (plan_.compose) composed_ = list;
+        std::vector<Layer> still = sameGround ? stillLayers(list) : std::vector<Layer>{};
+        if (stillCount(still) < kFewestMarks) still.clear();
+        compose(list, std::move(still));
     }
     last_ = list;
     view_ = view;
@@ -152,9 +164,18 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Poi
     return plan_;
 }
 
+void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
+    plan_.layers = std::move(layers);
+    plan_.compose = !plan_.layers.empty();
+    plan_.foreground = foregroundOf(list, plan_.layers);
+    composed_ = list;
+    composedLayers_ = plan_.layers;
+}
+
 void Backdrop::forget() {
     known_ = false;
     plan_ = {};
+    composedLayers_.clear();
     sinceComposed_ = 0;
 }
 

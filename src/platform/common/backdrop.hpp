@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "runtime/draw_list.hpp"
@@ -58,9 +59,12 @@ private:
     static constexpr double kRoom = 8;
     /// In pixels: what smoothing spreads a picture's edge over.
     static constexpr double kSmoothing = 2;
+    /// How far ahead a mark is looked for in the last frame's, past marks that have come or gone.
+    static constexpr std::size_t kLookAhead = 8;
 
-    /// Whether the backdrop as composed can be shown under the rest of this list.
-    [[nodiscard]] bool holds(const DrawList& list) const;
+    /// The layers of this list's marks, when the layers as composed can be shown with the rest of it.
+    [[nodiscard]] std::optional<std::vector<Plan::Layer>> layersNow(const DrawList& list) const;
+    void compose(const DrawList& list, std::vector<Plan::Layer> layers);
     /// The layers that the marks could make now.
     [[nodiscard]] std::vector<Plan::Layer> stillLayers(const DrawList& list) const;
     [[nodiscard]] Rect foregroundOf(const DrawList& list, const std::vector<Plan::Layer>& layers) const;
@@ -71,7 +75,8 @@ private:
     Point pixels_;
     double unitsAPixel_ = 1;
     bool known_ = false;
-    DrawList composed_;  ///< The list that the backdrop was composed of.
+    DrawList composed_;                        ///< The list that the layers were composed of,
+    std::vector<Plan::Layer> composedLayers_;  ///< and where its marks went.
     Plan plan_;
     int sinceComposed_ = 0;
 };

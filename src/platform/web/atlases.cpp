@@ -18,9 +18,11 @@ Atlases::Atlases(const ArtLibrary& art, std::string folder, FetchLine& line)
 
 bool Atlases::readyFor(const DrawList& list, const Rect& view) {
     std::fill(used_.begin(), used_.end(), false);
+    std::vector<bool> beyond(used_.size(), false);
     for (const Mark& mark : list.marks) {
-        if (mark.kind == Mark::Kind::Picture && inView(mark, view))
-            used_[static_cast<std::size_t>(mark.sprite->atlas)] = true;
+        if (mark.kind == Mark::Kind::Picture) {
+            (inView(mark, view) ? used_ : beyond)[static_cast<std::size_t>(mark.sprite->atlas)] = true;
+        }
     }
     if (list.scene != scene_) {
         scene_ = list.scene;
@@ -39,6 +41,10 @@ bool Atlases::readyFor(const DrawList& list, const Rect& view) {
         if (states_[i] == State::Absent) fetch(static_cast<int>(i), true);
         if (states_[i] == State::Fetching) line_.hurry(static_cast<int>(i));
         if (states_[i] == State::Fetched) decode(static_cast<int>(i));
+    }
+    // What the scene holds beyond the edge, such as somebody on the way in, is the next to be needed.
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (beyond[i] && !used_[i] && states_[i] == State::Absent) fetch(static_cast<int>(i), true);
     }
     return ready;
 }
@@ -65,7 +71,7 @@ void Atlases::start(int index) {
 void Atlases::arrived(int index, Answer answer) {
     if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
     State& state = states_[static_cast<std::size_t>(index)];
-    if (state == State::Fetching) line_.ended();
+    if (state == State::Fetching) line_.ended(index);
     switch (answer) {
         case Answer::Failed:
             // A file that did come but cannot be decoded is fetched anew on the next try.

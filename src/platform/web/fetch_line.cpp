@@ -25,28 +25,36 @@ int firstNeededIn(std::string_view file) {
 }
 
 void FetchLine::add(int file, bool urgent) {
-    urgent ? waiting_.push_front(file) : waiting_.push_back(file);
+    // Urgent ones go in the order they come, before all others.
+    const auto place = urgent
+                           ? std::find_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return !w.urgent; })
+                           : waiting_.end();
+    waiting_.insert(place, {file, urgent});
     startMore();
 }
 
 void FetchLine::hurry(int file) {
-    const auto found = std::find(waiting_.begin(), waiting_.end(), file);
-    if (found == waiting_.end() || found == waiting_.begin()) return;
+    const auto found =
+        std::find_if(waiting_.begin(), waiting_.end(), [file](const Waiting& waiting) { return waiting.file == file; });
+    if (found == waiting_.end()) return;
     waiting_.erase(found);
-    waiting_.push_front(file);
+    add(file, true);
 }
 
-void FetchLine::ended() {
-    running_ = std::max(0, running_ - 1);
+void FetchLine::ended(int file) {
+    std::erase(running_, file);
+    std::erase(urgentRunning_, file);
     startMore();
 }
 
 void FetchLine::startMore() {
-    while (running_ < kMostAtOnce && !waiting_.empty()) {
-        const int file = waiting_.front();
+    while (running_.size() < kMostAtOnce && !waiting_.empty()) {
+        const Waiting next = waiting_.front();
+        if (!next.urgent && !urgentRunning_.empty()) return;
         waiting_.pop_front();
-        ++running_;
-        start_(file);
+        running_.push_back(next.file);
+        if (next.urgent) urgentRunning_.push_back(next.file);
+        start_(next.file);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace zoppel {
 
@@ -12,27 +13,35 @@ namespace zoppel {
 [[nodiscard]] int firstNeededIn(std::string_view file);
 
 /// The files that the page is asked for, a few at a time and the most urgent first, so that what the picture waits
-/// for never stands in line behind the music of a later level. A file is known by a number of its owner's choosing.
+/// for never stands in line behind the music of a later level: while an urgent one is on its way, no other starts,
+/// and it has the link to itself but for those that had started before it. A file is known by a number of its
+/// owner's choosing.
 class FetchLine {
 public:
     explicit FetchLine(std::function<void(int file)> start) : start_(std::move(start)) {}
 
     /// Puts a file in line, at its front if `urgent`.
     void add(int file, bool urgent);
-    /// Moves a file that waits in line to its front.
+    /// Makes a file that waits in line urgent.
     void hurry(int file);
-    /// A fetch has ended, well or not.
-    void ended();
+    /// The fetch of a file has ended, well or not.
+    void ended(int file);
 
 private:
     /// As many as keep a slow link busy without a late file taking a share of it from an urgent one.
-    static constexpr int kMostAtOnce = 4;
+    static constexpr std::size_t kMostAtOnce = 4;
 
     void startMore();
 
     std::function<void(int)> start_;
-    std::deque<int> waiting_;
-    int running_ = 0;
+    struct Waiting {
+        int file;
+        bool urgent;
+    };
+
+    std::deque<Waiting> waiting_;
+    std::vector<int> running_;
+    std::vector<int> urgentRunning_;
 };
 
 }  // namespace zoppel

@@ -40,7 +40,7 @@ void WebSpeaker::start(int index) {
 
 void WebSpeaker::arrived(int index, bool fetched) {
     if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
-    line_.ended();
+    line_.ended(firstNumber_ + index);
     const std::string_view sound[] = {sounds_[static_cast<std::size_t>(index)]};
     // A file that came damaged is taken for one that did not come.
     const bool whole = fetched && !firstBadSoundFile(folder_, sound);

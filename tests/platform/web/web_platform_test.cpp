@@ -41,11 +41,12 @@ protected:
     Atlases atlases{art(), "art/", line};
 };
 
-TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForIt) {
-    // The picture of "c" lies wholly outside the view.
-    const DrawList list = listOf({picture("s/a", {100, 100}), picture("s/b", {200, 100}), picture("s/c", {-100, 100})});
+TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForItAndWhatLiesBeyondTheEdgeNext) {
+    // The picture of "c" lies wholly outside the view: it is not waited for.
+    const DrawList list = listOf({picture("s/c", {-100, 100}), picture("s/a", {100, 100}), picture("s/b", {200, 100})});
     EXPECT_FALSE(atlases.readyFor(list, kView));
-    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode"}));
+    EXPECT_EQ(pageNotes().take(),
+              (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode", "fetch 2 art/c.webp"}));
 
     EXPECT_FALSE(atlases.readyFor(list, kView));
     EXPECT_EQ(pageNotes().take(), Calls{});
@@ -54,6 +55,7 @@ TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForIt) {
     atlases.arrived(1, Atlases::Answer::Decoded);
     EXPECT_TRUE(atlases.readyFor(list, kView));
     EXPECT_EQ(atlases.countUpTo(0), std::pair(3, 2));
+    EXPECT_TRUE(atlases.anyOnTheWay());
 }
 
 TEST_F(AtlasesTest, ANewSceneLetsGoOfPixelsThatItDoesNotShowAndDecodesThemAgainFromTheBytes) {
@@ -99,23 +101,28 @@ TEST_F(AtlasesTest, AFailedFileWaitsForAnotherTryAndThenIsFetchedAgain) {
     EXPECT_FALSE(atlases.anyFailed());
     atlases.arrived(0, Atlases::Answer::Failed);
     atlases.fetchUpTo(0);
-    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
+    // The one that the picture waits for has the link to itself.
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode"}));
+    atlases.arrived(0, Atlases::Answer::Decoded);
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
 }
 
-TEST(FetchLine, FetchesAFewAtATimeTheUrgentFirstAndTheNextAsOneEnds) {
+TEST(FetchLine, FetchesAFewAtATimeAndWhileAnUrgentOneIsOnItsWayNoOther) {
     std::vector<int> started;
     FetchLine line([&](int file) { started.push_back(file); });
     for (int file = 1; file <= 7; ++file) line.add(file, false);
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4}));
     line.add(8, true);
     line.hurry(7);
-    line.ended();
-    line.ended();
-    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 7, 8}));
-    line.ended();
-    line.ended();
-    line.ended();
-    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 7, 8, 5, 6}));
+    line.ended(1);
+    line.ended(2);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7}));
+    line.ended(3);
+    line.ended(4);
+    line.ended(8);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7})) << "7 is still on its way";
+    line.ended(7);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7, 5, 6}));
 }
 
 TEST(FetchLine, KnowsWhenEachFileIsFirstNeeded) {

@@ -16,12 +16,27 @@ if(NOT EMSCRIPTEN)
     find_package(PkgConfig REQUIRED)
 endif()
 
+# zoppel_fence(<target>): the target, and whatever links it, may include the headers of the current folder of src/,
+# and no other. Each folder is seen through a link of its own in the build tree, so a floor that includes one above it
+# (which it does not link) does not compile.
+function(zoppel_fence target)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE / _ room ${folder})
+    set(fence ${PROJECT_BINARY_DIR}/fences/${room})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${fence}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${fence}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${fence})
+endfunction()
+
 # zoppel_library(<name> [libraries...]): the sources of the current folder as the library zoppel_<name>.
 function(zoppel_library name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.hpp)
     add_library(zoppel_${name} STATIC ${sources})
     set_target_properties(zoppel_${name} PROPERTIES LINKER_LANGUAGE CXX)
-    target_include_directories(zoppel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+        zoppel_fence(zoppel_${name})
+    endif()
     target_link_libraries(zoppel_${name} PUBLIC ${ARGN})
 endfunction()
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/program.hpp"
 #include "shell/zoppel.hpp"
 
 namespace zoppel {
@@ -14,7 +15,7 @@ using GameFactory = std::function<std::unique_ptr<Zoppel>(Stage&)>;
 
 /// The game is built together with its host. What is left to load is whatever the platform still has to fetch.
 struct GameModule {
-    enum class Progress { Loading, Loaded, Failed };
+    using Progress = LoadProgress;
 
     /// The module as this program contains it, with nothing to fetch.
     static GameModule builtIn();

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "game/sound_library.hpp"
 #include "host/intro.hpp"
 #include "levels/common/container.hpp"
+#include "levels/common/level.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -43,9 +45,17 @@ MainClass& MainClass::launch(Stage& stage, GameModule module) {
     return stage.root().add<MainClass>(kUnnamed, {}, std::move(module));
 }
 
+Program& launchGame(Stage& stage, Fetcher fetcher) {
+    GameModule module = GameModule::builtIn();
+    module.load = std::move(fetcher.load);
+    module.progress = std::move(fetcher.progress);
+    return MainClass::launch(stage, std::move(module));
+}
+
 void MainClass::checkOs() {
     const Point screen = stage.device.screenResolution();
-    stage.visibleArea = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+    const Rect area = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+    stage.visibleArea = fitAround(area, screen);
 }
 
 Clip& MainClass::screen() {
@@ -54,6 +64,24 @@ Clip& MainClass::screen() {
     if (!top) return *this;
     const auto* container = dynamic_cast<Container_Zoppel*>(top);
     return container ? *container->step() : *top;
+}
+
+Standing MainClass::standing() {
+    Standing standing{.loading = loading()};
+    if (!game_) return standing;
+    standing.currentLevel = game_->game.currentLevel;
+    standing.paused = game_->game.Paused;
+    standing.levelUp = game_->game.isLevelUp;
+    if (const auto* level = dynamic_cast<const Level*>(&screen())) {
+        standing.score = level->gameScore();
+        standing.guide = level->hand.find("tip");
+    }
+    return standing;
+}
+
+std::span<const std::string_view> MainClass::sounds() const {
+    static const std::vector<std::string_view> classes = librarySoundClasses();
+    return classes;
 }
 
 void MainClass::watchOrientation() {

@@ -1,7 +1,7 @@
 #include "shell/end_screens.hpp"
 
-#include "levels/common/furnishings.hpp"
-#include "levels/common/things.hpp"
+#include "kit/furnishings.hpp"
+#include "kit/things.hpp"
 #include "runtime/stage.hpp"
 #include "shell/illustrations.hpp"
 

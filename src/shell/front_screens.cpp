@@ -5,8 +5,8 @@
 #include "cast/palette.hpp"
 #include "cast/signs.hpp"
 #include "game/logo.hpp"
-#include "levels/common/furnishings.hpp"
-#include "levels/common/things.hpp"
+#include "kit/furnishings.hpp"
+#include "kit/things.hpp"
 #include "runtime/stage.hpp"
 #include "shell/illustrations.hpp"
 

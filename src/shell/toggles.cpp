@@ -1,6 +1,6 @@
 #include "shell/toggles.hpp"
 
-#include "levels/common/furnishings.hpp"
+#include "kit/furnishings.hpp"
 
 namespace zoppel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 
 namespace zoppel {
 

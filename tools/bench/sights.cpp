@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 
 namespace zoppel {
 namespace {

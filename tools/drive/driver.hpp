@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 
 namespace zoppel {
 

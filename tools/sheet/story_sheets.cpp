@@ -15,9 +15,10 @@ constexpr int kTicksToLook = 8;
 struct Take {
     std::string character;
     std::string label;
+    Ticks since = 0;  ///< The stage's tick when it began.
     bool hasAction = false;
     std::vector<DrawList> frames;
-    std::optional<Rect> box;  ///< Around all that the character drew.
+    std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.
 };
 
 bool isCharacter(const Clip& clip) {
@@ -44,10 +45,18 @@ void film(HeadlessGame& game, const Clip& character, Take& take) {
     DrawList alone;
     Canvas canvas(game.stage.art, alone, game.stage.ticks());
     character.render(canvas);
+    std::optional<Rect> drawn;
     for (const Mark& mark : alone.marks) {
         if (!mark.sprite) continue;
         const Rect box = mark.transform.around(mark.sprite->extent);
-        if (box.meets(Stage::kWideArea)) take.box = box.joined(take.box);
+        if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
+    }
+    if (!drawn) return;
+    // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
+    // drew. A line said as the take begins may come up a tick before its label.
+    take.box = drawn->joined(take.box);
+    for (const Speech::Shown& balloon : game.level()->speech.shown()) {
+        if (balloon.since + 1 >= take.since && drawn->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
     }
 }
 
@@ -71,13 +80,13 @@ void playThrough(HeadlessGame& game, const std::function<void(bool moving)>& wat
 std::vector<Take> filmStory(int number) {
     HeadlessGame game({.level = number});
     std::vector<Take> takes;
-    std::map<const Clip*, std::pair<std::size_t, int>> running;  // The take, and the tick that it last filmed.
+    std::map<const Clip*, std::pair<std::size_t, Ticks>> running;  // The take, and the tick that it last filmed.
     playThrough(game, [&](bool) {
         for (const Clip* character : charactersOf(*game.level())) {
             const auto known = running.find(character);
             if (known == running.end() || takes[known->second.first].label != character->currentLabel()) {
                 running[character] = {takes.size(), -1};
-                takes.push_back({character->name, std::string(character->currentLabel())});
+                takes.push_back({character->name, std::string(character->currentLabel()), game.stage.ticks()});
             }
             auto& [take, tick] = running[character];
             if (std::exchange(tick, game.ticks()) != game.ticks()) film(game, *character, takes[take]);
@@ -91,7 +100,7 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
     HeadlessGame game({.level = number});
     Clip& character = game.level()->clip(name);
     character.gotoAndStop(label);
-    Take take{name, std::string(label)};
+    Take take{name, std::string(label), game.stage.ticks()};
     for (; take.frames.size() < 30 && character.isAt(label); game.tick()) film(game, character, take);
     return take;
 }

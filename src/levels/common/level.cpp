@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/logo.hpp"
+#include "game/sound_library.hpp"
 #include "levels/common/role.hpp"
-#include "levels/common/sound_keys.hpp"
 #include "runtime/missing.hpp"
 #include "runtime/pacer.hpp"
 #include "runtime/stage.hpp"
@@ -90,6 +90,7 @@ void Level::init() {
     game.babyHappy = false;
     setInitState();
     orderTime = parameters_.orderDelay;
+    checkNames();
 }
 
 void Level::setInitState() {

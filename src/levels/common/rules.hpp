@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "kit/furnishings.hpp"
 #include "levels/common/bubble.hpp"
 #include "levels/common/cues.hpp"
-#include "levels/common/furnishings.hpp"
 #include "levels/common/moods.hpp"
 
 namespace zoppel {

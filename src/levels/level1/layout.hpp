@@ -2,13 +2,17 @@
 
 // Where everything stands in the living room. Scene, guide, wishes and acting all go by these.
 
+#include "kit/things.hpp"
 #include "levels/common/speech.hpp"
-#include "levels/common/things.hpp"
 
 namespace zoppel::level1 {
 
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
+
+/// The living room: the wall's cream above the skirting, the floorboards' honey below.
+inline constexpr Room kLivingRoom{
+    .sheet = "living_room", .middle = "room", .wall = Colour{0xfde9d0}, .floor = Colour{0xedc798}, .floorLine = 307};
 
 // The furniture.
 inline constexpr Point kSofa{338, 342};
@@ -25,7 +29,8 @@ inline constexpr Point kMomSeat{386, 300};
 inline constexpr Point kPemmiAtTable{528, 392};
 inline constexpr Point kMomStands{496, 336};
 inline constexpr Point kInTheDoorway{746, 322};
-inline constexpr Point kInTheKitchen{866, 316};
+/// Beyond the right edge of the widest screens.
+inline constexpr Point kInTheKitchen{1010, 316};
 inline constexpr Point kCatSits{748, 392};
 
 inline constexpr Rect kPemmiOnSofaArea{246, 182, 92, 142};

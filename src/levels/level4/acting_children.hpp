@@ -31,6 +31,8 @@ Person seated(const Act& act, const Guest& guest);
 /// Up from her chair, behind the table.
 Person standing(const Act& act, const Guest& guest);
 
+/// While somebody else is speaking, she turns to her and nods now and then. `face` is her own.
+Person& listens(const Act& act, Person& her, Point face, int rhythm);
 /// Draws her behind the table: what is on the table comes between her body and her arms.
 void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable = {});
 void drawBlindfold(Canvas& canvas, const Person& her, double lifted = 0);
@@ -43,8 +45,10 @@ void drinksTea(const Act& act, const Guest& guest, int loop);
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames);
 /// Blindfolded, she says what she thinks she drank.
 void guesses(const Act& act, const Guest& guest, const Drink& drink);
-/// She takes the blindfold off, over so many frames.
-void takesOffTheBlindfold(const Act& act, const Guest& guest, int frames, Face face);
+/// Each takes the blindfold off her own way.
+enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
+/// She takes the blindfold off and tosses it back onto the table, where it lands on the frame given.
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable);
 void dances(const Act& act, const Guest& guest);
 void thumbsDown(const Act& act, const Guest& guest, Point at);
 

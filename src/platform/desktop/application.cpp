@@ -29,7 +29,7 @@ Application::Application(const std::filesystem::path& assets)
       speaker_(assets / "sound"),
       textures_(artFolder_, art_),
       stage_({.art = art_, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
-      host_(MainClass::launch(stage_)) {
+      host_(launchGame(stage_)) {
     // Decoded atlases are large and short-lived: their memory should go straight back to the system.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
@@ -56,7 +56,7 @@ bool Application::setIcon() {
 
 void Application::run() {
     draw();
-    speaker_.open();
+    speaker_.open(host_.sounds());
     checkingAtlases_.get();
     Pacer pacer(now());
     while (running_) {
@@ -84,7 +84,7 @@ void Application::draw() {
 
 Point Application::onStage(int x, int y) const {
     const Point window = window_->size();
-    return {x * stage_.visibleArea.width / window.x, y * stage_.visibleArea.height / window.y};
+    return Transform::mapping({0, 0, window.x, window.y}, stage_.visibleArea)({x, y});
 }
 
 bool Application::handle(const SDL_Event& event) {

@@ -4,9 +4,9 @@
 #include <future>
 #include <optional>
 
-#include "host/main_class.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/desktop/speaker.hpp"
+#include "runtime/program.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -25,7 +25,7 @@ public:
     void draw();
 
     [[nodiscard]] Stage& stage() { return stage_; }
-    [[nodiscard]] MainClass& host() { return host_; }
+    [[nodiscard]] Program& host() { return host_; }
 
 private:
     [[nodiscard]] Point screenResolution() const override { return window_ ? window_->size() : Window::kStartSize; }
@@ -48,7 +48,7 @@ private:
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;
     Stage stage_;
-    MainClass& host_;
+    Program& host_;
     std::future<void> checkingAtlases_;
     bool iconShown_ = false;
     bool showAgain_ = false;

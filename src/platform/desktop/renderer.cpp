@@ -23,7 +23,7 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
         textures_.keepDecoding();
         return false;
     }
-    const Transform toPixels = Transform::of({}, 0, width / view.width, height / view.height);
+    const Transform toPixels = Transform::mapping(view, {0, 0, double(width), double(height)});
 
     static const Backdrop::Plan kNone;
     const Backdrop::Plan* plan = &layers_.plan(list, view, pixels);

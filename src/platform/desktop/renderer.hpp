@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/common/backdrop.hpp"
+#include "platform/layers/backdrop.hpp"
 #include "platform/desktop/mesh.hpp"
 #include "platform/desktop/textures.hpp"
 
@@ -21,7 +21,7 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { textures_.detach(); }
 
-    /// The `view` of the stage is stretched over the whole window; pictures wholly outside it are not drawn. A list
+    /// The `view` of the stage is laid over the whole window; pictures wholly outside it are not drawn. A list
     /// that shows what the last one did is not shown again, unless `again`. Returns whether it showed the list.
     bool present(const DrawList& list, const Rect& view, bool again = false);
     /// After the window has lost what was drawn into textures.

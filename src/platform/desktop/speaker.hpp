@@ -1,10 +1,10 @@
 #pragma once
 
 #include <future>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
-#include "game/sound_library.hpp"
 #include "platform/audio/openal_audio.hpp"
 #include "platform/audio/sound_file.hpp"
 
@@ -16,10 +16,11 @@ class Speaker final : public Audio {
 public:
     explicit Speaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    void open() {
+    /// `sounds` are checked before the device plays any.
+    void open(std::span<const std::string_view> sounds) {
         if (opening_.valid() || device_) return;
-        opening_ = std::async(std::launch::async, [folder = folder_] {
-            if (const auto bad = firstBadSoundFile(folder, librarySoundClasses())) {
+        opening_ = std::async(std::launch::async, [folder = folder_, sounds] {
+            if (const auto bad = firstBadSoundFile(folder, sounds)) {
                 throw std::runtime_error(bad->string() + " is missing or damaged");
             }
             return OpenAlAudio::open(folder);

@@ -32,6 +32,8 @@ public:
 
     /// Of the files first needed by that level or before it: how many there are, and how many have come.
     [[nodiscard]] std::pair<int, int> countUpTo(int level) const;
+    /// When each file is first needed.
+    [[nodiscard]] const std::vector<int>& neededIn() const { return neededIn_; }
     [[nodiscard]] bool anyFailed() const;
     [[nodiscard]] bool anyOnTheWay() const;
 

@@ -3,7 +3,8 @@
 #include <sstream>
 #include <utility>
 
-#include "levels/common/level.hpp"
+#include "runtime/clip.hpp"
+#include "runtime/program.hpp"
 
 namespace zoppel {
 namespace {
@@ -33,22 +34,22 @@ void centreOf(std::ostream& out, const Node* node) {
 
 std::string describe(WebGame& game) {
     Clip& screen = game.host().screen();
-    const Game* shared = game.host().game() ? &game.host().game()->game : nullptr;
-    const auto* level = dynamic_cast<const Level*>(&screen);
+    const Standing standing = game.host().standing();
 
     std::ostringstream out;
     out << std::boolalpha;
     out << "{\"pictures\":" << game.picturesShown() << ",\"ended\":" << game.ended() << ",\"screen\":";
     quoted(out, screen.def().name());
     const Rect& view = game.stage().visibleArea;
-    out << ",\"view\":[" << view.width << ',' << view.height << "],\"loading\":" << game.host().loading();
-    if (shared) {
-        out << ",\"currentLevel\":" << shared->currentLevel << ",\"Paused\":" << shared->Paused
-            << ",\"isLevelUp\":" << shared->isLevelUp;
+    out << ",\"view\":[" << view.x << ',' << view.y << ',' << view.width << ',' << view.height
+        << "],\"loading\":" << standing.loading;
+    if (standing.currentLevel) {
+        out << ",\"currentLevel\":" << *standing.currentLevel << ",\"Paused\":" << standing.paused
+            << ",\"isLevelUp\":" << standing.levelUp;
     }
-    if (level) {
-        out << ",\"score\":" << level->gameScore() << ",\"guide\":";
-        centreOf(out, level->hand.find("tip"));
+    if (standing.score) {
+        out << ",\"score\":" << *standing.score << ",\"guide\":";
+        centreOf(out, standing.guide);
     }
     out << ",\"buttons\":{";
     bool first = true;

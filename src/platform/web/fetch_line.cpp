@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/game.hpp"
+#include <limits>
 
 namespace zoppel {
 
@@ -17,7 +17,7 @@ int firstNeededIn(std::string_view file) {
     // A level's pictures are shown by its tutorial page, after the level before it; its music only in the level.
     if (const int level = numberAfter("level")) return level - 1;
     if (const int level = numberAfter("IngameSound")) return level;
-    if (file.starts_with("WinSound") || file.starts_with("LoseSound")) return Game::maxLevel + 1;
+    if (file.starts_with("WinSound") || file.starts_with("LoseSound")) return std::numeric_limits<int>::max();
     if (file.starts_with("WelcomeSound")) return 0;
     // The other sounds are heard all through the levels.
     if (file.ends_with(".ogg")) return 1;

@@ -8,7 +8,7 @@
 namespace zoppel {
 
 /// When a file is first needed: 0 for the intro and the screens up to the first level, N for level N and the
-/// tutorial page after it, one more than the last level for the screens after that. Files are fetched in that order;
+/// tutorial page after it, the greatest number for the screens after the last level. Files are fetched in that order;
 /// the game waits for the first, and a level for its own and those before them.
 [[nodiscard]] int firstNeededIn(std::string_view file);
 

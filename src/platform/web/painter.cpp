@@ -15,9 +15,7 @@ constexpr double kMostTexelsToAPixel = 2.1;
 
 bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool again) {
     if (!again && layers_.unchanged(list, view, pixels)) return false;
-    const double scaleX = pixels.x / view.width;
-    const double scaleY = pixels.y / view.height;
-    const Transform toPixels{scaleX, 0, 0, scaleY, -view.x * scaleX, -view.y * scaleY};
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
     using Layer = Backdrop::Plan::Layer;
     const Backdrop::Plan& plan = layers_.plan(list, view, pixels);
 

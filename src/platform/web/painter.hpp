@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/common/backdrop.hpp"
+#include "platform/layers/backdrop.hpp"
 #include "runtime/draw_list.hpp"
 
 namespace zoppel {
@@ -35,7 +35,7 @@ public:
         kShow,
     };
 
-    /// The `view` of the stage is stretched over the whole canvas of `pixels`. Returns whether it painted: a list
+    /// The `view` of the stage is laid over the whole canvas of `pixels`. Returns whether it painted: a list
     /// that shows what the last did is not painted again, unless `again`.
     bool paint(const DrawList& list, const Rect& view, Point pixels, bool again = false);
     /// After the page has lost its layers.

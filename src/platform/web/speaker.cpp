@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/sound_library.hpp"
 #include "platform/audio/sound_file.hpp"
 #include "platform/web/page_calls.hpp"
 
@@ -12,10 +11,14 @@ WebSpeaker::WebSpeaker(std::string site, std::filesystem::path folder, FetchLine
     : site_(std::move(site)),
       folder_(std::move(folder)),
       line_(line),
-      firstNumber_(firstNumber),
-      sounds_(librarySoundClasses()),
-      states_(sounds_.size(), State::Absent) {
+      firstNumber_(firstNumber) {
     std::filesystem::create_directories(folder_);
+}
+
+void WebSpeaker::know(std::span<const std::string_view> sounds) {
+    sounds_ = sounds;
+    states_.assign(sounds_.size(), State::Absent);
+    neededIn_.clear();
     for (const std::string_view sound : sounds_) neededIn_.push_back(firstNeededIn(soundPath({}, sound).string()));
 }
 

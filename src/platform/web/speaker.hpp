@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     /// `site` is the address of the files, relative to the page; `folder` is where they are kept. The files are
     /// fetched through `line`, with their numbers from `firstNumber` on.
     WebSpeaker(std::string site, std::filesystem::path folder, FetchLine& line, int firstNumber);
+    /// The sounds that the game may play, before anything is fetched.
+    void know(std::span<const std::string_view> sounds);
 
     /// Puts in line every file first needed by that level or before it that has not come yet, those that failed
     /// included; with `hurry`, before all others.
@@ -28,6 +31,8 @@ public:
 
     /// Of the files first needed by that level or before it: how many there are, and how many have come whole.
     [[nodiscard]] std::pair<int, int> countUpTo(int level) const;
+    /// When each file is first needed.
+    [[nodiscard]] const std::vector<int>& neededIn() const { return neededIn_; }
     [[nodiscard]] bool anyFailed() const;
     [[nodiscard]] bool anyOnTheWay() const;
 
@@ -50,7 +55,7 @@ private:
     std::filesystem::path folder_;
     FetchLine& line_;
     int firstNumber_;
-    std::vector<std::string_view> sounds_;
+    std::span<const std::string_view> sounds_;
     std::vector<int> neededIn_;
     std::vector<State> states_;
     bool closed_ = false;

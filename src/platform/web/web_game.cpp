@@ -7,8 +7,13 @@
 #include "platform/web/page_calls.hpp"
 
 namespace zoppel {
-
 namespace {
+
+/// Whether the player has started the game: it is loading, or it runs.
+bool started(Program& game) {
+    const Standing standing = game.standing();
+    return standing.loading || standing.currentLevel;
+}
 
 /// The line knows the sound files by their numbers from this on, and the atlases by theirs below it.
 constexpr int kFirstSound = 1000;
@@ -22,26 +27,34 @@ WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
       speaker_("sound/", "/sound", line_, kFirstSound),
       pacer_(now),
       stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
-      host_(MainClass::launch(stage_, module())) {
+      host_(launchGame(stage_, fetcher())) {
+    speaker_.know(host_.sounds());
     // A page starts in view; if it does not, the page says so at once.
     stage_.activate();
 }
 
-GameModule WebGame::module() {
-    GameModule module = GameModule::builtIn();
-    // The game module is what the screens before the first level need; the levels' files come while they show.
-    module.load = [this] { fetchInOrder(); };
-    module.progress = [this] {
-        if (levelFilesAtHand(0) >= 1) return GameModule::Progress::Loaded;
-        const bool failed = atlases_.anyFailed() || speaker_.anyFailed();
-        return failed && !atlases_.anyOnTheWay() && !speaker_.anyOnTheWay() ? GameModule::Progress::Failed
-                                                                            : GameModule::Progress::Loading;
+Fetcher WebGame::fetcher() {
+    // What the game waits for is what the screens before the first level need; the levels' files come while they
+    // show.
+    return {
+        .load = [this] { fetchInOrder(); },
+        .progress =
+            [this] {
+                if (levelFilesAtHand(0) >= 1) return LoadProgress::Loaded;
+                const bool failed = atlases_.anyFailed() || speaker_.anyFailed();
+                return failed && !atlases_.anyOnTheWay() && !speaker_.anyOnTheWay() ? LoadProgress::Failed
+                                                                                     : LoadProgress::Loading;
+            },
     };
-    return module;
 }
 
 void WebGame::fetchInOrder() {
-    for (int level = 0; level <= Game::maxLevel + 1; ++level) {
+    std::vector<int> order = atlases_.neededIn();
+    const std::vector<int> sounds = speaker_.neededIn();
+    order.insert(order.end(), sounds.begin(), sounds.end());
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    for (const int level : order) {
         atlases_.fetchUpTo(level);
         speaker_.fetchUpTo(level);
     }
@@ -93,8 +106,7 @@ void WebGame::paint() {
 }
 
 Point WebGame::onStage(Point at) const {
-    const Rect& view = stage_.visibleArea;
-    return {view.x + at.x * view.width / canvas_.x, view.y + at.y * view.height / canvas_.y};
+    return Transform::mapping({0, 0, canvas_.x, canvas_.y}, stage_.visibleArea)(at);
 }
 
 void WebGame::pointer(PointerAction action, Point at) {
@@ -111,9 +123,9 @@ void WebGame::pointer(PointerAction action, Point at) {
         case PointerAction::Up: {
             // The end of a touch is when the browser lets a page start sound and take the whole screen.
             speaker_.touched();
-            const bool wasLoading = host_.loading() || host_.game();
+            const bool wasStarted = started(host_);
             stage_.pointerUp(point);
-            if (!wasLoading && (host_.loading() || host_.game())) zoppel_enter_full_screen();
+            if (!wasStarted && started(host_)) zoppel_enter_full_screen();
             return;
         }
     }

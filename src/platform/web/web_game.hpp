@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/main_class.hpp"
 #include "platform/web/atlases.hpp"
 #include "platform/web/painter.hpp"
 #include "platform/web/speaker.hpp"
 #include "runtime/pacer.hpp"
+#include "runtime/program.hpp"
 #include "runtime/stage.hpp"
 
 namespace zoppel {
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] bool ended() const { return ended_; }
     [[nodiscard]] int picturesShown() const { return picturesShown_; }
     [[nodiscard]] Stage& stage() { return stage_; }
-    [[nodiscard]] MainClass& host() { return host_; }
+    [[nodiscard]] Program& host() { return host_; }
 
 private:
     [[nodiscard]] Point screenResolution() const override { return canvas_; }
@@ -47,7 +47,7 @@ private:
     void fetchLevelFiles(int level) override;
     bool navigate(std::string_view address, std::string_view window) override;
 
-    [[nodiscard]] GameModule module();
+    [[nodiscard]] Fetcher fetcher();
     /// Puts every file that has not come in line, those of the first screens first, then level by level.
     void fetchInOrder();
     [[nodiscard]] Point onStage(Point at) const;
@@ -68,7 +68,7 @@ private:
     bool pointerShown_ = true;
     bool overButton_ = false;
     Stage stage_;
-    MainClass& host_;
+    Program& host_;
 };
 
 }  // namespace zoppel

@@ -14,7 +14,7 @@ using ::testing::Not;
 
 class Level4 : public ::testing::Test {
 protected:
-    Clip& clip(std::string_view path) { return game.level()->clip(path); }
+    Clip& clip(std::string_view path) { return levelOf(game).clip(path); }
     Bubble& bubble(std::string_view name) { return game.level()->bubble(name); }
 
     HeadlessGame game{{.level = 4}};
@@ -191,7 +191,8 @@ TEST_F(Level4, WhoeverLeavesOrIsCarriedOffTakesTheirWordsAlong) {
 }
 
 TEST_F(Level4, IsLostWhenTheClockRunsOut) {
-    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), 240 * 25);
+    const int clock = ticksOnTheClock(game);
+    EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), clock);
     EXPECT_EQ(game.screenName(), "YouLose_Zoppel");
 }
 

@@ -1,6 +1,8 @@
 // The browser platform's bookkeeping of pictures and its painting commands, without a browser.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/web/atlases.hpp"
 #include "platform/web/page_notes.hpp"
 #include "platform/web/painter.hpp"
@@ -127,10 +129,16 @@ TEST(FetchLine, FetchesAFewAtATimeAndWhileAnUrgentOneIsOnItsWayNoOther) {
 
 TEST(FetchLine, KnowsWhenEachFileIsFirstNeeded) {
     const std::pair<const char*, int> files[] = {
-        {"garden-1.webp", 0},         {"screens-1.webp", 0},          {"cast-1.webp", 0},
-        {"level1-1.webp", 0},         {"level4-1.webp", 3},           {"WelcomeSound_Zoppel.ogg", 0},
-        {"ClickSound_Zoppel.ogg", 1}, {"IngameSound3_Zoppel.ogg", 3}, {"WinSound_Zoppel.ogg", 5},
-        {"LoseSound_Zoppel.ogg", 5},
+        {"garden-1.webp", 0},
+        {"screens-1.webp", 0},
+        {"cast-1.webp", 0},
+        {"level1-1.webp", 0},
+        {"level4-1.webp", 3},
+        {"WelcomeSound_Zoppel.ogg", 0},
+        {"ClickSound_Zoppel.ogg", 1},
+        {"IngameSound3_Zoppel.ogg", 3},
+        {"WinSound_Zoppel.ogg", std::numeric_limits<int>::max()},
+        {"LoseSound_Zoppel.ogg", std::numeric_limits<int>::max()},
     };
     for (const auto& [file, level] : files) EXPECT_EQ(firstNeededIn(file), level) << file;
 }

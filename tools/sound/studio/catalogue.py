@@ -1,7 +1,7 @@
 """Which sounds there are: how the game uses each, and how each is made."""
 
+import csv
 import importlib
-import re
 import sys
 from dataclasses import dataclass
 from functools import partial
@@ -12,7 +12,7 @@ from . import music
 
 PROJECT = Path(__file__).resolve().parents[3]
 SOUNDS = PROJECT / "assets/sound"
-GAME_TABLES = PROJECT / "src/game/sound_library.cpp"
+CATALOGUE = SOUNDS / "catalogue.csv"  # The game's sounds: its ids, library classes, volumes and keys.
 
 USUAL_VOLUME = 0.8  # What the game sets music and effects to while they are switched on.
 
@@ -53,9 +53,11 @@ def ogg_of(name):
 
 
 def load():
-    row = r'\{\.id = (MUSIC|SOUND)_\w+, \.sound = "(\w+)"(?:, \.volume = ([\d.]+))?(, \.loops = true)?\}'
-    for kind, name, volume, loops in re.findall(row, GAME_TABLES.read_text()):
-        USES.setdefault(name, Use(kind == "MUSIC", USUAL_VOLUME * float(volume or 1), bool(loops)))
+    with CATALOGUE.open(newline="") as rows:
+        for row in csv.DictReader(line for line in rows if not line.startswith("#")):
+            if row["class"]:
+                use = Use(row["kind"] == "music", USUAL_VOLUME * float(row["volume"]), row["loops"] == "yes")
+                USES.setdefault(row["class"], use)
 
     for score in sorted(SOUNDS.glob("scores/*_Zoppel.abc")):
         RECIPES[score.stem] = Recipe(score.stem, partial(music.perform, score), music.level_of(score))

@@ -1,4 +1,4 @@
-#include "platform/common/backdrop.hpp"
+#include "platform/layers/backdrop.hpp"
 
 #include <algorithm>
 #include <optional>

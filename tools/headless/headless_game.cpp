@@ -1,4 +1,4 @@
-#include "platform/headless/headless_game.hpp"
+#include "headless/headless_game.hpp"
 
 #include "platform/headless/picture.hpp"
 #include "runtime/missing.hpp"
@@ -62,6 +62,14 @@ Picture HeadlessGame::picture() {
     Picture picture(static_cast<int>(resolution_.x), static_cast<int>(resolution_.y));
     picture.draw(stage.draw(), stage.visibleArea, Rect::between({}, resolution_));
     return picture;
+}
+
+Point HeadlessGame::onStage(Point pixel) const {
+    return Transform::mapping(Rect::between({}, resolution_), stage.visibleArea)(pixel);
+}
+
+Point HeadlessGame::onScreen(Point point) const {
+    return Transform::mapping(stage.visibleArea, Rect::between({}, resolution_))(point);
 }
 
 Point HeadlessGame::centreOf(std::string_view path) const {

@@ -41,7 +41,7 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
     }
     drawMarks(list, toPixels, view, [&](std::size_t mark) { return plan->layerOf(mark) == Layer::kMoving; });
     if (plan->has(Layer::kForeground)) {
-        SDL_RenderCopy(renderer_, foreground_.picture.get(), &foreground_.box, &foreground_.box);
+        SDL_RenderCopy(renderer_, foreground_.picture.get(), nullptr, &foreground_.box);
     }
     SDL_RenderPresent(renderer_);
     textures_.keepDecoding();
@@ -65,31 +65,40 @@ bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, S
 bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                        int width, int height) {
     using Kind = Backdrop::Plan::Layer;
-    // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity.
-    static const SDL_BlendMode kPremultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    struct Pass {
-        Picture& layer;
-        Kind kind;
-        SDL_BlendMode blending;
-        Uint8 ground;
-    };
-    for (const Pass& pass : {Pass{backdrop_, Kind::kBackdrop, SDL_BLENDMODE_NONE, 255},
-                             Pass{foreground_, Kind::kForeground, kPremultiplied, 0}}) {
-        if (!plan.has(pass.kind)) continue;
-        if (!pass.layer.makeFor(renderer_, width, height, pass.blending)) return false;
-        if (SDL_SetRenderTarget(renderer_, pass.layer.picture.get()) != 0) return false;
-        SDL_SetRenderDrawColor(renderer_, pass.ground, pass.ground, pass.ground, pass.ground);
-        SDL_RenderClear(renderer_);
-        drawMarks(list, toPixels, view, [&](std::size_t mark) { return plan.layerOf(mark) == pass.kind; });
+    if (plan.has(Kind::kBackdrop)) {
+        if (!backdrop_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE)) return false;
+        backdrop_.box = {0, 0, width, height};
+        if (!composeInto(backdrop_, 255, list, toPixels, view,
+                         [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kBackdrop; }))
+            return false;
+    }
+    if (plan.has(Kind::kForeground)) {
+        // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity. Its
+        // picture is only as large as the box around its marks.
+        static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         const Rect box = toPixels.around(plan.foreground);
         const Rect within = Rect::between(
             {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
             {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
-        pass.layer.box = {static_cast<int>(within.x), static_cast<int>(within.y), static_cast<int>(within.width),
-                          static_cast<int>(within.height)};
+        foreground_.box = {static_cast<int>(within.x), static_cast<int>(within.y),
+                           std::max(1, static_cast<int>(within.width)), std::max(1, static_cast<int>(within.height))};
+        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, kPremultiplied)) return false;
+        const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
+        if (!composeInto(foreground_, 0, list, intoBox, view,
+                         [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kForeground; }))
+            return false;
     }
+    return true;
+}
+
+bool Renderer::composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels,
+                           const Rect& view, const std::function<bool(std::size_t)>& which) {
+    if (SDL_SetRenderTarget(renderer_, layer.picture.get()) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, ground, ground, ground, ground);
+    SDL_RenderClear(renderer_);
+    drawMarks(list, toPixels, view, which);
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
 }

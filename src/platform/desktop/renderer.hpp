@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/layers/backdrop.hpp"
 #include "platform/desktop/mesh.hpp"
 #include "platform/desktop/textures.hpp"
+#include "platform/layers/backdrop.hpp"
 
 namespace zoppel {
 
@@ -31,7 +31,7 @@ private:
     /// A picture that stands for some of the marks: the backdrop, or the foreground.
     struct Picture {
         SdlPointer<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
-        /// Where in the window the foreground's marks lie.
+        /// Where in the window it lies.
         SDL_Rect box{};
 
         /// Returns whether it could.
@@ -41,6 +41,8 @@ private:
     /// The layers of the plan, into their own textures; returns whether it could.
     bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                  int width, int height);
+    bool composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels, const Rect& view,
+                     const std::function<bool(std::size_t)>& which);
     /// Those marks of the list `which` picks, in their order.
     void drawMarks(const DrawList& list, const Transform& toPixels, const Rect& view,
                    const std::function<bool(std::size_t)>& which);

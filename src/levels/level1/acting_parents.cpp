@@ -168,7 +168,12 @@ Acting actMomOnSofa() {
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
-        {"setnormalcover", [](const Act& act) { withCoveredSet(momFacingPemmi(act)).draw(); }},
+        // She knows what is under the cover, and Pemmi does not yet.
+        {"setnormalcover",
+         [](const Act& act) {
+             const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
+             withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad)).draw();
+         }},
         {"surprise", momLiftsTheCover},
         {"setnormal", momShowsTheTeaSet},
     };

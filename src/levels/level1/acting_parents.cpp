@@ -76,7 +76,8 @@ void momShowsTheTeaSet(const Act& act) {
 /// What Pemmi said of the cake hurts her: she looks at it, a hand on her heart.
 void momIsHurt(const Act& act) {
     const Point cake = kPemmiSeat + Point{36, -30};
-    Person mom = momSeated(act).lookAt(cake).face(Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = act.frame > 20});
+    Person mom =
+        momSeated(act).lookAt(cake).face(Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = act.frame > 20});
     mom.tilt(-8 + 2 * act.swing(40)).lift(-1.5 * std::abs(act.swing(30)));
     mom.reach(kRight, mom.bodyAt({6, -58}), Grip::Open).draw();
 }

@@ -184,7 +184,12 @@ Acting actPemmiOnSofa() {
                {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
                {"sayok",
                 [](const Act& act) {
-                    facingMom(act).face(faces::kJoyful).nodYes().explain(kRight).lift(3 * std::abs(act.swing(10))).draw();
+                    facingMom(act)
+                        .face(faces::kJoyful)
+                        .nodYes()
+                        .explain(kRight)
+                        .lift(3 * std::abs(act.swing(10)))
+                        .draw();
                 }},
                {"think", plansHerCards},
                {"remote", switchesTheTvOn},

@@ -222,9 +222,10 @@ void watchesDad(const Act& act) {
 
 /// She meows every so often, and each time a little differently.
 void meows(const Act& act) {
-    constexpr int kTicksBetweenMeows = 175;
-    const int time = act.canvas.time() - act.frame;
-    const int turn = time / kTicksBetweenMeows % 4;
+    // One meow begins this long after the one before, so that each of them starts another of the four.
+    constexpr Ticks kTicksBetweenMeows = 175;
+    const Ticks begun = act.canvas.time() - act.frame;
+    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
     const bool calling = act.during(5, 20);
     Pet cat = catInHerPlace(act.canvas);
     switch (turn) {

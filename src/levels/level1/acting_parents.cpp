@@ -94,7 +94,10 @@ void momSitsBesidePemmi(const Act& act) {
 /// She listens to Pemmi, and nods.
 void momListens(const Act& act) {
     Person mom = momFacingPemmi(act);
-    if (act.level.clip("pemmi1").isAt("saythanks")) mom.face(faces::kContent).nodYes();
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
+    // Her tea set? Mom has an idea.
+    if (pemmi.isAt("momtalk")) mom.think().lookAt(kPemmiFaceOnSofa);
     mom.draw();
 }
 

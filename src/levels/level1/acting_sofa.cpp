@@ -181,7 +181,7 @@ Acting actPemmiOnSofa() {
                    waitsWithTheComb) +
            Acting{
                {"combing", combs},
-               {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
+               {"lookmom", [](const Act& act) { facingMom(act).face(faces::kGlad).tilt(4 * act.swing(36)).draw(); }},
                {"sayok",
                 [](const Act& act) {
                     facingMom(act)

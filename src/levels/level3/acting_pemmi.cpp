@@ -412,7 +412,16 @@ Acting actPemmiByTheDog() {
                {"think", thinksOfHerTiara},
                {"remember", remembers},
                {"asktiera", asksForHerTiara},
-               {"lookcat", [](const Act& act) { pemmi(act).lookAt(kCatOnTheBed).face(faces::kWorried).draw(); }},
+               {"lookcat",
+                [](const Act& act) {
+                    // Please? Hands together, she waits for the cat's answer.
+                    pemmi(act)
+                        .lookAt(kCatOnTheBed)
+                        .face(faces::kWorried)
+                        .tilt(5 * act.swing(16))
+                        .hands({0.05, 0.45 + 0.04 * act.swing(8)}, Grip::Open)
+                        .draw();
+                }},
                {"idea", hasAnIdea},
                {"lookcat1",
                 [](const Act& act) {

@@ -80,7 +80,7 @@ void playThrough(HeadlessGame& game, const std::function<void(bool moving)>& wat
 std::vector<Take> filmStory(int number) {
     HeadlessGame game({.level = number});
     std::vector<Take> takes;
-    std::map<const Clip*, std::pair<std::size_t, int>> running;  // The take, and the tick that it last filmed.
+    std::map<const Clip*, std::pair<std::size_t, Ticks>> running;  // The take, and the tick that it last filmed.
     playThrough(game, [&](bool) {
         for (const Clip* character : charactersOf(*game.level())) {
             const auto known = running.find(character);

@@ -54,17 +54,17 @@ Person standing(const Act& act, const Guest& guest) {
     return her.wear(guest.outfit);
 }
 
-Person& listens(const Act& act, Person& her, const Guest& guest) {
+Person& listens(const Act& act, Person& her, Point face, int rhythm) {
     const auto* level = dynamic_cast<const Level*>(&act.level);
     if (!level) return her;
     std::optional<Point> speaker;
     for (const Speech::Shown& balloon : level->speech.shown()) {
-        if ((balloon.mouth - guest.face()).length() > 40) speaker = balloon.mouth;
+        if ((balloon.mouth - face).length() > 40) speaker = balloon.mouth;
     }
     if (!speaker) return her;
     her.lookAt(*speaker).face(faces::kGlad);
-    // Now and then a nod, each child in her own time.
-    if ((act.frame + 3 * guest.rhythm) % 50 < 12)
+    // Now and then a nod, each in her own time.
+    if ((act.frame + 3 * rhythm) % 50 < 12)
         her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
     return her;
 }
@@ -193,10 +193,10 @@ void dances(const Act& act, const Guest& guest) {
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The hand on the side of the one who lost.
+    // The thumb shaken down before her chest, under her own face, as she looks at the one who lost.
     const Side towards = at.x > guest.seat.x ? kRight : kLeft;
     Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.hand(towards, {0.45, -0.95 + 0.08 * act.swing(8)}, Grip::Fist);
+    her.tilt(-4 * sign(towards)).hand(towards, {0.2, -0.05 + 0.12 * act.swing(8)}, Grip::Fist);
     drawAtTable(act, her, guest);
     act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
@@ -211,7 +211,7 @@ Acting actGuest(const Guest& guest) {
     };
     const auto look = [](Point at) { return [at](const Act&, Person& her) { her.lookAt(at); }; };
     return {
-        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest); })},
+        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
@@ -230,8 +230,10 @@ Acting actGuest(const Guest& guest) {
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        {"thanks", atTable([](const Act& act, Person& her) {
+        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
+        {"thanks", atTable([guest](const Act& act, Person& her) {
              her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
+             her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.
         {"blank",

@@ -13,6 +13,13 @@ Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
 }
 
+/// Standing by, she turns to whoever speaks.
+Person momListening(const Act& act, const Face& face = {}) {
+    Person mom = momStanding(act).face(face);
+    listens(act, mom, kMomFace, 7);
+    return mom;
+}
+
 Person& withCamera(Person& mom) {
     return mom.hand(kRight, {0.35, 0.55}).hold(kRight, "party_things/camera", {.at = {-2, 4}, .scale = 0.8});
 }
@@ -140,11 +147,11 @@ void dogRunsOff(const Act& act) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"normal", [](const Act& act) { momListening(act).draw(); }},
         {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
         {"cameranormal",
          [](const Act& act) {
-             Person mom = momStanding(act).face(faces::kGlad);
+             Person mom = momListening(act, faces::kGlad);
              withCamera(mom).draw();
          }},
         {"clickpic",

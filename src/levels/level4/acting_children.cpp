@@ -238,11 +238,20 @@ Acting actGuest(const Guest& guest) {
         // Once she has had her cup, she goes home.
         {"blank",
          [guest](const Act& act) {
-             if (!act.level.clip("cup1").visible || act.frame > 46) return;
+             // Daz, the nearest, is at the door first and opens it; each steps out through it in her turn, and
+             // it shuts behind the last. The door is drawn with Duv, who is drawn before the others.
+             if (!act.level.clip("cup1").visible) return;
+             constexpr double kPace = 8.5;
              const Point door{kDoor.x, 318};
+             const auto arrives = [&](const Guest& who) { return 1 + (door.x - who.seat.x) / kPace; };
+             if (guest.who == &kDuv && act.frame >= arrives(kDazAsGuest) && act.frame < arrives(kDuvAsGuest) + 9) {
+                 act.canvas.draw("party_room/door_open", kDoor);
+             }
+             const double there = arrives(guest);
+             if (act.frame > there + 8) return;
              Person her(act.canvas, *guest.who, {}, kAtTableScale);
-             her.walk({guest.seat.x, 318}, door, act.share(1, 36)).wave(kLeft).face(faces::kGlad);
-             const auto leaving = act.canvas.group({.alpha = 1 - act.share(34, 46)});
+             her.walk({guest.seat.x, 318}, door, act.share(1, there)).wave(kLeft).face(faces::kGlad);
+             const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
              her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();
          }},
     };

@@ -187,7 +187,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
 void dances(const Act& act, const Guest& guest) {
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    her.hold(kLeft, guest.balloon, {.at = {0, 8}, .angle = 10 * act.swing(28), .scale = 0.8});
+    // The stick held near its foot and leaning out, so that the balloon sways beside her head and not over her face:
+    // Pemmi's on her left, the friends' on their right, so that none comes between Pemmi and Duv.
+    const Side hand = guest.who == &kPemmi ? kLeft : kRight;
+    her.hold(hand, guest.balloon, {.at = {0, -6}, .angle = sign(hand) * 16 + 6 * act.swing(28), .scale = 0.8});
     drawAtTable(act, her, guest);
     floatUp(act.canvas, "signs/note", guest.face() + Point{30, -40});
 }

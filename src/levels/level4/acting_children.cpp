@@ -76,12 +76,14 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
     her.drawArms();
 }
 
-void drawBlindfold(Canvas& canvas, const Person& her, double lifted) {
+Place overHerEyes(const Person& her) {
     const Point left = her.faceAt({-kEyeOnFace.x, kEyeOnFace.y});
     const Point right = her.faceAt(kEyeOnFace);
-    const Point middle = mix(left, right, 0.5) - Point{0, 34 * lifted};
-    canvas.draw("party_things/blindfold_worn",
-                {.at = middle, .angle = heading(left, right), .scale = kAtTableScale * (1 - 0.15 * lifted)});
+    return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
+}
+
+void drawBlindfold(Canvas& canvas, const Person& her) {
+    canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
 
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
@@ -127,10 +129,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     const double released = backOnTheTable - 2.5;
     const double off = act.ease(1, released);
     Person her = seated(act, guest);
-    const Point eyes = her.faceAt({0, 1});
-    const double tilt = heading(her.faceAt({-kEyeOnFace.x, kEyeOnFace.y}), her.faceAt(kEyeOnFace));
+    const Place worn = overHerEyes(her);
+    const Point eyes = worn.at;
     Point band = eyes;
-    double angle = tilt;
+    double angle = worn.angle;
     switch (how) {
         case Unmasking::UpOverHerHead:
             band = eyes - Point{0, 34 * off};
@@ -138,7 +140,7 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
             break;
         case Unmasking::OffToTheSide:
             band = eyes + Point{-34 * off, 10 * off};
-            angle = tilt - 35 * off;
+            angle = worn.angle - 35 * off;
             her.face(off < 0.5 ? faces::kGlad : Face{.mouth = Mouth::Oh}).tilt(8 * off);
             break;
         case Unmasking::DownToHerNeck:
@@ -174,7 +176,7 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     her.drawBody();
     drawLap(act.canvas, guest.seat);
     if (onHer) {
-        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = kAtTableScale});
+        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
     }
     her.drawArms();
     if (flying) {
@@ -241,8 +243,8 @@ Acting actGuest(const Guest& guest) {
         // Once she has had her cup, she goes home.
         {"blank",
          [guest](const Act& act) {
-             // Daz, the nearest, is at the door first and opens it; each steps out through it in her turn, and
-             // it shuts behind the last. The door is drawn with Duv, who is drawn before the others.
+             // The door opens as Daz, the nearest, comes to it; each steps out through it in her turn, and it
+             // shuts behind the last. The open door is drawn with Duv, who is drawn before the others.
              if (!act.level.clip("cup1").visible) return;
              constexpr double kPace = 8.5;
              const Point door{kDoor.x, 318};

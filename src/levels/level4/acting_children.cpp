@@ -214,7 +214,6 @@ Acting actGuest(const Guest& guest) {
             drawAtTable(act, her, guest);
         };
     };
-    const auto look = [](Point at) { return [at](const Act&, Person& her) { her.lookAt(at); }; };
     return {
         {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
@@ -222,7 +221,10 @@ Acting actGuest(const Guest& guest) {
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
         {"laugh", atTable([](const Act&, Person& her) { her.laugh(); })},
         {"clap", atTable([](const Act&, Person& her) { her.clap(); })},
-        {"nomilk", atTable(look(kDuvFace))},
+        // Duv guessed wrong: the others look at her and giggle.
+        {"nomilk", atTable([](const Act& act, Person& her) {
+             her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(4 * act.swing(10));
+         })},
         {"withfold",
          [guest](const Act& act) {
              Person her = seated(act, guest).face(faces::kGlad).tilt(5 * act.swing(40));

@@ -90,7 +90,9 @@ TEST_P(Overlays, TheExitQuestionTakesEveryPressAndWaitsUntilItRests) {
     EXPECT_NE(yes, game.centreOf("exitpopup.btnYes")) << "it slides in";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, Overlays, ::testing::Values(Point{800, 480}, Point{800, 600}, Point{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(EveryShape, Overlays,
+                         ::testing::Values(Point{800, 480}, Point{800, 600}, Point{1024, 768}, Point{2340, 1080},
+                                           Point{844, 390}),
                          [](const auto& shape) {
                              return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
                          });

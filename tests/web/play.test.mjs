@@ -14,6 +14,9 @@ const kMegabyte = 1e6;
 
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// A 19.5:9 phone of 2340 by 1080 device pixels, and a screen of just the wide area.
+const widePhone = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const wideArea = { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 function chromiumOnPath() {
   if (process.env.ZOPPEL_CHROMIUM) return process.env.ZOPPEL_CHROMIUM;
@@ -235,6 +238,70 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
   await game.followGuide(resumed.score + 100);
   assert.deepEqual(game.errors, []);
   await game.close();
+});
+
+/// How far the middle of a wide phone's picture is from a picture of the wide area (the mean difference of the colour
+/// channels, 0 to 255, once the middle is scaled alike both ways to 800 by 480), and how many colours its sides hold.
+function compareWithTheArea(page, phonePng, areaPng) {
+  return page.evaluate(async ([phone, area]) => {
+    const load = async (png) => createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const [shown, wanted] = await Promise.all([load(phone), load(area)]);
+    const scale = shown.height / 480;
+    const side = (shown.width - 800 * scale) / 2;
+    const pixels = (image, sx, sw, width) => {
+      const context = new OffscreenCanvas(width, 480).getContext('2d');
+      context.drawImage(image, sx, 0, sw, image.height, 0, 0, width, 480);
+      return context.getImageData(0, 0, width, 480).data;
+    };
+    const middle = pixels(shown, side, 800 * scale, 800);
+    const plain = pixels(wanted, 0, 800, 800);
+    let sum = 0;
+    for (let i = 0; i < plain.length; i += 4) {
+      for (let k = 0; k < 3; ++k) sum += Math.abs(middle[i + k] - plain[i + k]);
+    }
+    const colours = (data) => {
+      const seen = new Set();
+      for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return seen.size;
+    };
+    const sideWidth = Math.floor(side / scale);
+    return {
+      apart: sum / (800 * 480 * 3),
+      left: colours(pixels(shown, 0, side, sideWidth)),
+      right: colours(pixels(shown, shown.width - side, side, sideWidth)),
+    };
+  }, [phonePng.toString('base64'), areaPng.toString('base64')]);
+}
+
+test('on a 19.5:9 phone: the stage unstretched in the middle, the room going on at both sides, touches on their things', async () => {
+  const phone = await Game.open(widePhone);
+  const area = await Game.open(wideArea);
+  const waitForStart = (game) => game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
+  const [shown] = await Promise.all([waitForStart(phone), waitForStart(area)]);
+  assert.deepEqual(shown.view, [-120, 0, 1040, 480], 'the wide area fills the height and stands in the middle');
+  assert.deepEqual((await area.describe()).view, [0, 0, 800, 480]);
+
+  // The intro at rest, with Pemmi and her pets at the start button: both pictures hold the same scene.
+  await Promise.all([phone.page.waitForTimeout(1500), area.page.waitForTimeout(1500)]);
+  const [phonePng, areaPng] = await Promise.all([phone.page.screenshot(), area.page.screenshot()]);
+  const seen = await compareWithTheArea(phone.page, phonePng, areaPng);
+  console.log(`the wide phone's middle against the wide area: ${seen.apart.toFixed(2)} apart; ${seen.left} and ${seen.right} colours at the sides`);
+  assert.ok(seen.apart < 8, `the middle is ${seen.apart} apart from the wide area's picture`);
+  assert.ok(seen.left > 200 && seen.right > 200, 'the garden goes on at both sides; no flat bars');
+  await phone.shoot('wide-phone-intro');
+  await area.close();
+
+  // Touches land on their things: the buttons into the level, and the guide's spots through the first wishes.
+  await phone.intoLevel('wide-phone');
+  await phone.followGuide(200);
+  await phone.shoot('wide-phone-level1');
+  await phone.setHidden(true);
+  await phone.waitFor('the pause screen', (s) => s.screen === 'PauseScreen_Zoppel');
+  await phone.setHidden(false);
+  await phone.press('btnPlay');
+  await phone.waitFor('the level again', (s) => s.screen === 'Step1_Zoppel' && !s.Paused);
+  assert.deepEqual(phone.errors, []);
+  await phone.close();
 });
 
 test('on a tablet: the taller stage, and a picture that asks to turn the device while it is held upright', async () => {

@@ -49,6 +49,30 @@ ClipDef& ClipDef::picture(Art art, Frames frames, const Place& place) {
     return look([art, place](Canvas& canvas, const Clip&) { canvas.draw(art, place); }, frames);
 }
 
+ClipDef& ClipDef::check(Check check) {
+    checks_.push_back(std::move(check));
+    return *this;
+}
+
+void ClipDef::checkIn(const Clip& scene, const ClipDef& owner) const {
+    for (const Check& check : checks_) check(scene, owner);
+    for (const auto& child : children_) child.what.def->checkIn(scene, *this);
+}
+
+bool ClipDef::hasLabel(std::string_view label) const {
+    return std::any_of(labels_.begin(), labels_.end(), [label](const Label& known) { return known.name == label; });
+}
+
+const ClipDef* ClipDef::childDef(std::string_view childName) const {
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [childName](const auto& child) { return child.what.name == childName; });
+    return found == children_.end() ? nullptr : found->what.def.get();
+}
+
+bool ClipDef::anyChild(const std::function<bool(const ClipDef&)>& test) const {
+    return std::any_of(children_.begin(), children_.end(), [&](const auto& child) { return test(*child.what.def); });
+}
+
 void halt(Clip& clip) {
     clip.stop();
 }

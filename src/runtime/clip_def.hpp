@@ -17,6 +17,10 @@ class Clip;
 using Script = std::function<void(Clip&)>;
 /// Paints a clip. It changes nothing.
 using Look = std::function<void(Canvas&, const Clip&)>;
+class ClipDef;
+/// Looks, when a scene is built, for what a clip's scripts will ask of it: it throws, naming what is missing. `owner`
+/// is the definition that holds this one as a child, or this one itself at the top.
+using Check = std::function<void(const Clip& scene, const ClipDef& owner)>;
 
 /// A run of frames, both ends included: one frame, several, or by default all.
 struct Frames {
@@ -52,6 +56,15 @@ public:
     ClipDef& area(Rect rect, Frames frames = {});
     ClipDef& look(Look look, Frames frames = {});
     ClipDef& picture(Art art, Frames frames = {}, const Place& place = {});
+    ClipDef& check(Check check);
+
+    /// Runs the checks of this definition and of all its children's, on every frame.
+    void checkIn(const Clip& scene) const { checkIn(scene, *this); }
+    [[nodiscard]] bool hasLabel(std::string_view label) const;
+    /// The definition of a child of that name, on whichever frame it is made.
+    [[nodiscard]] const ClipDef* childDef(std::string_view childName) const;
+    /// Whether the test holds for the definition of any child, on any frame.
+    [[nodiscard]] bool anyChild(const std::function<bool(const ClipDef&)>& test) const;
 
     [[nodiscard]] std::string_view name() const { return name_; }
     [[nodiscard]] int totalFrames() const { return totalFrames_; }
@@ -72,6 +85,7 @@ private:
     };
 
     void reach(Frames frames);
+    void checkIn(const Clip& scene, const ClipDef& owner) const;
 
     std::string_view name_;
     int totalFrames_;
@@ -81,6 +95,7 @@ private:
     std::vector<On<Child>> children_;
     std::vector<On<Rect>> areas_;
     std::vector<On<Look>> looks_;
+    std::vector<Check> checks_;
 };
 
 /// The script that stops the clip on its frame.

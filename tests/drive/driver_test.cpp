@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,27 @@ TEST(Driver, WritesTheMixAsItPlaysAndRefusesAFileThatCannotBeWrittenAtOnce) {
     EXPECT_EQ(refused.ask("tick 10"), "") << "it answered before it failed";
     EXPECT_EQ(refused.finish(), 1);
     EXPECT_THAT(contentsOf(scratch.path / "errors"), HasSubstr("cannot write " + nowhere.string()));
+}
+
+TEST(Driver, TakesPressesAtTheScreensPixelsOnAWidePhone) {
+    const Scratch scratch;
+    Driver driver({"--level", "1", "--screen", "2340x1080"}, scratch.path / "errors");
+    driver.ask("tick 30");
+    // The stage that the phone shows, and where the comb lies on it.
+    const std::string state = driver.ask("state");
+    std::smatch view;
+    std::smatch comb;
+    ASSERT_TRUE(std::regex_search(state, view, std::regex(R"("view":\[([-\d.]+),([-\d.]+),([-\d.]+),)")));
+    ASSERT_TRUE(std::regex_search(state, comb,
+                                  std::regex(R"("comb":\{[^}]*"box":\[([-\d.]+),([-\d.]+),([-\d.]+),([-\d.]+)\])")));
+    const double scale = 2340 / std::stod(view[3]);
+    const double x = (std::stod(comb[1]) + std::stod(comb[3]) / 2 - std::stod(view[1])) * scale;
+    const double y = (std::stod(comb[2]) + std::stod(comb[4]) / 2 - std::stod(view[2])) * scale;
+    EXPECT_NEAR(scale, 2.25, 1e-9) << "the area fills the phone's height";
+    EXPECT_THAT(driver.ask("screen down " + std::to_string(x) + " " + std::to_string(y)),
+                HasSubstr("\"press\":\"comb\""));
+    EXPECT_THAT(driver.ask("screen tick 1"), HasSubstr("\"error\""));
+    EXPECT_EQ(driver.finish(), 0);
 }
 
 }  // namespace

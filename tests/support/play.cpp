@@ -1,6 +1,8 @@
 #include "support/play.hpp"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "autoplay/mischief.hpp"
 #include "runtime/pacer.hpp"
@@ -12,7 +14,7 @@ constexpr int kLongestLevel = 7600;
 
 void expectRoomForAFinger(HeadlessGame& game, Point at) {
     const Node* target = game.stage.nodeAt(at);
-    ASSERT_NE(target, nullptr);
+    if (!target) return ADD_FAILURE() << "nothing to press at " << at.x << ", " << at.y;
     // Some square of a finger's size that holds the spot has to belong to the target all over.
     const auto belongs = [&](Point centre) {
         for (double x = -23.5; x < 24; x += 47.0 / 6) {
@@ -42,13 +44,23 @@ void noteOpenedBubbles(const Level& level, std::map<const Node*, std::string>& o
 
 }  // namespace
 
+void stop(const std::string& why) {
+    throw std::runtime_error(why);
+}
+
+Level& levelOf(const HeadlessGame& game) {
+    Level* level = game.level();
+    if (!level) stop("no level is shown, but the screen " + std::string(game.screenName()));
+    return *level;
+}
+
 void playUntil(HeadlessGame& game, const std::function<bool()>& done) {
     while (game.level() && !game.game()->levelup && !done()) playOn(game);
-    ASSERT_TRUE(game.level() && done()) << "the level ended first";
+    if (!game.level() || !done()) stop("the level ended first, at tick " + std::to_string(game.ticks()));
 }
 
 void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble) {
-    playUntil(game, [&] { return game.level()->bubble(bubble).asksFor(demand); });
+    playUntil(game, [&] { return levelOf(game).bubble(bubble).asksFor(demand); });
 }
 
 int ticksOnTheClock(const HeadlessGame& game) {
@@ -78,8 +90,8 @@ std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind) 
 std::vector<std::string> playCleanly(HeadlessGame& game) {
     std::vector<std::string> wishes;
     std::map<const Node*, std::string> open;
-    for (; game.level() && !game.level()->levelUp.isAt("end"); game.tick()) {
-        const Level& level = *game.level();
+    for (; game.level() && !levelOf(game).levelUp.isAt("end"); game.tick()) {
+        const Level& level = levelOf(game);
         game.stage.draw();
         noteOpenedBubbles(level, open, wishes);
         const auto move = nextMove(game);
@@ -104,16 +116,16 @@ void expectWinnableDespiteMischief(int level, int seeds) {
         HeadlessGame game({.seed = seed, .level = level});
         Mischief toddler(game, seed, Mischief::BackKey::Never);
         while (!game.game()->levelup) toddler.playOn();
-        ASSERT_TRUE(game.game()->isLevelUp) << "the story could not be finished with the seed " << seed;
+        if (!game.game()->isLevelUp) stop("the story could not be finished with the seed " + std::to_string(seed));
     }
 }
 
 void expectEveryLabelDraws(int level, const Names& characters) {
     const HeadlessGame scene({.level = level});
     for (const std::string_view character : characters) {
-        for (const ClipDef::Label& label : scene.level()->clip(character).def().labels()) {
+        for (const ClipDef::Label& label : levelOf(scene).clip(character).def().labels()) {
             HeadlessGame game({.level = level});
-            game.level()->clip(character).gotoAndStop(label.name);
+            levelOf(game).clip(character).gotoAndStop(label.name);
             EXPECT_NO_THROW(game.stage.draw()) << character << " at " << label.name;
         }
     }

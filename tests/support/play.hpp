@@ -12,7 +12,15 @@
 
 namespace zoppel::testing {
 
-/// Plays on, as the guide leads, until the condition holds. Fails the test if the level ends first.
+// A helper whose expectation fails ends the test that called it, with a message; the test program goes on with the
+// next test.
+
+/// Ends the test that runs now, saying why.
+[[noreturn]] void stop(const std::string& why);
+/// The level that is shown; the test ends if there is none.
+Level& levelOf(const HeadlessGame& game);
+
+/// Plays on, as the guide leads, until the condition holds. Ends the test if the level ends first.
 void playUntil(HeadlessGame& game, const std::function<bool()>& done);
 /// Until that bubble is open with that demand.
 void playUntilWish(HeadlessGame& game, std::string_view demand, std::string_view bubble = "hint");

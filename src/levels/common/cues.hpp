@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game/sound_ids.hpp"
@@ -13,9 +14,46 @@ namespace zoppel {
 
 class Level;
 
+/// Something of its level that a cue or a rule names. The level looks for every one when it is built.
+struct Reference {
+    enum class Kind {
+        Clip,      ///< `what` is a path from the level.
+        Label,     ///< `label` of the clip `what`.
+        Frame,     ///< `frame` of the clip `what`.
+        OwnLabel,  ///< `label` of the character whose action names it.
+        SoundKey,  ///< `what` is a key of the level's sounds.
+        Demand,    ///< `label` of the bubble `what`.
+        Anywhere,  ///< `what` is the name of a clip somewhere in the level, on some frame.
+    };
+    Kind kind;
+    std::string_view what;
+    std::string_view label = {};
+    int frame = 0;
+};
+using References = std::vector<Reference>;
+
 /// One thing that happens, on a frame or by a rule. It is given the level, and the clip whose frame it is.
-using Cue = std::function<void(Level&, Clip&)>;
+class Cue {
+public:
+    using Does = std::function<void(Level&, Clip&)>;
+
+    Cue() = default;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Cue> && std::is_invocable_v<const F&, Level&, Clip&>)
+        Cue(F does, References names = {})  // NOLINT(google-explicit-constructor): a story writes cues as lambdas
+        : does_(std::move(does)), names_(std::move(names)) {}
+
+    void operator()(Level& level, Clip& self) const { does_(level, self); }
+    [[nodiscard]] const References& names() const { return names_; }
+
+private:
+    Does does_;
+    References names_;
+};
 using Cues = std::vector<Cue>;
+
+/// All that those cues name.
+References namesOf(const Cues& cues);
 
 Cue sound(std::string_view key);
 Cue silence(SoundId id);

@@ -90,6 +90,7 @@ void Level::init() {
     game.babyHappy = false;
     setInitState();
     orderTime = parameters_.orderDelay;
+    checkNames();
 }
 
 void Level::setInitState() {

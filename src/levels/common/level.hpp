@@ -54,6 +54,8 @@ public:
     void playEffects(std::string_view mySound);
 
     [[nodiscard]] Bubble& bubble(std::string_view bubbleName) const;
+    /// Throws, saying who named it, unless the level has what is named. `owner` holds the definition that names it.
+    void require(const Reference& named, const ClipDef& owner, std::string_view by) const;
     /// The copy on the pointer or on its way home, if any.
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
@@ -107,6 +109,8 @@ protected:
     Names orderArray;  ///< Orders not drawn yet.
 
 private:
+    /// Looks for everything that the rules and the story name, once, as the level is built.
+    void checkNames() const;
     void setInitState();
     void getGameTime(int lTime);
     void countOrder();

@@ -15,6 +15,10 @@ Cue count(Counter counter) {
 }
 
 Action& Action::script(int frame, Cues cues) {
+    def_.check([names = namesOf(cues), action = def_.name()](const Clip& scene, const ClipDef& owner) {
+        const auto& level = dynamic_cast<const Level&>(scene);
+        for (const Reference& name : names) level.require(name, owner, action);
+    });
     def_.at(frame, [cues = std::move(cues)](Clip& self) {
         Level& level = *self.ancestor<Level>();
         for (const Cue& cue : cues) cue(level, self);
@@ -24,12 +28,14 @@ Action& Action::script(int frame, Cues cues) {
 
 Action& Action::passes(const Loop& loop, Cues afterLast) {
     at(loop.from, count(loop.counter));
-    return at(loop.to, [loop, afterLast = std::move(afterLast)](Level& level, Clip& self) {
+    References names = namesOf(afterLast);
+    const auto test = [loop, afterLast = std::move(afterLast)](Level& level, Clip& self) {
         int& passesMade = loop.counter(level);
         if (passesMade < loop.passes) return self.gotoAndPlay(loop.from);
         passesMade = 0;
         for (const Cue& cue : afterLast) cue(level, self);
-    });
+    };
+    return at(loop.to, Cue(test, std::move(names)));
 }
 
 }  // namespace zoppel

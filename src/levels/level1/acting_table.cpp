@@ -80,7 +80,8 @@ void tellsTheCatOff(const Act& act) {
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
     const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({46, 6}), lifted);
     her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
-    if (lifted > 0) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
+    if (lifted > 0)
+        her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
@@ -107,8 +108,8 @@ void catSlinksBack(const Act& act) {
     });
     const double thrown = act.share(kLetGo, 15);
     if (act.frame >= kLetGo && thrown < 1) {
-        const Point flying = mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) -
-                             Point{0, 60 * act.arch(kLetGo, 15)};
+        const Point flying =
+            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 60 * act.arch(kLetGo, 15)};
         drawGlue(act, flying, 180 + 200 * thrown);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -165,8 +166,8 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    Person her = atWork(act).reach(kRight, nozzle + Point{20, -22});
-    her.hold(kRight, kGlue.item.art, {.at = {-8, 9}, .angle = -138, .scale = 0.95});
+    Person her = atWork(act).reach(kRight, nozzle + Point{22, -30});
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 12}, .angle = -150, .scale = 1.25});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
@@ -193,11 +194,38 @@ Person facingDad(const Act& act) {
     return pemmi(act).lookAt(kDadFace).face(faces::kGlad);
 }
 
+/// Her card is finished: she bounces in her seat and claps over it.
+void clapsForHerCard(const Act& act) {
+    drawBehindTable(act, pemmi(act).clap().turn(0.2, 0.6 - 0.5 * act.arch(1, 10)).lift(5 * std::abs(act.swing(5))));
+    sparkles(act.canvas, kCardPlace, 36);
+}
+
+/// Glad to say yes, she bobs and waves up at Dad.
+void answersDad(const Act& act) {
+    Person her = facingDad(act).face(faces::kJoyful).talk().nodYes().lift(4 * std::abs(act.swing(8)));
+    drawBehindTable(act, her.hand(kRight, {1.0 + 0.1 * act.swing(6), -0.55}, Grip::Open));
+}
+
+/// Between her tasks she follows what Dad does: she looks up as he comes in and waves as he goes.
+void waitsAtTheTable(const Act& act) {
+    const Clip& dad = act.level.clip("dad");
+    Person her = pemmi(act);
+    if (dad.isAt("dadcome")) her.lookAt(kInTheDoorway + Point{0, -190}).face(faces::kCurious);
+    if (dad.isAt("dadgo")) her.lookAt(kDadFace).face(faces::kGlad).wave(kRight);
+    drawBehindTable(act, her);
+}
+
+/// Listening to Dad, or watching him blow her a kiss.
+void watchesDad(const Act& act) {
+    drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
+}
+
 /// She meows every so often, and each time a little differently.
 void meows(const Act& act) {
-    constexpr int kTicksBetweenMeows = 175;
-    const int time = act.canvas.time() - act.frame;
-    const int turn = time / kTicksBetweenMeows % 4;
+    // One meow begins this long after the one before, so that each of them starts another of the four.
+    constexpr Ticks kTicksBetweenMeows = 175;
+    const Ticks begun = act.canvas.time() - act.frame;
+    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
     const bool calling = act.during(5, 20);
     Pet cat = catInHerPlace(act.canvas);
     switch (turn) {
@@ -256,8 +284,10 @@ Acting actPemmiAtTable() {
                {"stickribbon",
                 sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9)},
                {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12)},
-               {"lookdad", [](const Act& act) { drawBehindTable(act, facingDad(act)); }},
-               {"sayok", [](const Act& act) { drawBehindTable(act, facingDad(act).nodYes().explain(kRight)); }},
+               {"normal", waitsAtTheTable},
+               {"clap", clapsForHerCard},
+               {"lookdad", watchesDad},
+               {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
                     drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-34, 20}, act.share(1, 18)));

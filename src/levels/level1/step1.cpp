@@ -79,7 +79,7 @@ void drawErrand(Canvas& canvas, const Clip& /*button*/) {
 }  // namespace
 
 Step1_Zoppel::Step1_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
-    place(kUnnamed, backdrop("living_room/room"));
+    place(kUnnamed, backdrop(kLivingRoom));
     buildSofaSide();
     buildCraftSide();
     placeCarriedPeople();

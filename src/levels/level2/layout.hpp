@@ -13,6 +13,10 @@ namespace zoppel::level2 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 
+/// The kitchen: the wall's butter above the skirting, the tiled floor's sand below.
+inline constexpr Room kKitchen{
+    .sheet = "kitchen", .middle = "room", .wall = Colour{0xfff1d6}, .floor = Colour{0xf1d1a1}, .floorLine = 303};
+
 // The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
 inline constexpr Point kDoor{60, 304};
 inline constexpr Rect kDoorArea{18, 104, 84, 200};
@@ -63,7 +67,8 @@ inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = 
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
-inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
+// By the door her words go just above her, over the floor and clear of the fridge's sweets.
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 // Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
 inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};
@@ -77,7 +82,7 @@ inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54,
 inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
 inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
 inline constexpr Lying kMagnifier{
-    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = -40}, .castsShadow = false}, {244, 348}};
 inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {770, 398}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};
@@ -98,7 +103,6 @@ inline constexpr Point kJam{784, 356};
 inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
 inline constexpr Point kAntAtTheSugar{664, 330};
-inline constexpr Point kHibiscusByTheStove{528, 282};
 inline constexpr Point kTray{694, 404};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
@@ -137,6 +141,7 @@ inline constexpr Point kMomsThoughtsAtTheStove{235, 88};
 inline constexpr Point kMomsThoughtsAtHerTable{320, 80};
 inline constexpr Point kMomsThoughtsServing{462, 140};
 
-inline constexpr Point kOutdoors{-60, 300};
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOutdoors{-200, 300};
 
 }  // namespace zoppel::level2

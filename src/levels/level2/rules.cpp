@@ -38,7 +38,7 @@ std::vector<PickRule> picks() {
         {.pressed = "pemmihit", .wish = "h_pemmi1", .copy = "Dbaby", .copyFrame = 2, .hidesBubble = true,
          .then = {hush(kPemmiByThePotSays), send("pemmi2", "blank"), pressable("placepemmi3")}},
         {.pressed = "pemmihit", .wish = "h_mompemmi", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
-         .then = {hush(kPemmiAtMomsTableSays), send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}),
+         .then = {hush(kPemmiAtMomsTableSays), hush(kMomServingCallsAcross), send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}),
                   pressable("placepemmi4")}},
         {.pressed = "pemmihit", .wish = "h_pemmi2", .copy = "Dbaby", .copyFrame = 3, .hidesBubble = true,
          .then = {hush(kPemmiByTheDoorSays), send("pemmi4", "blank"), pressable("placepemmi2")}},
@@ -188,16 +188,18 @@ constexpr Point momsHip(Point face) {
 }
 
 std::vector<GuideSpot> guideSpots() {
+    // By the door she holds Raz, and then the strawberry, at her hip: there the fingertip goes to her knee.
+    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{12, 22};
     return {
         {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
         {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},
         {10, pemmisHip(kPemmiFaceByThePot)},      {14, momsHip(kMomFaceAtHerTable)},     {15, kDoorArea.centre()},
-        {16, pemmisHip(kPemmiFaceByTheDoor)},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
+        {16, kPemmi4},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
         {19, nearCorner(kAntAtTheSugar, {64, 56})},                              {20, pemmisHip(kPemmiFaceAtMomsTable)},
-        {21, pemmisHip(kPemmiFaceByTheDoor)},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
-        {24, momsHip(kMomFaceServing)},           {25, pemmisHip(kPemmiFaceByTheDoor)},  {26, nearCorner(kCakepops)},
+        {21, kPemmi4},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
+        {24, momsHip(kMomFaceServing)},           {25, kPemmi4},  {26, nearCorner(kCakepops)},
         {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
-        {30, pemmisHip(kPemmiFaceByTheDoor)},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
+        {30, kPemmi4},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
         {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
         {36, nearCorner(kTray + Point{20, -10}, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
         {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},

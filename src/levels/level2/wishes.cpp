@@ -1,5 +1,6 @@
 // What the bubbles show: the very thing in the kitchen, or a tiny scene.
 
+#include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
 #include "levels/level2/story.hpp"
@@ -13,10 +14,10 @@ Point edgeOf(Point face, Point bubble, double radius = 40) {
 }
 
 void potOnTheStove(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 6}, .scale = 0.62});
-    canvas.draw("kitchen/stove", Point{0, 60});
-    drawFlame(canvas, {0, -28}, 1);
-    drawPot(canvas, {0, -50}, "water");
+    const auto small = canvas.group({.at = {0, -4}, .scale = 0.5});
+    canvas.draw("kitchen/stove", Point{0, 56});
+    drawFlame(canvas, {0, -32}, 1);
+    drawPot(canvas, {0, -54}, "water");
 }
 
 void teaInThePot(Canvas& canvas) {
@@ -26,21 +27,33 @@ void teaInThePot(Canvas& canvas) {
 }
 
 void momsTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 0}, .scale = 0.55});
+    const auto small = canvas.group({.at = {0, -8}, .scale = 0.45});
     canvas.draw("kitchen/moms_table", Point{0, 10});
     canvas.draw("kitchen_things/mixing_bowl", Point{6, -12});
 }
 
 void kitchenTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, -4}, .scale = 0.36});
+    const auto small = canvas.group({.at = {0, -10}, .scale = 0.3});
     canvas.draw("kitchen/table");
     canvas.draw("kitchen/table_front");
     canvas.draw("kitchen_things/bread_jam", {.at = {-30, -10}, .scale = 2.4});
 }
 
+/// The garden door, with the strawberries waiting in front of it.
 void theDoor(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 30}, .scale = 0.3});
-    canvas.draw("kitchen/door_shut");
+    {
+        const auto small = canvas.group({.at = {-8, 26}, .scale = 0.26});
+        canvas.draw("kitchen/door_shut");
+    }
+    canvas.draw(kStrawberry.item.art, {.at = {14, 18}, .scale = 0.75});
+}
+
+/// The party tray, seen from above: something flat with two handles, to be carried.
+void partyTray(Canvas& canvas) {
+    canvas.box(Rect::around({}, 84, 46), palette::kPlum, 12);
+    canvas.box(Rect::around({}, 79, 41), Colour{0xb9a0e8}, 10);
+    canvas.box(Rect::around({}, 62, 26), Colour{0xd8c8f4}, 7);
+    for (const double x : {-35.0, 35.0}) canvas.ellipse({x, 0}, 2.4, 7, palette::kPlum);
 }
 
 void antWithSugar(Canvas& canvas) {
@@ -94,7 +107,7 @@ Thought thought(std::string_view label, const Floating& where, Vignette picture)
 }  // namespace
 
 BubbleDef wishes() {
-    constexpr Point kStart{610, 150};
+    constexpr Point kStart{586, 148};
     // The scripts put the bubble beside the pot, at Mom's table and by the door, and the clouds float nearer her.
     const Floating atTheTable = floatsAt(kStart, kPemmiFaceAtTheTable);
     const Floating byThePot = floatsAt(kPemmisThoughtsByThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
@@ -142,7 +155,7 @@ BubbleDef momsWishes() {
                 thought("h_spoon", atHerTable, thing(kSpoon.item.art, -20)),
                 thought("h_mom1", leavingHerTable, errand(headOf(kMom), kitchenTable)),
                 thought("h_strawberry", serving, strawberryForMom),
-                thought("h_tabletray", serving, errand(thing("kitchen_things/tray"), kitchenTable)),
+                thought("h_tabletray", serving, errand(partyTray, kitchenTable)),
                 thought("h_ready", serving, teaInThePot),
                 thought("h_teapot", serving, teapotToTheTable),
                 thought("h_asktpot", serving, toTheStove),

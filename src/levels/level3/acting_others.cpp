@@ -28,8 +28,10 @@ Person momComingIn(const Act& act, int framesBefore = 0) {
 
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
 
-Person withTheDress(Person mom) {
-    return mom.hand(kLeft, {0.45, 0.5}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
+/// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
+Person withTheDress(Person mom, double raised = 0) {
+    return mom.hand(kLeft, {0.45 + 0.15 * raised, 0.5 - 0.85 * raised})
+        .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
 Person withTheWand(Person mom) {
@@ -41,7 +43,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = withTheDress(momComingIn(act, 5));
+    Person mom = withTheDress(momComingIn(act, 5), 1 - act.ease(1, 8));
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -136,21 +138,33 @@ void takesTheTiara(const Act& act) {
     }
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
-    if (act.frame < 15)
+    if (act.frame < 14) {
         cat.bite("pemmi/tiara", {.scale = 0.55});
-    else
+    } else {
+        // Landed, she puts it on with both paws.
         inTheTiara(cat);
+        if (act.frame < 17) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+    }
     cat.draw();
 }
 
+/// A meow, and each time a little differently: with a tilt of the head; with a stretch, and a paw over the ear after;
+/// or short, and a lick of the paw after.
 void meows(const Act& act, Pet cat) {
-    if (!act.during(6, 30)) return cat.draw();
-    cat.tilt(10 * act.arch(6, 30)).call().draw();
-    soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+    const int way = dynamic_cast<const Level&>(act.level).gameScore() / 100 % 3;
+    const bool calling = act.during(6, way == 0 ? 30 : 20);
+    if (way == 1) cat.lean(-12 * act.arch(1, 24)).lift(6 * act.arch(1, 24));
+    if (calling) cat.tilt((way == 1 ? -10 : 10) * act.arch(6, way == 0 ? 30 : 20)).call();
+    if (way == 1 && act.frame > 24) cat.mood(PetMood::Dozing).reach(kLeft, cat.headAt({-16, -8 + 3 * act.swing(6)}));
+    if (way == 2 && act.frame > 21) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    cat.draw();
+    if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
+/// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.
 void saysNo(const Act& act) {
-    Pet cat = catOnTheBed(act).mood(PetMood::Cross).shakeHead();
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).turn(act.frame % 13 < 7 ? 0.9 : -0.2).tilt(-8);
+    cat.reach(kRight, cat.headAt({10, -16}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
@@ -235,8 +249,15 @@ Pet& withBow(Pet& dog) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
-        {"comedress", [](const Act& act) { withTheDress(momComingIn(act)).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             // While Pemmi answers her, she listens and nods.
+             Person mom = momStanding(act);
+             if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             mom.draw();
+         }},
+        // "Look what I have!": in she comes, the new dress held up high.
+        {"comedress", [](const Act& act) { withTheDress(momComingIn(act), act.ease(1, 5)).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},

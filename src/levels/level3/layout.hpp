@@ -10,6 +10,10 @@ namespace zoppel::level3 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 inline constexpr double kDogScale = 0.8;
+
+/// The bedroom: the starry wall's lilac above the skirting, the floorboards' honey below.
+inline constexpr Room kBedroom{
+    .sheet = "bedroom", .middle = "room", .wall = Colour{0xf5e0f2}, .floor = Colour{0xe9c9a0}, .floorLine = 306};
 inline constexpr double kCatScale = 0.72;
 
 // The furniture, each by the middle of its foot.

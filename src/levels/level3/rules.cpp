@@ -119,7 +119,7 @@ std::vector<GuideSpot> guideSpots() {
         {12, kMakeUpBox + Point{12, 12}, BelowRight},
         {13, kBrush.at + Point{12, 12}, BelowRight},
         {14, kCookie.at + Point{12, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{-16, 0}, BelowLeft},
+        {15, kCatOnTheBed + Point{20, -6}, BelowRight},
         {16, kCatsTiara.at + Point{12, 12}, BelowRight},
         {17, kShoes.at + Point{12, -12}, AboveRight},
         {18, kWandInMomsHand + Point{8, 10}, BelowRight},

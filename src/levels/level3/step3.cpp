@@ -50,7 +50,7 @@ ClipDef tissueInItsBox() {
 }  // namespace
 
 Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
-    place(kUnnamed, backdrop("bedroom/room"));
+    place(kUnnamed, backdrop(kBedroom));
     buildDressingCorner();
     buildBedSide();
     placeCarriedThings();

@@ -13,6 +13,13 @@ Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
 }
 
+/// Standing by, she turns to whoever speaks.
+Person momListening(const Act& act, const Face& face = {}) {
+    Person mom = momStanding(act).face(face);
+    listens(act, mom, kMomFace, 7);
+    return mom;
+}
+
 Person& withCamera(Person& mom) {
     return mom.hand(kRight, {0.35, 0.55}).hold(kRight, "party_things/camera", {.at = {-2, 4}, .scale = 0.8});
 }
@@ -105,9 +112,12 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
+    // She bends to the cat, lifts her up to her chest, holds her there a moment and lets her jump down.
+    constexpr Point kInHerArms = kCatOnTable + Point{8, -52};
     Point cat = kCatOnTable;
-    if (act.frame >= 10) cat = mix(kCatOnTable, kCatOnTable + Point{8, -30}, act.ease(10, 16));
+    if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
+    if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
     if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
@@ -115,7 +125,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
-    if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
+    if (act.frame >= 20) pet.leap(kInHerArms, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
     pet.draw();
     her.drawArms();
 }
@@ -140,11 +150,11 @@ void dogRunsOff(const Act& act) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"normal", [](const Act& act) { momListening(act).draw(); }},
         {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
         {"cameranormal",
          [](const Act& act) {
-             Person mom = momStanding(act).face(faces::kGlad);
+             Person mom = momListening(act, faces::kGlad);
              withCamera(mom).draw();
          }},
         {"clickpic",

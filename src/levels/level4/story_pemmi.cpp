@@ -293,10 +293,12 @@ ClipDef pemmiAtDoor() {
 }
 
 Cue provided(std::function<bool(const Step4_Zoppel&)> test, Cues then) {
-    return [test = std::move(test), then = std::move(then)](Level& level, Clip& self) {
+    References names = namesOf(then);
+    const auto maybe = [test = std::move(test), then = std::move(then)](Level& level, Clip& self) {
         if (!test(dynamic_cast<const Step4_Zoppel&>(level))) return;
         for (const Cue& cue : then) cue(level, self);
     };
+    return {maybe, std::move(names)};
 }
 
 Cue turnOver(std::string_view bubble) {

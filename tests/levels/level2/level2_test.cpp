@@ -17,7 +17,7 @@ constexpr const char* kPemmis[] = {"pemmi1", "pemmi2", "pemmi3", "pemmi4"};
 
 class Level2 : public ::testing::Test {
 protected:
-    Level& level() { return *game.level(); }
+    Level& level() { return levelOf(game); }
     Clip& clip(std::string_view path) { return level().clip(path); }
     bool asks(std::string_view demand, std::string_view bubble = "hint") {
         return level().bubble(bubble).asksFor(demand);

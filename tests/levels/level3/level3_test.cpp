@@ -33,7 +33,7 @@ std::vector<Rect> drawnBoxes(const HeadlessGame& game, const Node& node) {
 
 class Level3 : public ::testing::Test {
 protected:
-    Step3_Zoppel& level() { return dynamic_cast<Step3_Zoppel&>(*game.level()); }
+    Step3_Zoppel& level() { return dynamic_cast<Step3_Zoppel&>(levelOf(game)); }
     Clip& clip(std::string_view path) { return level().clip(path); }
 
     HeadlessGame game{{.level = 3}};

@@ -14,7 +14,7 @@ using ::testing::Not;
 
 class Level4 : public ::testing::Test {
 protected:
-    Clip& clip(std::string_view path) { return game.level()->clip(path); }
+    Clip& clip(std::string_view path) { return levelOf(game).clip(path); }
     Bubble& bubble(std::string_view name) { return game.level()->bubble(name); }
 
     HeadlessGame game{{.level = 4}};

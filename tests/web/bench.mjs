@@ -98,8 +98,9 @@ async function press(page, button) {
   const state = await waitFor(page, (s) => s.buttons[button]);
   await page.waitForTimeout(600);
   const [x, y] = state.buttons[button];
+  const [left, top, viewWidth, viewHeight] = state.view;
   const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
-  await page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  await page.touchscreen.tap((x - left) * width / viewWidth, (y - top) * height / viewHeight);
 }
 
 async function cpu(browser, address, bareAddress) {

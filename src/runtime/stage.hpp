@@ -32,7 +32,7 @@ public:
     static constexpr Rect kWideArea{0, 0, 800, 480};
     /// What squarer displays show.
     static constexpr Rect kTallArea{0, 0, 800, 600};
-    /// Beyond the edges of any display: what covers the whole screen, however wide.
+    /// Beyond the edges of any display, up to more than 20 times as wide as high: what covers the whole screen.
     static constexpr Rect kEverywhere{-5000, -5000, 10800, 10600};
 
     explicit Stage(const Platform& platform);

@@ -9,7 +9,7 @@ namespace zoppel {
 namespace {
 
 void drawGuide(Canvas& canvas, Point spot, GuideFrom from) {
-    const double ripple = std::fmod(canvas.time() / 20.0, 1);
+    const double ripple = std::fmod(static_cast<double>(canvas.time()) / 20.0, 1);
     const double alpha = std::min(1.0, 2.5 - 2.5 * ripple);
     canvas.ring(spot, 14 + 18 * ripple, 6, palette::kCoral.faded(0.55 * alpha));
     canvas.ring(spot, 14 + 18 * ripple, 3, palette::kWhite.faded(alpha));

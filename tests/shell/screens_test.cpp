@@ -282,3 +282,37 @@ TEST_F(Screens, PemmiLaughsOnTheWelcomeScreenUntilItIsLeft) {
 
 }  // namespace
 }  // namespace zoppel::testing
+
+namespace zoppel::testing {
+namespace {
+
+TEST_F(Screens, ATutorialPageWaitsForItsLevelsFilesWithARingThatFillsAndThenStartsTheLevel) {
+    double atHand = 0.25;
+    std::vector<int> asked;
+    game.filesAtHand = [&](int level) {
+        asked.push_back(level);
+        return atHand;
+    };
+    game.tap("BtnPlay");
+    game.happenings.clear();
+    game.tap("btnStart");
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+    ASSERT_NE(game.screen().find("filesOnTheWay"), nullptr) << "the page waits visibly";
+    EXPECT_THAT(noted(game, "play"), ElementsAre("ClickSound_Zoppel"));
+    EXPECT_THAT(noted(game, "fetch"), ElementsAre("level 1"));
+
+    // More presses while it waits change nothing; what did not come is asked for again now and then.
+    game.tap("btnStart");
+    game.tick(120);
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+    EXPECT_GE(noted(game, "fetch").size(), 3U);
+    EXPECT_EQ(noted(game, "play").size(), 1U);
+
+    atHand = 1;
+    game.tick();
+    EXPECT_EQ(game.screenName(), "Step1_Zoppel");
+    EXPECT_THAT(asked, ::testing::Each(1));
+}
+
+}  // namespace
+}  // namespace zoppel::testing

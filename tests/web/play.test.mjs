@@ -1,12 +1,13 @@
 // Plays the browser build in Chromium, posing as a phone and as a tablet, with real touches.
 //   node --test tests/web/    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../src/platform/web/serve.mjs';
+import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
 const shots = resolve(process.env.ZOPPEL_WEB_SHOTS ?? join(dirname(site), 'web-shots'));
@@ -17,21 +18,6 @@ const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, i
 // A 19.5:9 phone of 2340 by 1080 device pixels, and a screen of just the wide area.
 const widePhone = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const wideArea = { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
-
-function chromiumOnPath() {
-  if (process.env.ZOPPEL_CHROMIUM) return process.env.ZOPPEL_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {
-        // Not in this folder.
-      }
-    }
-  }
-  throw new Error('no chromium on PATH; set ZOPPEL_CHROMIUM');
-}
 
 let browser;
 let server;
@@ -349,8 +335,10 @@ test('a link opens beside the game, and leaving the game ends it and its sound',
 
 test('a file that does not come can be tried again', async () => {
   let soundComes = false;
+  let levelComes = false;
   const once = new Set(['garden-1.webp']);
-  refused = (path) => once.delete(basename(path)) || (!soundComes && basename(path) === 'ClickSound_Zoppel.ogg');
+  refused = (path) => once.delete(basename(path)) || (!soundComes && basename(path) === 'WelcomeSound_Zoppel.ogg') ||
+    (!levelComes && basename(path) === 'IngameSound1_Zoppel.ogg');
   const game = await Game.open(phone);
 
   // The first picture's file: the page offers another try.
@@ -359,7 +347,7 @@ test('a file that does not come can be tried again', async () => {
   await game.page.tap('#trouble button');
   await game.waitFor('the intro', (s) => s.pictures > 0);
 
-  // A sound file: the start button stays, and its next press loads the game.
+  // A file of the first screens: the start button stays, and its next press loads the game.
   await game.press('bar.bar.start2');
   await game.waitFor('the load to fail', (s) => !s.loading && game.errors.some((e) => /Cannot load the specified/.test(e)));
   await game.page.waitForTimeout(500);
@@ -367,6 +355,15 @@ test('a file that does not come can be tried again', async () => {
   soundComes = true;
   await game.press('bar.bar.start2');
   await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');
+
+  // A file of level 1: its tutorial page waits, visibly, and asks for it again until it comes.
+  await game.press('BtnPlay');
+  await game.press('btnStart');
+  await game.page.waitForTimeout(3000);
+  assert.equal((await game.describe()).screen, 'Tutorial_Zoppel');
+  await game.shoot('phone-waiting-for-level');
+  levelComes = true;
+  await game.waitFor('level 1', (s) => s.screen === 'Step1_Zoppel');
 
   const expected = /status of 503|Cannot load the specified file/;
   assert.deepEqual(game.errors.filter((error) => !expected.test(error)), []);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ namespace zoppel {
 /// Something that the game did, or that a press met.
 struct Happening {
     Ticks tick;
-    std::string kind;  ///< "press", "play", "stop", "link", "error" or "exit".
+    std::string kind;  ///< "press", "play", "stop", "link", "fetch", "error" or "exit".
     std::string what;
 };
 
@@ -60,10 +61,14 @@ public:
 
     /// Oldest first. Whoever reads them may clear them.
     std::vector<Happening> happenings;
+    /// How much of a level's files the game finds at hand, as on a device that fetches them while it plays.
+    std::function<double(int level)> filesAtHand = [](int) { return 1.0; };
 
 private:
     [[nodiscard]] Point screenResolution() const override { return resolution_; }
     void exit() override { note("exit", ""); }
+    [[nodiscard]] double levelFilesAtHand(int level) const override { return filesAtHand(level); }
+    void fetchLevelFiles(int level) override { note("fetch", "level " + std::to_string(level)); }
     void reportError(std::string_view message) override { note("error", message); }
     bool navigate(std::string_view address, std::string_view window) override;
 

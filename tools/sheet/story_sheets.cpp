@@ -18,6 +18,10 @@ struct Take {
     Ticks since = 0;  ///< The stage's tick when it began.
     bool hasAction = false;
     std::vector<DrawList> frames;
+    /// The first frame and the one past the last in which she is there; the strip leaves out the while after she
+    /// has left, or before she comes.
+    std::size_t from = 0;
+    std::size_t to = 0;
     std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.
 };
 
@@ -52,6 +56,8 @@ void film(HeadlessGame& game, const Clip& character, Take& take) {
         if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
     }
     if (!drawn) return;
+    if (!take.box) take.from = take.frames.size() - 1;
+    take.to = take.frames.size();
     // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
     // drew. A line said as the take begins may come up a tick before its label.
     take.box = drawn->joined(take.box);
@@ -111,8 +117,10 @@ void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
     view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
     view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+    const std::size_t first = take.box ? take.from : 0;
+    const std::size_t count = (take.box ? take.to : take.frames.size()) - first;
     for (int i = 0; i < cellCount; ++i) {
-        const std::size_t frame = (take.frames.size() - 1) * i / (cellCount - 1);
+        const std::size_t frame = first + (count - 1) * i / (cellCount - 1);
         const std::string title = i == 0 ? take.character + " " + take.label + "  " : "";
         cells.push_back({take.frames[frame], view, title + std::to_string(frame + 1)});
     }

@@ -1,7 +1,6 @@
 #include "levels/common/bubble.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "cast/face.hpp"
 #include "cast/palette.hpp"
@@ -70,15 +69,13 @@ void drawArrow(Canvas& canvas, Point at, double degrees) {
 
 void drawTap(Canvas& canvas, Point at) {
     // A child's bare finger, so that nobody takes it for the guide's white glove in the room.
-    constexpr double kScale = 1.2;
-    constexpr double kDown = 118;  // It points down and to the left, from above on the right.
+    constexpr Point kFingertip{16, -3};            // From the palm, in the picture of the hand.
+    const Place hand{.angle = 118, .scale = 1.2};  // Pointing down and to the left, from above on the right.
     const double press = 0.5 + 0.5 * canvas.sway(16);
     canvas.ring(at, 4 + 8 * press, 2, palette::kCoral.faded(1 - press));
-    const Point tip = at + polar(4 * (1 - press), kDown + 180);
-    const Point fingertipFromPalm = Point{16, -3} * kScale;
-    const Point palm = tip - polar(std::hypot(fingertipFromPalm.x, fingertipFromPalm.y),
-                                   kDown + std::atan2(fingertipFromPalm.y, fingertipFromPalm.x) * 180 / std::numbers::pi);
-    canvas.draw("pemmi/hand_point", {.at = palm, .angle = kDown, .scale = kScale});
+    const Point tip = at + polar(4 * (1 - press), hand.angle + 180);
+    canvas.draw("pemmi/hand_point",
+                {.at = tip - hand.transform()(kFingertip), .angle = hand.angle, .scale = hand.scale});
 }
 
 Bubble::Bubble(Stage& theStage, const BubbleDef& def, std::function<void()> opened, bool* ownerWaits)

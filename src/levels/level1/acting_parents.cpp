@@ -76,7 +76,8 @@ void momShowsTheTeaSet(const Act& act) {
 /// What Pemmi said of the cake hurts her: she looks at it, a hand on her heart.
 void momIsHurt(const Act& act) {
     const Point cake = kPemmiSeat + Point{36, -30};
-    Person mom = momSeated(act).lookAt(cake).face(Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = act.frame > 20});
+    Person mom =
+        momSeated(act).lookAt(cake).face(Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = act.frame > 20});
     mom.tilt(-8 + 2 * act.swing(40)).lift(-1.5 * std::abs(act.swing(30)));
     mom.reach(kRight, mom.bodyAt({6, -58}), Grip::Open).draw();
 }
@@ -93,7 +94,10 @@ void momSitsBesidePemmi(const Act& act) {
 /// She listens to Pemmi, and nods.
 void momListens(const Act& act) {
     Person mom = momFacingPemmi(act);
-    if (act.level.clip("pemmi1").isAt("saythanks")) mom.face(faces::kContent).nodYes();
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
+    // Her tea set? Mom has an idea.
+    if (pemmi.isAt("momtalk")) mom.think().lookAt(kPemmiFaceOnSofa);
     mom.draw();
 }
 
@@ -168,7 +172,12 @@ Acting actMomOnSofa() {
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
-        {"setnormalcover", [](const Act& act) { withCoveredSet(momFacingPemmi(act)).draw(); }},
+        // She knows what is under the cover, and Pemmi does not yet.
+        {"setnormalcover",
+         [](const Act& act) {
+             const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
+             withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad)).draw();
+         }},
         {"surprise", momLiftsTheCover},
         {"setnormal", momShowsTheTeaSet},
     };

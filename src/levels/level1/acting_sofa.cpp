@@ -181,10 +181,15 @@ Acting actPemmiOnSofa() {
                    waitsWithTheComb) +
            Acting{
                {"combing", combs},
-               {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
+               {"lookmom", [](const Act& act) { facingMom(act).face(faces::kGlad).tilt(4 * act.swing(36)).draw(); }},
                {"sayok",
                 [](const Act& act) {
-                    facingMom(act).face(faces::kJoyful).nodYes().explain(kRight).lift(3 * std::abs(act.swing(10))).draw();
+                    facingMom(act)
+                        .face(faces::kJoyful)
+                        .nodYes()
+                        .explain(kRight)
+                        .lift(3 * std::abs(act.swing(10)))
+                        .draw();
                 }},
                {"think", plansHerCards},
                {"remote", switchesTheTvOn},

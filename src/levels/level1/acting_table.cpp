@@ -80,7 +80,8 @@ void tellsTheCatOff(const Act& act) {
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
     const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({46, 6}), lifted);
     her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
-    if (lifted > 0) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
+    if (lifted > 0)
+        her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
@@ -107,8 +108,8 @@ void catSlinksBack(const Act& act) {
     });
     const double thrown = act.share(kLetGo, 15);
     if (act.frame >= kLetGo && thrown < 1) {
-        const Point flying = mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) -
-                             Point{0, 60 * act.arch(kLetGo, 15)};
+        const Point flying =
+            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 60 * act.arch(kLetGo, 15)};
         drawGlue(act, flying, 180 + 200 * thrown);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -221,9 +222,10 @@ void watchesDad(const Act& act) {
 
 /// She meows every so often, and each time a little differently.
 void meows(const Act& act) {
-    constexpr int kTicksBetweenMeows = 175;
-    const int time = act.canvas.time() - act.frame;
-    const int turn = time / kTicksBetweenMeows % 4;
+    // One meow begins this long after the one before, so that each of them starts another of the four.
+    constexpr Ticks kTicksBetweenMeows = 175;
+    const Ticks begun = act.canvas.time() - act.frame;
+    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
     const bool calling = act.during(5, 20);
     Pet cat = catInHerPlace(act.canvas);
     switch (turn) {

@@ -55,10 +55,12 @@ void unpackTheBag(Canvas& canvas) {
     })(canvas);
 }
 
+/// Pemmi peers into the shopping bag: is her teapot in it?
 void lookInTheBag(Canvas& canvas) {
-    canvas.draw("sofa_things/bag_empty", {.at = {-14, 6}, .scale = 0.85});
-    canvas.draw("sofa_things/teapot", {.at = {25, 12}, .scale = 0.6});
-    canvas.draw("signs/question", {.at = {22, -17}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+    drawPortrait(canvas, kPemmi, {.at = {-24, -8}, .scale = 0.42}, faces::kCurious);
+    canvas.draw("sofa_things/bag_empty", {.at = {12, 12}, .scale = 0.8});
+    canvas.draw("sofa_things/teapot", {.at = {16, -18}, .scale = 0.5, .alpha = 0.6});
+    canvas.draw("signs/question", {.at = {34, -22}, .angle = 10 * canvas.sway(20), .scale = 0.6});
 }
 
 void poorMom(Canvas& canvas) {

@@ -166,12 +166,19 @@ void asksPemmiToWait(const Act& act) {
     serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
 }
 
+/// Once she has been given the bowl of cookies from the tray she keeps it in her hand, to the end.
+Person& withTheCookies(const Act& act, Person& mom) {
+    const bool carried = act.level.clip("Dtraycookies").position.x > kOutOfSight;
+    if (act.level.clip("traycookies").currentFrame() == 1 || carried) return mom;
+    return mom.hand(kLeft, {0.55, 0.3}).hold(kLeft, "kitchen_things/cookies", {.at = {4, -8}});
+}
+
 void givesACookie(const Act& act) {
     constexpr int kTaken = 9;
     Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
     mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.1, -0.2}}, {kTaken, {1.1, -0.2}}, {16, {0.5, 0.4}}}));
     if (act.frame < kTaken) mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}});
-    mom.draw();
+    withTheCookies(act, mom).draw();
 }
 
 /// Between her own lines she watches Pemmi, and joins in with what Pemmi does.
@@ -187,7 +194,7 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("thanks")) {
         mom.face(faces::kContent).nodYes();
     }
-    mom.draw();
+    withTheCookies(act, mom).draw();
 }
 
 /// How she stands back once a sweet is on the tray: each another way.
@@ -301,7 +308,11 @@ Acting actMomServing() {
         {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16, Served::TaDa); }},
         {"cookiewait", asksPemmiToWait},
         {"givecookie", givesACookie},
-        {"laugh", [](const Act& act) { serving(act).lookAt(kPemmiFaceAtTheTable).laugh().draw(); }},
+        {"laugh",
+         [](const Act& act) {
+             Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).laugh();
+             withTheCookies(act, mom).draw();
+         }},
     };
 }
 

@@ -13,6 +13,8 @@ constexpr Side kRight = Side::Right;
 
 /// Big enough to be seen in her small hand.
 constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
+/// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
+constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
 Point momsFace(const Act& act) {
     if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
@@ -122,9 +124,6 @@ void isHappy(const Act& act) {
 
 // On the chair by the pot.
 
-/// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
-constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
-
 Person byThePot(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiByThePot, kChildScale).sit();
 }
@@ -200,7 +199,6 @@ void isStartled(const Act& act) {
 }
 
 Person lookingDown(const Act& act) {
-    drawAntPeeping(act);
     return byThePot(act).lookAt(kSugarCube + Point{0, 10});
 }
 
@@ -376,8 +374,8 @@ void letsRazOut(const Act& act) {
 
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
-    her.hand(kRight, {0.95, -0.15 + 0.05 * act.swing(30)});
-    her.hold(kRight, "kitchen_things/strawberry", kStrawberryInHand);
+    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (act.frame < kDoorSwingsShut + 4) her.lookAt(kDoor + Point{0, -100});
     her.draw();
 }
@@ -405,7 +403,8 @@ void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
 void drawCarriedPemmi(Canvas& canvas, int frame) {
     Person her(canvas, kPemmi, {}, kChildScale);
     her.dangle().face(faces::kGlad);
-    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", kStrawberryInHand);
+    if (frame == 3)
+        her.hand(kLeft, kHoldingUpTheStrawberry).hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
     her.draw();
     if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, canvas.time() / 12.0, true);
@@ -446,7 +445,11 @@ Acting actPemmiByThePot() {
                {"dropsugar", dropsInTheSugar},
                {"eatwafer", munchesHerWafer},
                {"shock", isStartled},
-               {"lookdown", [](const Act& act) { lookingDown(act).face(faces::kWorried).draw(); }},
+               {"lookdown",
+                [](const Act& act) {
+                    drawAntPeeping(act);
+                    lookingDown(act).face(faces::kWorried).draw();
+                }},
                {"magnifier", looksThroughTheMagnifier},
                {"anttalk", talksAboutTheAnt},
                {"askmom", showsMomTheStrawberry},

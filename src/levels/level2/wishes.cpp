@@ -107,7 +107,7 @@ Thought thought(std::string_view label, const Floating& where, Vignette picture)
 }  // namespace
 
 BubbleDef wishes() {
-    constexpr Point kStart{610, 150};
+    constexpr Point kStart{586, 148};
     // The scripts put the bubble beside the pot, at Mom's table and by the door, and the clouds float nearer her.
     const Floating atTheTable = floatsAt(kStart, kPemmiFaceAtTheTable);
     const Floating byThePot = floatsAt(kPemmisThoughtsByThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);

@@ -28,8 +28,10 @@ Person momComingIn(const Act& act, int framesBefore = 0) {
 
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
 
-Person withTheDress(Person mom) {
-    return mom.hand(kLeft, {0.45, 0.5}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
+/// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
+Person withTheDress(Person mom, double raised = 0) {
+    return mom.hand(kLeft, {0.45 + 0.15 * raised, 0.5 - 0.85 * raised})
+        .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
 Person withTheWand(Person mom) {
@@ -41,7 +43,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = withTheDress(momComingIn(act, 5));
+    Person mom = withTheDress(momComingIn(act, 5), 1 - act.ease(1, 8));
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -254,7 +256,8 @@ Acting actMom() {
              if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
              mom.draw();
          }},
-        {"comedress", [](const Act& act) { withTheDress(momComingIn(act)).draw(); }},
+        // "Look what I have!": in she comes, the new dress held up high.
+        {"comedress", [](const Act& act) { withTheDress(momComingIn(act), act.ease(1, 5)).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},

@@ -255,14 +255,15 @@ void putsOnHerShoes(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.shoes = act.frame > 22;
     Person her = pemmi(act).wear(outfit);
-    if (act.frame <= 24) {
-        const double down = act.arch(1, 24);
-        her.lean(-14 * down)
-            .lift(-8 * down)
-            .turn(0, 1)
-            .face(faces::kIntent)
-            .hands({0.3, 0.95 + 0.2 * down}, Grip::Fist);
-        if (act.frame < 22) her.hold(kRight, kShoes.item.art, {.at = {0, 6}, .scale = 0.7});
+    if (act.frame <= 8) {
+        // A look at them first, held up before her.
+        her.face(faces::kGlad).turn(0, 0.5).hands({0.35, 0.3}, Grip::Fist);
+        her.hold(kRight, kShoes.item.art, {.at = {0, 4}, .scale = 0.9});
+    } else if (act.frame <= 24) {
+        const double down = act.arch(8, 24);
+        her.lean(-14 * down).lift(-10 * down).kick(kRight, {6, -8 * down}).turn(0, 1).face(faces::kIntent);
+        her.hands({0.3, 0.95 + 0.25 * down}, Grip::Fist);
+        if (act.frame < 22) her.hold(kRight, kShoes.item.art, {.at = {0, 6}, .scale = 0.85});
     } else {
         her.face(faces::kJoyful)
             .turn(0, 0.6)
@@ -412,7 +413,16 @@ Acting actPemmiByTheDog() {
                {"think", thinksOfHerTiara},
                {"remember", remembers},
                {"asktiera", asksForHerTiara},
-               {"lookcat", [](const Act& act) { pemmi(act).lookAt(kCatOnTheBed).face(faces::kWorried).draw(); }},
+               {"lookcat",
+                [](const Act& act) {
+                    // Please? Hands together, she waits for the cat's answer.
+                    pemmi(act)
+                        .lookAt(kCatOnTheBed)
+                        .face(faces::kWorried)
+                        .tilt(5 * act.swing(16))
+                        .hands({0.05, 0.45 + 0.04 * act.swing(8)}, Grip::Open)
+                        .draw();
+                }},
                {"idea", hasAnIdea},
                {"lookcat1",
                 [](const Act& act) {

@@ -76,12 +76,14 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
     her.drawArms();
 }
 
-void drawBlindfold(Canvas& canvas, const Person& her, double lifted) {
+Place overHerEyes(const Person& her) {
     const Point left = her.faceAt({-kEyeOnFace.x, kEyeOnFace.y});
     const Point right = her.faceAt(kEyeOnFace);
-    const Point middle = mix(left, right, 0.5) - Point{0, 34 * lifted};
-    canvas.draw("party_things/blindfold_worn",
-                {.at = middle, .angle = heading(left, right), .scale = kAtTableScale * (1 - 0.15 * lifted)});
+    return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
+}
+
+void drawBlindfold(Canvas& canvas, const Person& her) {
+    canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
 
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
@@ -127,10 +129,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     const double released = backOnTheTable - 2.5;
     const double off = act.ease(1, released);
     Person her = seated(act, guest);
-    const Point eyes = her.faceAt({0, 1});
-    const double tilt = heading(her.faceAt({-kEyeOnFace.x, kEyeOnFace.y}), her.faceAt(kEyeOnFace));
+    const Place worn = overHerEyes(her);
+    const Point eyes = worn.at;
     Point band = eyes;
-    double angle = tilt;
+    double angle = worn.angle;
     switch (how) {
         case Unmasking::UpOverHerHead:
             band = eyes - Point{0, 34 * off};
@@ -138,7 +140,7 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
             break;
         case Unmasking::OffToTheSide:
             band = eyes + Point{-34 * off, 10 * off};
-            angle = tilt - 35 * off;
+            angle = worn.angle - 35 * off;
             her.face(off < 0.5 ? faces::kGlad : Face{.mouth = Mouth::Oh}).tilt(8 * off);
             break;
         case Unmasking::DownToHerNeck:
@@ -174,7 +176,7 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     her.drawBody();
     drawLap(act.canvas, guest.seat);
     if (onHer) {
-        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = kAtTableScale});
+        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
     }
     her.drawArms();
     if (flying) {
@@ -187,7 +189,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
 void dances(const Act& act, const Guest& guest) {
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    her.hold(kLeft, guest.balloon, {.at = {0, 8}, .angle = 10 * act.swing(28), .scale = 0.8});
+    // The stick held near its foot and leaning out, so that the balloon sways beside her head and not over her face:
+    // Pemmi's on her left, the friends' on their right, so that none comes between Pemmi and Duv.
+    const Side hand = guest.who == &kPemmi ? kLeft : kRight;
+    her.hold(hand, guest.balloon, {.at = {0, -6}, .angle = sign(hand) * 16 + 6 * act.swing(28), .scale = 0.8});
     drawAtTable(act, her, guest);
     floatUp(act.canvas, "signs/note", guest.face() + Point{30, -40});
 }
@@ -209,7 +214,6 @@ Acting actGuest(const Guest& guest) {
             drawAtTable(act, her, guest);
         };
     };
-    const auto look = [](Point at) { return [at](const Act&, Person& her) { her.lookAt(at); }; };
     return {
         {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
@@ -217,7 +221,10 @@ Acting actGuest(const Guest& guest) {
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
         {"laugh", atTable([](const Act&, Person& her) { her.laugh(); })},
         {"clap", atTable([](const Act&, Person& her) { her.clap(); })},
-        {"nomilk", atTable(look(kDuvFace))},
+        // Duv guessed wrong: the others look at her and giggle.
+        {"nomilk", atTable([](const Act& act, Person& her) {
+             her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(4 * act.swing(10));
+         })},
         {"withfold",
          [guest](const Act& act) {
              Person her = seated(act, guest).face(faces::kGlad).tilt(5 * act.swing(40));
@@ -238,11 +245,20 @@ Acting actGuest(const Guest& guest) {
         // Once she has had her cup, she goes home.
         {"blank",
          [guest](const Act& act) {
-             if (!act.level.clip("cup1").visible || act.frame > 46) return;
+             // The door opens as Daz, the nearest, comes to it; each steps out through it in her turn, and it
+             // shuts behind the last. The open door is drawn with Duv, who is drawn before the others.
+             if (!act.level.clip("cup1").visible) return;
+             constexpr double kPace = 8.5;
              const Point door{kDoor.x, 318};
+             const auto arrives = [&](const Guest& who) { return 1 + (door.x - who.seat.x) / kPace; };
+             if (guest.who == &kDuv && act.frame >= arrives(kDazAsGuest) && act.frame < arrives(kDuvAsGuest) + 9) {
+                 act.canvas.draw("party_room/door_open", kDoor);
+             }
+             const double there = arrives(guest);
+             if (act.frame > there + 8) return;
              Person her(act.canvas, *guest.who, {}, kAtTableScale);
-             her.walk({guest.seat.x, 318}, door, act.share(1, 36)).wave(kLeft).face(faces::kGlad);
-             const auto leaving = act.canvas.group({.alpha = 1 - act.share(34, 46)});
+             her.walk({guest.seat.x, 318}, door, act.share(1, there)).wave(kLeft).face(faces::kGlad);
+             const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
              her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();
          }},
     };

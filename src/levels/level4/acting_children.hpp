@@ -35,7 +35,9 @@ Person standing(const Act& act, const Guest& guest);
 Person& listens(const Act& act, Person& her, Point face, int rhythm);
 /// Draws her behind the table: what is on the table comes between her body and her arms.
 void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable = {});
-void drawBlindfold(Canvas& canvas, const Person& her, double lifted = 0);
+/// Where a blindfold sits over her eyes, as she is posed.
+Place overHerEyes(const Person& her);
+void drawBlindfold(Canvas& canvas, const Person& her);
 
 /// She raises food to her mouth and chews, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);

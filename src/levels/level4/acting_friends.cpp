@@ -82,7 +82,10 @@ Acting actFriendsAtDoor() {
         for (int index = 0; index < 3; ++index) {
             Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
             her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);
-            if (waving) her.face(faces::kJoyful).wave(kLeft);
+            // Each greets Pemmi her own way: Duv waves, Vuvuz hops and cheers, Daz claps.
+            if (waving && index == 0) her.face(faces::kJoyful).wave(kLeft);
+            if (waving && index == 1) her.cheer().lift(6 * std::abs(act.swing(12)));
+            if (waving && index == 2) her.clap().talk();
             her.draw();
         }
     };

@@ -112,9 +112,12 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
+    // She bends to the cat, lifts her up to her chest, holds her there a moment and lets her jump down.
+    constexpr Point kInHerArms = kCatOnTable + Point{8, -52};
     Point cat = kCatOnTable;
-    if (act.frame >= 10) cat = mix(kCatOnTable, kCatOnTable + Point{8, -30}, act.ease(10, 16));
+    if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
+    if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
     if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
@@ -122,7 +125,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
-    if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
+    if (act.frame >= 20) pet.leap(kInHerArms, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
     pet.draw();
     her.drawArms();
 }

@@ -132,7 +132,10 @@ Acting actPemmiAtTable() {
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
            Acting{
                {"angry", scoldsTheCat},
-               {"lookmom", pose([](const Act&, Person& her) { her.lookAt(kMomFace); })},
+               // She hears Mom out, and nods.
+               {"lookmom", pose([](const Act& act, Person& her) {
+                    listens(act, her.lookAt(kMomFace), kHost.face(), kHost.rhythm);
+                })},
                {"singlepose", posesAlone},
                {"withteddy", getsHerTeddy},
                {"withdogcat", thePetsJumpUp},

@@ -49,10 +49,10 @@ TEST_F(Level1, EveryCarryIsGuidedToWhereItGoes) {
         EXPECT_GT(level.gameScore(), score) << carried.back() << " is guided to where it does not go";
         ASSERT_EQ(level.dragObject(), nullptr) << carried.back();
     }
-    EXPECT_THAT(carried, ElementsAre("Dcomb", "Dmirror1", "Dbaby", "Dbrowncard", "Dtemplet", "Dglue1", "Dgreenpaper",
-                                     "Dstencil", "Dcutter", "Dglue", "Dtemplet", "Dribbon", "Dstrip", "Dcard",
-                                     "Dcardbag", "Dbaby", "Dremote", "Dkabab", "Dmom", "Dshopbag", "Dstuff", "Dcake",
-                                     "Dmom", "Dmom", "Dset"));
+    EXPECT_THAT(carried,
+                ElementsAre("Dcomb", "Dmirror1", "Dbaby", "Dbrowncard", "Dtemplet", "Dglue1", "Dgreenpaper", "Dstencil",
+                            "Dcutter", "Dglue", "Dtemplet", "Dribbon", "Dstrip", "Dcard", "Dcardbag", "Dbaby",
+                            "Dremote", "Dkabab", "Dmom", "Dshopbag", "Dstuff", "Dcake", "Dmom", "Dmom", "Dset"));
 }
 
 TEST_F(Level1, IsLostWhenTheClockRunsOut) {

@@ -33,7 +33,7 @@ Canvas::Group::~Group() {
 }
 
 double Canvas::sway(double period, double phase) const {
-    return std::sin(2 * std::numbers::pi * (time_ / period + phase));
+    return std::sin(2 * std::numbers::pi * (static_cast<double>(time_) / period + phase));
 }
 
 void Canvas::draw(Art art, const Place& place) {

@@ -17,15 +17,6 @@ constexpr double kFramesFromTheDoor = 22;
 constexpr double kShutsFrom = 0.25;
 constexpr double kShutsBy = 0.55;
 
-Person momComingIn(const Act& act, int framesBefore = 0) {
-    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
-    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
-    Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
-    if (share > kShutsFrom - 0.1 && share < kShutsBy) mom.reach(kRight, edge, Grip::Open);
-    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
-}
-
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
 
 /// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
@@ -38,12 +29,26 @@ Person withTheWand(Person mom) {
     return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
 }
 
+/// `carrying` puts what she brings in her hand. She nudges the door shut with whichever hand is on its edge's side,
+/// the carrying one with the thing still in it if need be, rather than reaching across herself.
+Person momComingIn(const Act& act, const std::function<Person(Person)>& carrying, int framesBefore = 0) {
+    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
+    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
+    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
+    Person mom = carrying(momWalking(act.canvas, kInTheDoorway, kMomStands, share));
+    if (share > kShutsFrom - 0.1 && share < kShutsBy) {
+        const Side near = edge.x < mom.bodyAt({}).x ? kLeft : kRight;
+        mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
+    }
+    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
+}
+
 Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFaceStanding);
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = withTheDress(momComingIn(act, 5), 1 - act.ease(1, 8));
+    Person mom = momComingIn(act, [&](Person coming) { return withTheDress(coming, 1 - act.ease(1, 8)); }, 5);
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -62,7 +67,7 @@ void momGoesOut(const Act& act) {
 }
 
 void momAdmiresHer(const Act& act) {
-    Person mom = withTheWand(momComingIn(act, 5));
+    Person mom = momComingIn(act, withTheWand, 5);
     if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     mom.draw();
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
@@ -257,12 +262,13 @@ Acting actMom() {
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
-        {"comedress", [](const Act& act) { withTheDress(momComingIn(act), act.ease(1, 5)).draw(); }},
+        {"comedress",
+         [](const Act& act) { momComingIn(act, [&](Person mom) { return withTheDress(mom, act.ease(1, 5)); }).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},
         {"goout", momGoesOut},
-        {"comestick", [](const Act& act) { withTheWand(momComingIn(act)).draw(); }},
+        {"comestick", [](const Act& act) { momComingIn(act, withTheWand).draw(); }},
         {"sticktalk", momAdmiresHer},
         {"sticknormal", momOffersTheWand},
         {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},

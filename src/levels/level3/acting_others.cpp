@@ -17,6 +17,13 @@ constexpr double kFramesFromTheDoor = 22;
 constexpr double kShutsFrom = 0.25;
 constexpr double kShutsBy = 0.55;
 
+/// With whichever hand is on the edge's side, rather than reaching across herself; in the left one, what she carries
+/// stays in it.
+void pushTheDoor(Person& mom, Point edge) {
+    const Side near = edge.x < mom.bodyAt({}).x ? kLeft : kRight;
+    mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
+}
+
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
 
 /// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
@@ -29,17 +36,13 @@ Person withTheWand(Person mom) {
     return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
 }
 
-/// `carrying` puts what she brings in her hand. She nudges the door shut with whichever hand is on its edge's side,
-/// the carrying one with the thing still in it if need be, rather than reaching across herself.
+/// `carrying` puts what she brings in her hand.
 Person momComingIn(const Act& act, const std::function<Person(Person)>& carrying, int framesBefore = 0) {
     const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
     const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
     const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
     Person mom = carrying(momWalking(act.canvas, kInTheDoorway, kMomStands, share));
-    if (share > kShutsFrom - 0.1 && share < kShutsBy) {
-        const Side near = edge.x < mom.bodyAt({}).x ? kLeft : kRight;
-        mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
-    }
+    if (share > kShutsFrom - 0.1 && share < kShutsBy) pushTheDoor(mom, edge);
     return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
@@ -228,7 +231,7 @@ void drawMomGoingOut(Canvas& canvas, double share) {
     const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
     Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
     if (share > kOpensFrom - 0.05 && share < kOpensBy) {
-        mom.reach(kRight, kDoor + Point{-40 + mix(82.0, -18.0, open), -60}, Grip::Open);
+        pushTheDoor(mom, kDoor + Point{-40 + mix(82.0, -18.0, open), -60});
     } else {
         mom.wave(kLeft);
     }

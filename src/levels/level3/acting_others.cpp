@@ -32,6 +32,10 @@ Person withTheDress(Person mom, double raised = 0) {
         .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
+auto dressRaised(double raised) {
+    return [raised](Person mom) { return withTheDress(mom, raised); };
+}
+
 Person withTheWand(Person mom) {
     return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
 }
@@ -51,7 +55,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = momComingIn(act, [&](Person coming) { return withTheDress(coming, 1 - act.ease(1, 8)); }, 5);
+    Person mom = momComingIn(act, dressRaised(1 - act.ease(1, 8)), 5);
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -265,8 +269,7 @@ Acting actMom() {
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
-        {"comedress",
-         [](const Act& act) { momComingIn(act, [&](Person mom) { return withTheDress(mom, act.ease(1, 5)); }).draw(); }},
+        {"comedress", [](const Act& act) { momComingIn(act, dressRaised(act.ease(1, 5))).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},

@@ -74,17 +74,16 @@ void eatsHerSnack(const Act& act) {
     Art left = kKabab.item.art;
     if (act.frame >= 14) left = "sofa_things/kabab_bitten";
     if (act.frame >= 34) left = "sofa_things/kabab_stick";
-    const double raised = act.track({{1, 0}, {8, 1}, {14, 1}, {20, 0.2}, {24, 0.2}, {29, 1}, {34, 1}, {40, 0}});
+    const double raised = act.track({{1, 0}, {8, 1}, {14, 1}, {20, 0.2}, {24, 0.2}, {29, 1}, {34, 1}, {38, 0.3}});
     Person her = pemmi(act).eat(kRight, left, raised, {.at = {-9, -13}, .angle = -125, .scale = 0.8});
-    if (act.during(15, 24) || act.frame > 34) her.chew();
-    if (act.frame > 36) her.hand(kLeft, {-0.3 + 0.15 * act.swing(6), 0.7}).mouth(Mouth::Lick);
-    // The bare stick goes back on the plate.
-    if (act.frame >= 38) her.hand(kRight, {0.9, 0.7}, Grip::Open);
+    if (act.during(15, 24) || act.during(34, 37)) her.chew();
+    // The bare stick goes into the basket beside the table.
+    if (act.frame >= 38) her.hand(kRight, {0.9, 0.5 - 0.3 * act.arch(38, 42)}, Grip::Open).lookAt(kDustbin);
     her.draw();
     if (act.during(38, 44)) {
-        const double laid = act.share(38, 44);
-        const Point at = mix(her.handAt(kRight), kKabab.at, laid) - Point{0, 30 * act.arch(38, 44)};
-        act.canvas.draw("sofa_things/kabab_stick", {.at = at, .angle = mix(-125.0, kKabab.item.how.angle, laid)});
+        const double flown = act.share(38, 44);
+        const Point at = mix(her.handAt(kRight), kDustbin + Point{0, -14}, flown) - Point{0, 50 * act.arch(38, 44)};
+        act.canvas.draw("sofa_things/kabab_stick", {.at = at, .angle = mix(-125.0, 160.0, flown)});
     }
 }
 

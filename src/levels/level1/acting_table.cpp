@@ -226,11 +226,17 @@ void meows(const Act& act) {
     constexpr Ticks kTicksBetweenMeows = 175;
     const Ticks begun = act.canvas.time() - act.frame;
     const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
-    const bool calling = act.during(5, 20);
+    // Stretching or dozing, she calls once she is done with it.
+    const bool calling = turn == 1 || turn == 2 ? act.during(14, 24) : act.during(5, turn == 0 ? 14 : 20);
     Pet cat = catInHerPlace(act.canvas);
     switch (turn) {
-        case 0:  // She stretches her neck and calls.
-            cat.tilt(10 * act.arch(1, 25)).crane({0, -6 * act.arch(1, 25)});
+        case 0:  // She calls with her neck stretched up, then licks a paw clean.
+            if (act.frame < 15) {
+                cat.crane({0, -6 * act.arch(1, 15)});
+            } else {
+                cat.tilt(-12 * act.arch(15, 25)).crane({-2, 4 * act.arch(15, 25)}).mood(PetMood::Dozing).chew();
+                cat.reach(Side::Right, cat.mouthAt() + Point{5, 7 - 3 * act.swing(4)});
+            }
             break;
         case 1:  // She gets up, has a long stretch, and calls as she sits down again.
             if (act.frame < 15) {
@@ -248,9 +254,8 @@ void meows(const Act& act) {
             }
             break;
     }
-    const bool late = turn == 1 || turn == 2;
-    if (!(late ? act.during(14, 24) : calling)) return cat.draw();
-    cat.mood(turn == 0 ? PetMood::Dozing : PetMood::Glad).call().draw();
+    if (!calling) return cat.draw();
+    cat.mood(PetMood::Glad).call().draw();
     soundWaves(act.canvas, cat.mouthAt() - Point{22, 8}, 205);
 }
 

@@ -75,7 +75,7 @@ Action marvels() {
 
 Action triesTheCake() {
     return Action("eatcupcake_213")
-        .at(5, sound("eat"))
+        .at(5, sound("eat"), hush(kPemmiOnSofaSays))  // With her mouth full, her marvelling is over.
         .at(15, silence(SOUND_EAT))
         .at(19, send("mom2", "tense"), sound("yuck"), say({kPemmiOnSofaSays.mouth, {312, 104}}, "Yuck! Too sweet!"))
         .end(31, silence(SOUND_YUCK), bubbleAt({190, 170}), mirrorBubble(), bubbleNow("h_think"), become("thinkcake"));

@@ -17,13 +17,11 @@ constexpr double kFramesFromTheDoor = 22;
 constexpr double kShutsFrom = 0.25;
 constexpr double kShutsBy = 0.55;
 
-Person momComingIn(const Act& act, int framesBefore = 0) {
-    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
-    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
-    Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
-    if (share > kShutsFrom - 0.1 && share < kShutsBy) mom.reach(kRight, edge, Grip::Open);
-    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
+/// With whichever hand is on the edge's side, rather than reaching across herself; in the left one, what she carries
+/// stays in it.
+void pushTheDoor(Person& mom, Point edge) {
+    const Side near = edge.x < mom.bodyAt({}).x ? kLeft : kRight;
+    mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
 }
 
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
@@ -34,8 +32,22 @@ Person withTheDress(Person mom, double raised = 0) {
         .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
+auto dressRaised(double raised) {
+    return [raised](Person mom) { return withTheDress(mom, raised); };
+}
+
 Person withTheWand(Person mom) {
     return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
+}
+
+/// `carrying` puts what she brings in her hand.
+Person momComingIn(const Act& act, const std::function<Person(Person)>& carrying, int framesBefore = 0) {
+    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
+    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
+    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
+    Person mom = carrying(momWalking(act.canvas, kInTheDoorway, kMomStands, share));
+    if (share > kShutsFrom - 0.1 && share < kShutsBy) pushTheDoor(mom, edge);
+    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
 Person momStanding(const Act& act) {
@@ -43,7 +55,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = withTheDress(momComingIn(act, 5), 1 - act.ease(1, 8));
+    Person mom = momComingIn(act, dressRaised(1 - act.ease(1, 8)), 5);
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -62,7 +74,7 @@ void momGoesOut(const Act& act) {
 }
 
 void momAdmiresHer(const Act& act) {
-    Person mom = withTheWand(momComingIn(act, 5));
+    Person mom = momComingIn(act, withTheWand, 5);
     if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     mom.draw();
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
@@ -223,7 +235,7 @@ void drawMomGoingOut(Canvas& canvas, double share) {
     const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
     Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
     if (share > kOpensFrom - 0.05 && share < kOpensBy) {
-        mom.reach(kRight, kDoor + Point{-40 + mix(82.0, -18.0, open), -60}, Grip::Open);
+        pushTheDoor(mom, kDoor + Point{-40 + mix(82.0, -18.0, open), -60});
     } else {
         mom.wave(kLeft);
     }
@@ -257,12 +269,12 @@ Acting actMom() {
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
-        {"comedress", [](const Act& act) { withTheDress(momComingIn(act), act.ease(1, 5)).draw(); }},
+        {"comedress", [](const Act& act) { momComingIn(act, dressRaised(act.ease(1, 5))).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},
         {"goout", momGoesOut},
-        {"comestick", [](const Act& act) { withTheWand(momComingIn(act)).draw(); }},
+        {"comestick", [](const Act& act) { momComingIn(act, withTheWand).draw(); }},
         {"sticktalk", momAdmiresHer},
         {"sticknormal", momOffersTheWand},
         {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},

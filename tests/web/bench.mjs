@@ -99,7 +99,9 @@ async function press(page, button) {
   await page.waitForTimeout(600);
   const [x, y] = state.buttons[button];
   const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
-  await page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  // The page shows the part of the stage that `view` names, scaled alike both ways.
+  const [left, top, viewWidth, viewHeight] = state.view;
+  await page.touchscreen.tap((x - left) * width / viewWidth, (y - top) * height / viewHeight);
 }
 
 async function cpu(browser, address, bareAddress) {

@@ -1,6 +1,7 @@
 #include "support/play.hpp"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -54,8 +55,20 @@ Level& levelOf(const HeadlessGame& game) {
     return *level;
 }
 
+void expectNoLoopLeftOn(const HeadlessGame& game) {
+    static std::set<std::string> told;  // Each fault once, not on every tick that it lasts.
+    const Level* level = game.level();
+    if (!level) return;
+    for (const std::string& left : level->loopsLeftOn()) {
+        if (told.insert(left).second) ADD_FAILURE() << "at tick " << game.ticks() << ", " << left;
+    }
+}
+
 void playUntil(HeadlessGame& game, const std::function<bool()>& done) {
-    while (game.level() && !game.game()->levelup && !done()) playOn(game);
+    while (game.level() && !game.game()->levelup && !done()) {
+        playOn(game);
+        expectNoLoopLeftOn(game);
+    }
     if (!game.level() || !done()) stop("the level ended first, at tick " + std::to_string(game.ticks()));
 }
 
@@ -69,7 +82,10 @@ int ticksOnTheClock(const HeadlessGame& game) {
 
 int waitUntil(HeadlessGame& game, const std::function<bool()>& done) {
     const int start = game.ticks();
-    while (!done() && game.ticks() - start < kLongestLevel) game.tick();
+    while (!done() && game.ticks() - start < kLongestLevel) {
+        game.tick();
+        expectNoLoopLeftOn(game);
+    }
     return game.ticks() - start;
 }
 
@@ -92,6 +108,7 @@ std::vector<std::string> playCleanly(HeadlessGame& game) {
     std::map<const Node*, std::string> open;
     for (; game.level() && !levelOf(game).levelUp.isAt("end"); game.tick()) {
         const Level& level = levelOf(game);
+        expectNoLoopLeftOn(game);
         game.stage.draw();
         noteOpenedBubbles(level, open, wishes);
         const auto move = nextMove(game);
@@ -115,7 +132,10 @@ void expectWinnableDespiteMischief(int level, int seeds) {
     for (auto seed = 1U; seed <= static_cast<unsigned>(seeds); ++seed) {
         HeadlessGame game({.seed = seed, .level = level});
         Mischief toddler(game, seed, Mischief::BackKey::Never);
-        while (!game.game()->levelup) toddler.playOn();
+        while (!game.game()->levelup) {
+            toddler.playOn();
+            expectNoLoopLeftOn(game);
+        }
         if (!game.game()->isLevelUp) stop("the story could not be finished with the seed " + std::to_string(seed));
     }
 }

@@ -20,6 +20,10 @@ namespace zoppel::testing {
 /// The level that is shown; the test ends if there is none.
 Level& levelOf(const HeadlessGame& game);
 
+/// Fails the test, once for each, for a looping effect that sounds on though the action that started it has ended.
+/// Every played helper below checks it on every tick.
+void expectNoLoopLeftOn(const HeadlessGame& game);
+
 /// Plays on, as the guide leads, until the condition holds. Ends the test if the level ends first.
 void playUntil(HeadlessGame& game, const std::function<bool()>& done);
 /// Until that bubble is open with that demand.

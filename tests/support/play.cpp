@@ -103,6 +103,22 @@ std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind) 
     return found;
 }
 
+void expectTheRewardOfTheTimeLeft(const HeadlessGame& game) {
+    struct Band {
+        int moreThan;  ///< Seconds left.
+        double stars;
+        int smiley;
+    };
+    constexpr Band kBands[] = {{30, 3, 1}, {15, 2, 2}, {-1, 1, 3}};
+    const Level& level = levelOf(game);
+    const int seconds = level.secondsLeft();
+    const Band& band =
+        *std::find_if(std::begin(kBands), std::end(kBands), [&](const Band& b) { return seconds > b.moreThan; });
+    EXPECT_EQ(level.levelUp.bonusScore.text, std::to_string(10 * std::max(seconds, 0))) << seconds << " seconds left";
+    EXPECT_EQ(game.game()->star, band.stars) << seconds << " seconds left";
+    EXPECT_EQ(level.levelUp.mySmiley.currentFrame(), band.smiley) << seconds << " seconds left";
+}
+
 std::vector<std::string> playCleanly(HeadlessGame& game) {
     std::vector<std::string> wishes;
     std::map<const Node*, std::string> open;
@@ -125,6 +141,7 @@ std::vector<std::string> playCleanly(HeadlessGame& game) {
                       << level.hand.currentFrame() << " and the score at " << score;
         break;
     }
+    if (game.level() && game.level()->levelUp.isAt("end")) expectTheRewardOfTheTimeLeft(game);
     return wishes;
 }
 

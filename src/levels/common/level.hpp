@@ -66,6 +66,8 @@ public:
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
     [[nodiscard]] int gameScore() const { return gameScore_; }
+    /// Game seconds left on the clock.
+    [[nodiscard]] int secondsLeft() const { return levelTime_; }
     /// Game seconds on the clock at the start.
     [[nodiscard]] int clockStart() const { return parameters_.clockStart; }
 

@@ -46,10 +46,13 @@ soak: sanitized
 	cmake --build build/sanitized --target zoppel-soak
 	build/sanitized/zoppel-soak --seeds $(SEEDS) --jobs $(JOBS)
 
+# Each part runs whatever the one before it found, so that one run gives every figure beside its floor.
 bench: everything
 	@tools/need-packages $(TEST_PACKAGES)
-	build/zoppel-bench
-	xvfb-run -a -s '-screen 0 1280x800x24' build/zoppel-bench-window
+	-build/zoppel-bench
+	-xvfb-run -a -s '-screen 0 1280x800x24' build/zoppel-bench-window
+	-xvfb-run -a -s '-screen 0 1280x800x24' build/zoppel-bench-draw
+	-$(MAKE) --no-print-directory bench-web
 
 sounds:
 	tools/sound/render

@@ -40,11 +40,11 @@ void drawParade(Canvas& canvas, const Clip& parade) {
     const auto arrive = [&](Pet pet, Point from, Point to) {
         (share < 1 ? pet.run(from, to, share) : pet).mood(PetMood::Glad).draw();
     };
-    arrive(Pet(canvas, kCat, {168, 396}), {-200, 396}, {168, 396});
-    // Everybody starts beyond the left edge, so that the first picture needs the garden alone.
-    arrive(Pet(canvas, kRaz, {636, 396}), {-120, 396}, {636, 396});
+    arrive(Pet(canvas, kCat, {168, 396}), {-320, 396}, {168, 396});
+    // Everybody starts beyond the left edge of the widest screens, so that the first picture needs the garden alone.
+    arrive(Pet(canvas, kRaz, {636, 396}), {-240, 396}, {636, 396});
     Person pemmi(canvas, kPemmi, {}, 1.1);
-    pemmi.walk({-110, 400}, {282, 400}, share).face(faces::kGlad);
+    pemmi.walk({-230, 400}, {282, 400}, share).face(faces::kGlad);
     if (share >= 1) pemmi.lookAt(kStartButton).pointAt(Side::Right, kStartButton);
     pemmi.draw();
 }
@@ -79,7 +79,7 @@ void playBar1(Clip& animation) {
 }  // namespace
 
 ClipDef introBackdrop() {
-    return backdrop("garden/garden");
+    return backdrop(kGarden);
 }
 
 ClipDef MRX_Brumlet_preloader_animationpre_61(std::function<void()> start, std::function<bool()> loading) {

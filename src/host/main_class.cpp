@@ -54,7 +54,8 @@ Program& launchGame(Stage& stage, Fetcher fetcher) {
 
 void MainClass::checkOs() {
     const Point screen = stage.device.screenResolution();
-    stage.visibleArea = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+    const Rect area = screen.y / screen.x > kWidestForTallArea ? Stage::kTallArea : Stage::kWideArea;
+    stage.visibleArea = fitAround(area, screen);
 }
 
 Clip& MainClass::screen() {

@@ -15,6 +15,8 @@ public:
     /// Puts the host on an empty stage.
     static MainClass& launch(Stage& stage, GameModule module = GameModule::builtIn());
 
+    /// Chooses the area by the shape of the screen, and fits it to the screen. A platform calls it again when the
+    /// screen's size changes.
     void checkOs() override;
 
     /// The game, once it runs.

@@ -8,15 +8,17 @@
 namespace zoppel {
 namespace {
 
-void drawGuide(Canvas& canvas, Point spot) {
-    const double ripple = std::fmod(canvas.time() / 20.0, 1);
+void drawGuide(Canvas& canvas, Point spot, GuideFrom from) {
+    const double ripple = std::fmod(static_cast<double>(canvas.time()) / 20.0, 1);
     const double alpha = std::min(1.0, 2.5 - 2.5 * ripple);
     canvas.ring(spot, 14 + 18 * ripple, 6, palette::kCoral.faded(0.55 * alpha));
     canvas.ring(spot, 14 + 18 * ripple, 3, palette::kWhite.faded(alpha));
 
     // The hand comes from below, where it hides no face, unless the edge of the screen is in its way.
-    const bool fromAbove = spot.y > 405;
-    const bool fromLeft = spot.x > 735;
+    const bool fromAbove =
+        from == GuideFrom::Auto ? spot.y > 405 : from == GuideFrom::AboveRight || from == GuideFrom::AboveLeft;
+    const bool fromLeft =
+        from == GuideFrom::Auto ? spot.x > 735 : from == GuideFrom::BelowLeft || from == GuideFrom::AboveLeft;
     const double angle = (fromAbove ? -148.0 : -32.0) * (fromLeft ? -1 : 1);
     const Point bob = polar(2.5 + 2.5 * canvas.sway(20, 0.75), angle + 90);
     canvas.draw("hud/guide", {.at = spot + bob, .angle = angle, .flip = fromAbove != fromLeft});
@@ -41,7 +43,7 @@ ClipDef guideClip(const std::vector<GuideSpot>& spots) {
     ClipDef guide("hand");
     for (const GuideSpot& spot : spots) {
         guide.child("tip", ClipDef().area(Rect::around({}, 2, 2)), spot.frame, spot.at);
-        guide.look([at = spot.at](Canvas& canvas, const Clip&) { drawGuide(canvas, at); }, spot.frame);
+        guide.look([spot](Canvas& canvas, const Clip&) { drawGuide(canvas, spot.at, spot.from); }, spot.frame);
     }
     return guide.still().at(1, [](Clip& self) { self.ignorePresses(); });
 }

@@ -10,10 +10,15 @@ namespace zoppel {
 
 inline constexpr int kFullBar = 100;
 
+/// Where the guide's glove lies from its fingertip. Of itself it comes from below, unless the edge of the screen
+/// is in its way; a spot names another side where the glove would hide what it points at.
+enum class GuideFrom { Auto, BelowRight, BelowLeft, AboveRight, AboveLeft };
+
 /// A frame of the guide, and the spot that its fingertip touches there.
 struct GuideSpot {
     int frame;
     Point at;
+    GuideFrom from = GuideFrom::Auto;
 };
 
 /// The pointing hand. Frame 1, like any frame without a spot, shows nothing.

@@ -31,8 +31,26 @@ ClipDef Item::copy() const {
     return painted(lifted).area(Rect::around({}, size.x, size.y));
 }
 
-ClipDef backdrop(Art room) {
-    return scenery(room).area(Stage::kTallArea);
+void Room::draw(Canvas& canvas) const {
+    // The calm colours lie only where the room is not drawn, so that nothing is painted twice.
+    constexpr Rect all = Stage::kEverywhere;
+    constexpr Rect room = kDrawnRoom;
+    const auto band = [&](double left, double right, double top, double bottom) {
+        if (top < floorLine) canvas.box(Rect::between({left, top}, {right, std::min(bottom, floorLine)}), wall);
+        if (bottom > floorLine) canvas.box(Rect::between({left, std::max(top, floorLine)}, {right, bottom}), floor);
+    };
+    band(all.x, room.x, all.y, all.bottom());
+    band(room.right(), all.right(), all.y, all.bottom());
+    band(room.x, room.right(), all.y, room.y);
+    band(room.x, room.right(), room.bottom(), all.bottom());
+    // The sides overlap the middle a little, so that no seam shows where they meet.
+    canvas.draw(Art(sheet, middle));
+    canvas.draw(Art(sheet, "left_side"));
+    canvas.draw(Art(sheet, "right_side"));
+}
+
+ClipDef backdrop(const Room& room) {
+    return painted([room](Canvas& canvas) { room.draw(canvas); }).area(Stage::kEverywhere);
 }
 
 ClipDef scenery(Art art, const Place& how) {

@@ -36,8 +36,28 @@ struct Lying {
     void draw(Canvas& canvas) const { item.draw(canvas, at); }
 };
 
-/// The room behind everything. It takes the presses that nothing else does.
-ClipDef backdrop(Art room);
+/// A room, or the garden. Its sheet's part `middle` holds the taller area and its parts "left_side" and "right_side"
+/// go on from it to `kDrawnRoom` at least, drawn as an illustrator would go on with the room; past them, as far as
+/// any display reaches, lie its calm colours: the wall's above `floorLine` and the floor's below.
+struct Room {
+    std::string_view sheet;
+    std::string_view middle;
+    Colour wall;
+    Colour floor;
+    double floorLine;
+
+    void draw(Canvas& canvas) const;
+};
+
+/// Where every room is drawn: to 2.25:1 in the wide area, and a little above and below the taller area.
+inline constexpr Rect kDrawnRoom{-140, -24, 1080, 648};
+
+/// Pemmi's garden, where the game begins and ends: the sky's blue above the lawn, the grass below.
+inline constexpr Room kGarden{
+    .sheet = "garden", .middle = "garden", .wall = Colour{0xcdebf3}, .floor = Colour{0xa9dca3}, .floorLine = 316};
+
+/// The room behind everything. It takes the presses that nothing else does, wherever they are.
+ClipDef backdrop(const Room& room);
 /// A picture that takes no presses.
 ClipDef scenery(Art art, const Place& how = {});
 /// An invisible area, centred on its place.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/draw_list.hpp"
+#include "runtime/ticks.hpp"
 
 namespace zoppel {
 
@@ -41,10 +42,10 @@ public:
         double outerAlpha_;
     };
 
-    Canvas(const ArtLibrary& art, DrawList& list, int time) : art_(art), list_(list), time_(time) {}
+    Canvas(const ArtLibrary& art, DrawList& list, Ticks time) : art_(art), list_(list), time_(time) {}
 
     /// Ticks since the application started: the clock of breathing, blinking and flickering.
-    [[nodiscard]] int time() const { return time_; }
+    [[nodiscard]] Ticks time() const { return time_; }
     /// Swings between -1 and 1, once in `period` ticks of that clock.
     [[nodiscard]] double sway(double period, double phase = 0) const;
     [[nodiscard]] const ArtLibrary& art() const { return art_; }
@@ -74,7 +75,7 @@ private:
 
     const ArtLibrary& art_;
     DrawList& list_;
-    int time_;
+    Ticks time_;
     Transform transform_;
     double alpha_ = 1;
 };

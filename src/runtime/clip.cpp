@@ -1,6 +1,7 @@
 #include "runtime/clip.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "runtime/missing.hpp"
@@ -16,7 +17,7 @@ Clip::Clip(Stage& theStage, std::shared_ptr<const ClipDef> def)
 }
 
 int Clip::ticksOnFrame() const {
-    return stage.ticks() - enteredAt_;
+    return static_cast<int>(std::min<Ticks>(stage.ticks() - enteredAt_, std::numeric_limits<int>::max()));
 }
 
 int Clip::frameOf(std::string_view label) const {

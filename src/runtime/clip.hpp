@@ -66,7 +66,7 @@ private:
     std::vector<Clip*> placed_;  ///< For each child of the definition, the clip that stands for it now.
     int frame_ = 0;
     std::string_view label_;
-    int enteredAt_ = 0;
+    Ticks enteredAt_ = 0;
     int resumeAt_ = 0;  ///< The frame that the clip's own script asked for; 0 for the next one.
     bool playing_;
     bool scriptDue_ = false;

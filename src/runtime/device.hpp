@@ -31,6 +31,11 @@ public:
     virtual void keepAwake() {}
     /// The analytics client, if the device has one.
     virtual Analytics* analytics() { return nullptr; }
+
+    /// How much of the files that a level needs are at hand, from 0 to 1. A device that has them all says 1.
+    [[nodiscard]] virtual double levelFilesAtHand(int /*level*/) const { return 1; }
+    /// Asks for a level's files before all others, and tries again those of them that did not come.
+    virtual void fetchLevelFiles(int /*level*/) {}
 };
 
 }  // namespace zoppel

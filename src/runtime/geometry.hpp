@@ -77,6 +77,14 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// The box of the display's shape around `area`, which is scaled alike both ways to fill the display's height, or its
+/// width where the display is narrower, and stands in the middle: what a display of that size shows.
+inline Rect fitAround(const Rect& area, Point display) {
+    if (display.x <= 0 || display.y <= 0) return area;
+    const double scale = std::min(display.x / area.width, display.y / area.height);
+    return Rect::around(area.centre(), display.x / scale, display.y / scale);
+}
+
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -99,6 +107,13 @@ struct Transform {
     [[nodiscard]] constexpr double determinant() const { return a * d - b * c; }
     /// How much lengths grow, on average.
     [[nodiscard]] double scale() const { return std::sqrt(std::abs(determinant())); }
+
+    /// Lays one box over another.
+    static constexpr Transform mapping(const Rect& from, const Rect& onto) {
+        const double scaleX = onto.width / from.width;
+        const double scaleY = onto.height / from.height;
+        return {scaleX, 0, 0, scaleY, onto.x - from.x * scaleX, onto.y - from.y * scaleY};
+    }
 
     [[nodiscard]] constexpr Transform inverse() const {
         const double det = determinant();

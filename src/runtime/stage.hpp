@@ -10,6 +10,7 @@
 #include "runtime/draw_list.hpp"
 #include "runtime/node.hpp"
 #include "runtime/random.hpp"
+#include "runtime/ticks.hpp"
 
 namespace zoppel {
 
@@ -31,6 +32,8 @@ public:
     static constexpr Rect kWideArea{0, 0, 800, 480};
     /// What squarer displays show.
     static constexpr Rect kTallArea{0, 0, 800, 600};
+    /// Beyond the edges of any display, up to more than 20 times as wide as high: what covers the whole screen.
+    static constexpr Rect kEverywhere{-5000, -5000, 10800, 10600};
 
     explicit Stage(const Platform& platform);
     Stage(const Stage&) = delete;
@@ -43,7 +46,8 @@ public:
     Device& device;
     Random random;
 
-    /// The platform stretches this over the whole display.
+    /// What the display shows: the area that the host picks, scaled alike both ways, with more of the stage beside
+    /// it or above and below it. It has the display's shape, and the platform lays it over the whole display.
     Rect visibleArea = kWideArea;
     /// Whether the system pointer shows.
     bool pointerShown = true;
@@ -51,7 +55,7 @@ public:
     const Node* focus = nullptr;
 
     [[nodiscard]] Node& root() const { return *root_; }
-    [[nodiscard]] int ticks() const { return ticks_; }
+    [[nodiscard]] Ticks ticks() const { return ticks_; }
     [[nodiscard]] Point pointer() const { return pointer_; }
     /// The innermost node that would take a press there.
     [[nodiscard]] Node* nodeAt(Point point) const { return root_->pressTarget(point); }
@@ -92,7 +96,7 @@ private:
     void broadcast(Event& event);
     bool announce(Event event);
 
-    int ticks_ = 0;
+    Ticks ticks_ = 0;
     Point pointer_{-100, -100};
     Node* dragged_ = nullptr;
     Node* hovered_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "runtime/ticks.hpp"
+
 namespace zoppel {
 
 class Stage;
@@ -49,7 +51,7 @@ private:
     double* value_ = nullptr;
     Motion motion_;
     int ticks_ = 0;
-    int startedAt_ = 0;
+    Ticks startedAt_ = 0;
 };
 
 }  // namespace zoppel

@@ -1,5 +1,9 @@
 #include "shell/front_screens.hpp"
 
+#include <algorithm>
+
+#include "cast/palette.hpp"
+#include "cast/signs.hpp"
 #include "game/logo.hpp"
 #include "kit/furnishings.hpp"
 #include "kit/things.hpp"
@@ -10,6 +14,27 @@ namespace zoppel {
 namespace {
 
 constexpr Point kBackButton{66, 420};
+constexpr Point kStartButton{722, 406};
+/// While a level's files are awaited: ticks between tries at those that did not come.
+constexpr int kTriesApart = 50;
+
+/// A ring of beads around the start button that fills as the level's files come, from the top round to the right;
+/// the next bead to fill throbs, so that the page is plainly busy however slowly they come.
+ClipDef filesOnTheWay(std::function<double()> atHand) {
+    constexpr int kBeads = 16;
+    constexpr double kRadius = 66;
+    const auto look = [atHand = std::move(atHand)](Canvas& canvas, const Clip&) {
+        const int filled = static_cast<int>(std::clamp(atHand(), 0.0, 1.0) * kBeads);
+        for (int i = 0; i < kBeads; ++i) {
+            const Point at = polar(kRadius, -90 + 360.0 * i / kBeads);
+            const double size = i == filled ? 1.15 + 0.2 * canvas.sway(18) : 1;
+            canvas.ellipse(at, 7 * size, 7 * size, palette::kPlum);
+            canvas.ellipse(at, 5 * size, 5 * size, i < filled ? palette::kPink : palette::kWhite);
+        }
+        sparkles(canvas, {}, kRadius + 16);
+    };
+    return ClipDef("filesOnTheWay").still().look(look);
+}
 
 ClipDef welcomeClip(SoundController_Zoppel& sounds) {
     return ClipDef("Welcome_Zoppel").look(illustrations::welcome).at(2, [&sounds](Clip&) {
@@ -80,7 +105,7 @@ void CreditScreen_Zoppel::init() {
 
 Tutorial_Zoppel::Tutorial_Zoppel(Stage& theStage, Game& game)
     : Screen(theStage, game, ClipDef("Tutorial_Zoppel", Game::maxLevel).look(illustrations::tutorial)) {
-    place("btnStart", pictureButton("buttons/start", {112, 112}), {722, 406});
+    place("btnStart", pictureButton("buttons/start", {112, 112}), kStartButton);
     placeLogo(*this, game);
     placeToggles();
 }
@@ -88,9 +113,26 @@ Tutorial_Zoppel::Tutorial_Zoppel(Stage& theStage, Game& game)
 void Tutorial_Zoppel::init() {
     stage.pointerShown = true;
     hook(EventType::Press, [this](std::string_view pressed) {
-        if (pressed == "btnStart") leave(&Flow::startGame);
+        if (pressed == "btnStart") start();
     });
     gotoAndStop(game_.currentLevel);
+}
+
+void Tutorial_Zoppel::start() {
+    if (waiting_) return;
+    const int level = game_.currentLevel;
+    stage.device.fetchLevelFiles(level);
+    if (stage.device.levelFilesAtHand(level) >= 1) return leave(&Flow::startGame);
+
+    waiting_ = true;
+    game_.soundController.playSound(SOUND_CLICK);
+    const auto atHand = [this, level] { return stage.device.levelFilesAtHand(level); };
+    place("filesOnTheWay", filesOnTheWay(atHand), kStartButton);
+    listen(EventType::Tick, [this, level](Event&) {
+        if (stage.device.levelFilesAtHand(level) >= 1) return leave(&Flow::startGame);
+        // Files that did not come are asked for again now and then, for as long as the page waits.
+        if (clip("filesOnTheWay").ticksOnFrame() % kTriesApart == 0) stage.device.fetchLevelFiles(level);
+    });
 }
 
 }  // namespace zoppel

@@ -32,6 +32,12 @@ class Tutorial_Zoppel final : public Screen {
 public:
     Tutorial_Zoppel(Stage& theStage, Game& game);
     void init();
+
+private:
+    /// Starts the level, or, while its files are still on their way, waits for them with a ring that fills.
+    void start();
+
+    bool waiting_ = false;
 };
 
 }  // namespace zoppel

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kit/things.hpp"
 #include "levels/common/acting.hpp"
 #include "runtime/stage.hpp"
 #include "shell/picture_card.hpp"
@@ -26,9 +27,11 @@ void drawBalloons(Canvas& canvas, Point tied, double length) {
 
 void drawConfetti(Canvas& canvas) {
     constexpr std::array kColours{palette::kCoral, palette::kYellow, palette::kMint, palette::kLilac, palette::kPink};
-    for (int i = 0; i < 45; ++i) {
+    // As thick as ever over the area, and falling beside it too on wide screens.
+    const int pieces = static_cast<int>(45 * kDrawnRoom.width / Stage::kWideArea.width);
+    for (int i = 0; i < pieces; ++i) {
         const double fallen = std::fmod(canvas.time() * (1.6 + i % 4 * 0.4) + i * 137, 620);
-        const Point at{i * 173 % 800 + 10 * canvas.sway(40, i * 0.13), fallen - 10};
+        const Point at{kDrawnRoom.x + i * 173 % int(kDrawnRoom.width) + 10 * canvas.sway(40, i * 0.13), fallen - 10};
         const Point half = polar(3.5, canvas.time() * 7 + i * 50);
         canvas.line(at - half, at + half, 5, kColours[static_cast<std::size_t>(i) % kColours.size()]);
     }
@@ -81,7 +84,7 @@ void drawGiving(Canvas& canvas, const Act& act) {
 }  // namespace
 
 void welcome(Canvas& canvas, const Clip& /*screen*/) {
-    canvas.draw("garden/garden");
+    kGarden.draw(canvas);
     canvas.draw("garden/title", {.at = {548, 92 + 2 * canvas.sway(70)}, .scale = 0.95});
     drawBalloons(canvas, {386, 362}, 96);
     canvas.draw("cards/stool", Point{372, 362});
@@ -108,7 +111,7 @@ void instructions(Canvas& canvas, const Clip& screen) {
                                {drawPicking, "Tap it to pick it up", palette::kMint},
                                {drawGiving, "Tap again to give it", palette::kPink}};
 
-    canvas.draw("garden/garden");
+    kGarden.draw(canvas);
     drawBadge(canvas, Rect::around({400, 38}, 230, 44), palette::kWhite);
     canvas.text("How to play", {400, 38}, 28);
     const Act act{canvas, screen, screen.ticksOnFrame() % 60 + 1};
@@ -127,7 +130,7 @@ void instructions(Canvas& canvas, const Clip& screen) {
 }
 
 void credits(Canvas& canvas, const Clip& /*screen*/) {
-    canvas.draw("garden/garden");
+    kGarden.draw(canvas);
     drawCard(canvas, {196, 52, 408, 366}, palette::kPink);
     canvas.text("Zoppel was made by", {400, 84}, 17);
     canvas.text("Story, pictures, music and code,", {400, 192}, 18);
@@ -144,7 +147,7 @@ void credits(Canvas& canvas, const Clip& /*screen*/) {
 }
 
 void pause(Canvas& canvas, const Clip& /*screen*/) {
-    canvas.box(Stage::kTallArea, palette::kPlum.faded(0.55));
+    canvas.box(Stage::kEverywhere, palette::kPlum.faded(0.55));
     drawCard(canvas, {190, 110, 420, 260}, palette::kSky);
     canvas.text("Ready to play on?", {400, 152}, 28);
     Person(canvas, kPemmi, {326, 340}, 0.95).lookAt({492, 262}).pointAt(kRight, {492, 262}).draw();
@@ -169,7 +172,7 @@ void exitQuestion(Canvas& canvas, const Clip& /*popup*/) {
 }
 
 void win(Canvas& canvas, const Clip& /*screen*/) {
-    canvas.draw("garden/garden");
+    kGarden.draw(canvas);
     drawBalloons(canvas, {456, 300}, 110);
     Person(canvas, kDuv, {74, 396}).dance().draw();
     Person(canvas, kDaz, {436, 398}).dance().draw();
@@ -187,8 +190,8 @@ void win(Canvas& canvas, const Clip& /*screen*/) {
 }
 
 void lose(Canvas& canvas, const Clip& /*screen*/) {
-    canvas.draw("garden/garden");
-    canvas.box(Stage::kTallArea, Colour{0xffc9ee}.faded(0.25));  // Evening light.
+    kGarden.draw(canvas);
+    canvas.box(Stage::kEverywhere, Colour{0xffc9ee}.faded(0.25));  // Evening light.
     canvas.draw("cards/stool", Point{420, 366});
     canvas.draw("cards/alarm_clock", {.at = {420, 332}, .angle = 5 * canvas.sway(6)});
     soundWaves(canvas, {446, 304}, -50);

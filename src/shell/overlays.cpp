@@ -13,7 +13,7 @@ namespace {
 constexpr Point kMiddle{400, 240};
 
 ClipDef darkness() {
-    const Rect all{-kMiddle.x, -kMiddle.y, Stage::kTallArea.width, Stage::kTallArea.height};
+    constexpr Rect all = Stage::kEverywhere;
     return painted([all](Canvas& canvas) { canvas.box(all, palette::kPlum); }).area(all);
 }
 

@@ -6,7 +6,7 @@
 namespace zoppel {
 
 Screen::Screen(Stage& theStage, Game& game, ClipDef def)
-    : Clip(theStage, std::move(def.still().area(Stage::kTallArea))), game_(game) {}
+    : Clip(theStage, std::move(def.still().area(Stage::kEverywhere))), game_(game) {}
 
 void Screen::remove() {
     for (const EventType type : {EventType::Press, EventType::Click, EventType::Tick}) unlisten(type);

@@ -30,11 +30,12 @@ struct Page {
 constexpr double kShelfTop = 544;
 
 void drawWrappingPaper(Canvas& canvas, Colour colour) {
-    canvas.box(Stage::kTallArea, palette::kCream);
-    canvas.box(Stage::kTallArea, colour.faded(0.4));
-    for (int row = 0; row <= 10; ++row) {
-        for (int column = 0; column <= 10; ++column) {
-            const Point at{80 * column + row % 2 * 40, 60 * row};
+    canvas.box(Stage::kEverywhere, palette::kCream);
+    canvas.box(Stage::kEverywhere, colour.faded(0.4));
+    // Over all that any display shows, beside and above and below the area too.
+    for (int row = 0; row <= 13; ++row) {
+        for (int column = -2; column <= 12; ++column) {
+            const Point at{80 * column + row % 2 * 40, 60 * row - 120};
             if (Rect{70, 96, 660, 300}.contains(at) || Rect{0, kShelfTop - 20, 800, 50}.contains(at)) continue;
             if (row % 2 == 0) canvas.ellipse(at, 9, 9, palette::kWhite.faded(0.6));
             if (row % 2 == 1)

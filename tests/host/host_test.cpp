@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "headless/headless_game.hpp"
 #include "host/main_class.hpp"
 #include "links/settings.hpp"
@@ -192,15 +194,105 @@ TEST_F(Intro, AGameThatIsNotShownStartsNothing) {
     EXPECT_EQ(stage().focus, host.game()) << "the game that is shown takes the keys";
 }
 
-TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWide) {
+TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWideAndScalesItAlikeBothWays) {
+    // The area fills the screen's height, or its width where the screen is narrower, and stands in the middle.
     const std::pair<Point, Rect> cases[] = {
-        {{800, 480}, Stage::kWideArea},   {{1280, 720}, Stage::kWideArea},  {{1000, 650}, Stage::kWideArea},
-        {{1000, 651}, Stage::kTallArea},  {{800, 600}, Stage::kTallArea},   {{1024, 768}, Stage::kTallArea},
-        {{2048, 1536}, Stage::kTallArea}, {{2400, 1080}, Stage::kWideArea},
+        {{800, 480}, Stage::kWideArea},
+        {{1280, 720}, {-80.0 / 3, 0, 2560.0 / 3, 480}},
+        {{1000, 650}, {0, -20, 800, 520}},
+        {{1000, 651}, {-60.8295, 0, 921.659, 600}},
+        {{800, 600}, Stage::kTallArea},
+        {{1024, 768}, Stage::kTallArea},
+        {{2048, 1536}, Stage::kTallArea},
+        {{1000, 800}, {0, -20, 800, 640}},
+        {{2400, 1080}, {-400.0 / 3, 0, 3200.0 / 3, 480}},
+        {{2340, 1080}, {-120, 0, 1040, 480}},
+        {{844, 390}, {-119.385, 0, 1038.769, 480}},
     };
-    for (const auto& [screen, area] : cases) {
+    for (const auto& [screen, view] : cases) {
         const HeadlessGame game({.screen = screen});
-        EXPECT_EQ(game.stage.visibleArea, area) << screen.x << "x" << screen.y;
+        const Rect& shown = game.stage.visibleArea;
+        const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        EXPECT_NEAR(shown.x, view.x, 0.01) << size;
+        EXPECT_NEAR(shown.y, view.y, 0.01) << size;
+        EXPECT_NEAR(shown.width, view.width, 0.01) << size;
+        EXPECT_NEAR(shown.height, view.height, 0.01) << size;
+    }
+}
+
+/// The mean difference of the colour channels, from 0 to 255, between a picture of the wide area and the middle of a
+/// wider display's, looked up where each of the first picture's pixels falls on the second.
+double differenceInTheArea(const Picture& area, const HeadlessGame& wide) {
+    const Picture shown = const_cast<HeadlessGame&>(wide).picture();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < area.height(); y += 2) {
+        for (int x = 0; x < area.width(); x += 2) {
+            const Point pixel = wide.onScreen({x + 0.5, y + 0.5});
+            const std::uint32_t a = area.at(x, y);
+            const std::uint32_t b = shown.at(int(pixel.x), int(pixel.y));
+            for (int shift = 0; shift < 24; shift += 8)
+                sum += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
+            count += 3;
+        }
+    }
+    return sum / count;
+}
+
+/// How many colours a strip of the picture holds.
+std::size_t coloursIn(const Picture& picture, int left, int right) {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = left; x < right; x += 3) colours.insert(picture.at(x, y));
+    }
+    return colours.size();
+}
+
+TEST(ScreenFitting, AWidePhoneShowsEveryRoomUnstretchedAndTheRoomGoesOnAtBothSides) {
+    constexpr Point kPhone{1688, 780};
+    for (int level = 0; level <= Game::maxLevel; ++level) {
+        const std::string scene = level == 0 ? "the welcome screen" : "level " + std::to_string(level);
+        HeadlessGame area({.level = level});
+        HeadlessGame wide({.screen = kPhone, .level = level});
+        for (HeadlessGame* game : {&area, &wide}) {
+            if (level == 0) game->skipIntro();
+            game->tick(40);
+        }
+        // The smoothing of edges differs; a stretched or shifted picture differs by far more.
+        EXPECT_LT(differenceInTheArea(area.picture(), wide), 4) << scene << " is not the wide area, scaled alike";
+
+        // 1300 of the 1688 pixels show the area; 194 on each side show more of the room, not a flat colour.
+        const Picture shown = wide.picture();
+        const int side = int(std::lround(wide.onScreen({0, 0}).x));
+        EXPECT_EQ(side, 194) << scene;
+        EXPECT_GT(coloursIn(shown, 0, side), 200u) << scene << ", on the left";
+        EXPECT_GT(coloursIn(shown, shown.width() - side, shown.width()), 200u) << scene << ", on the right";
+    }
+}
+
+TEST(ScreenFitting, PastTheDrawnRoomLieItsCalmWallAndFloorColoursAndNoBars) {
+    HeadlessGame farTooWide({.screen = {3200, 480}, .level = 1});
+    const Picture shown = farTooWide.picture();
+    for (const double x : {-1150.0, -300.0, 1100.0, 1950.0}) {
+        const Point wall = farTooWide.onScreen({x, 100});
+        const Point floor = farTooWide.onScreen({x, 420});
+        EXPECT_EQ(shown.at(int(wall.x), int(wall.y)), 0xfde9d0u) << x;
+        EXPECT_EQ(shown.at(int(floor.x), int(floor.y)), 0xedc798u) << x;
+    }
+}
+
+TEST(ScreenFitting, PressesAtScreenPixelsLandOnWhatIsDrawnThereOnEveryShape) {
+    // Through the way a window or a page finds the stage's point under a pixel: the comb, where it shows, is taken.
+    for (const Point screen :
+         {Point{800, 480}, Point{1688, 780}, Point{2340, 1080}, Point{844, 390}, Point{1024, 768}, Point{1000, 800}}) {
+        HeadlessGame game({.screen = screen, .level = 1});
+        game.tick(30);
+        const Point pixel = game.onScreen(game.centreOf("comb"));
+        ASSERT_TRUE(Rect::between({}, screen).contains(pixel));
+        const Point point = game.onStage(pixel);
+        game.tap(point);
+        game.tick();
+        EXPECT_EQ(game.screen().clip("comb").currentFrame(), 2) << screen.x << "x" << screen.y << ": not picked up";
     }
 }
 

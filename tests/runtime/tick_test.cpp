@@ -1,5 +1,7 @@
 // The order of one tick, and how sending clips to frames fits into it.
 
+#include <limits>
+
 #include "on_a_stage.hpp"
 #include "runtime/tween.hpp"
 
@@ -23,6 +25,14 @@ TEST_F(ATick, AdvancesClipsAndTweensBeforeItsListenersAndRunsTheScriptsOfTheFram
 
     tick();
     EXPECT_THAT(log, ElementsAre("listener sees frame 2 and x 19", "walker's frame 2"));
+}
+
+TEST_F(ATick, IsCountedWideEnoughForYearsOfPlay) {
+    // A device left on with the game open ticks 25 times a second: an int would wrap in under three years.
+    constexpr std::int64_t kTicksInTenYears = std::int64_t{25} * 60 * 60 * 24 * 366 * 10;
+    EXPECT_GE(std::numeric_limits<decltype(stage.ticks())>::max(), kTicksInTenYears);
+    DrawList list;
+    EXPECT_GE(std::numeric_limits<decltype(Canvas(art, list, 0).time())>::max(), kTicksInTenYears);
 }
 
 TEST_F(ATick, RunsScriptsParentsFirstAndFromTheBottomUp) {

@@ -87,7 +87,9 @@ TEST_P(Gallery, EveryScreen) {
     show("lose");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Gallery, ::testing::Values(Point{800, 480}, Point{1024, 768}, Point{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Shapes, Gallery,
+                         ::testing::Values(Point{800, 480}, Point{1024, 768}, Point{800, 600}, Point{2340, 1080},
+                                           Point{844, 390}),
                          [](const auto& shape) {
                              return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
                          });

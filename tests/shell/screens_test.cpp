@@ -90,7 +90,9 @@ TEST_P(Overlays, TheExitQuestionTakesEveryPressAndWaitsUntilItRests) {
     EXPECT_NE(yes, game.centreOf("exitpopup.btnYes")) << "it slides in";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, Overlays, ::testing::Values(Point{800, 480}, Point{800, 600}, Point{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(EveryShape, Overlays,
+                         ::testing::Values(Point{800, 480}, Point{800, 600}, Point{1024, 768}, Point{2340, 1080},
+                                           Point{844, 390}),
                          [](const auto& shape) {
                              return std::to_string(int(shape.param.x)) + "x" + std::to_string(int(shape.param.y));
                          });
@@ -276,6 +278,40 @@ TEST_F(Screens, PemmiLaughsOnTheWelcomeScreenUntilItIsLeft) {
     EXPECT_EQ(sounding(kLaugh), -1);
     game.tap("BtnBack");
     EXPECT_EQ(waitUntil(game, [&] { return sounding(kLaugh) > 0; }), 9);
+}
+
+}  // namespace
+}  // namespace zoppel::testing
+
+namespace zoppel::testing {
+namespace {
+
+TEST_F(Screens, ATutorialPageWaitsForItsLevelsFilesWithARingThatFillsAndThenStartsTheLevel) {
+    double atHand = 0.25;
+    std::vector<int> asked;
+    game.filesAtHand = [&](int level) {
+        asked.push_back(level);
+        return atHand;
+    };
+    game.tap("BtnPlay");
+    game.happenings.clear();
+    game.tap("btnStart");
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+    ASSERT_NE(game.screen().find("filesOnTheWay"), nullptr) << "the page waits visibly";
+    EXPECT_THAT(noted(game, "play"), ElementsAre("ClickSound_Zoppel"));
+    EXPECT_THAT(noted(game, "fetch"), ElementsAre("level 1"));
+
+    // More presses while it waits change nothing; what did not come is asked for again now and then.
+    game.tap("btnStart");
+    game.tick(120);
+    EXPECT_EQ(game.screenName(), "Tutorial_Zoppel");
+    EXPECT_GE(noted(game, "fetch").size(), 3U);
+    EXPECT_EQ(noted(game, "play").size(), 1U);
+
+    atHand = 1;
+    game.tick();
+    EXPECT_EQ(game.screenName(), "Step1_Zoppel");
+    EXPECT_THAT(asked, ::testing::Each(1));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Plays the browser build in Chromium, posing as a phone and as a tablet, with real touches.
 //   node --test tests/web/    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { basename, dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { serve } from '../../src/platform/web/serve.mjs';
+import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
 const shots = resolve(process.env.ZOPPEL_WEB_SHOTS ?? join(dirname(site), 'web-shots'));
@@ -14,21 +15,9 @@ const kMegabyte = 1e6;
 
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-function chromiumOnPath() {
-  if (process.env.ZOPPEL_CHROMIUM) return process.env.ZOPPEL_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {
-        // Not in this folder.
-      }
-    }
-  }
-  throw new Error('no chromium on PATH; set ZOPPEL_CHROMIUM');
-}
+// A 19.5:9 phone of 2340 by 1080 device pixels, and a screen of just the wide area.
+const widePhone = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const wideArea = { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 let browser;
 let server;
@@ -101,24 +90,28 @@ class Game {
     }
   }
 
-  /// A finger on a point of the stage.
-  async touch([x, y]) {
-    const state = await this.describe();
+  /// Where a point of the stage lies on the page, by the part of the stage that the page shows.
+  async onPage([x, y]) {
+    const { view: [left, top, viewWidth, viewHeight] } = await this.describe();
     const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    await this.page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+    return [(x - left) * width / viewWidth, (y - top) * height / viewHeight];
+  }
+
+  /// A finger on a point of the stage.
+  async touch(point) {
+    const [x, y] = await this.onPage(point);
+    await this.page.touchscreen.tap(x, y);
   }
 
   /// A finger on one point of the stage, then a palm on another while the finger stays; the palm leaves last.
   async touchWithPalm(finger, palm) {
-    const state = await this.describe();
-    const [width, height] = await this.page.evaluate(() => [innerWidth, innerHeight]);
-    const onPage = ([x, y], id, radius) =>
-      ({ x: x * width / state.view[0], y: y * height / state.view[1], id, radiusX: radius, radiusY: radius });
+    const [fingerAt, palmAt] = [await this.onPage(finger), await this.onPage(palm)];
+    const onPage = (point, id, radius) => ({ x: point[0], y: point[1], id, radiusX: radius, radiusY: radius });
     const cdp = await this.page.context().newCDPSession(this.page);
     const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-    await touch('touchStart', [onPage(finger, 1, 4)]);
-    await touch('touchStart', [onPage(finger, 1, 4), onPage(palm, 2, 40)]);
-    await touch('touchMove', [onPage(palm, 2, 40)]);
+    await touch('touchStart', [onPage(fingerAt, 1, 4)]);
+    await touch('touchStart', [onPage(fingerAt, 1, 4), onPage(palmAt, 2, 40)]);
+    await touch('touchMove', [onPage(palmAt, 2, 40)]);
     await touch('touchEnd', []);
     await cdp.detach();
   }
@@ -192,7 +185,7 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
   console.log(`before the intro shows: ${(beforeIntro / kMegabyte).toFixed(2)} MB: ${needed.map(([file]) => file).join(', ')}`);
   assert.ok(beforeIntro <= 1.5 * kMegabyte, `${beforeIntro} bytes before the intro shows`);
   assert.equal(shown.screen, 'MainClass');
-  assert.deepEqual(shown.view, [800, 480], 'a phone held sideways is wider than 0.65');
+  assert.deepEqual(shown.view.map(Math.round), [-119, 0, 1039, 480], 'a phone held sideways shows the wide area, unstretched');
   assert.deepEqual(await game.soundStates(), [], 'no sound before the first touch');
 
   await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
@@ -233,10 +226,74 @@ test('on a phone: the intro, level 1 by the guide, a pause on hiding and back', 
   await game.close();
 });
 
+/// How far the middle of a wide phone's picture is from a picture of the wide area (the mean difference of the colour
+/// channels, 0 to 255, once the middle is scaled alike both ways to 800 by 480), and how many colours its sides hold.
+function compareWithTheArea(page, phonePng, areaPng) {
+  return page.evaluate(async ([phone, area]) => {
+    const load = async (png) => createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const [shown, wanted] = await Promise.all([load(phone), load(area)]);
+    const scale = shown.height / 480;
+    const side = (shown.width - 800 * scale) / 2;
+    const pixels = (image, sx, sw, width) => {
+      const context = new OffscreenCanvas(width, 480).getContext('2d');
+      context.drawImage(image, sx, 0, sw, image.height, 0, 0, width, 480);
+      return context.getImageData(0, 0, width, 480).data;
+    };
+    const middle = pixels(shown, side, 800 * scale, 800);
+    const plain = pixels(wanted, 0, 800, 800);
+    let sum = 0;
+    for (let i = 0; i < plain.length; i += 4) {
+      for (let k = 0; k < 3; ++k) sum += Math.abs(middle[i + k] - plain[i + k]);
+    }
+    const colours = (data) => {
+      const seen = new Set();
+      for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return seen.size;
+    };
+    const sideWidth = Math.floor(side / scale);
+    return {
+      apart: sum / (800 * 480 * 3),
+      left: colours(pixels(shown, 0, side, sideWidth)),
+      right: colours(pixels(shown, shown.width - side, side, sideWidth)),
+    };
+  }, [phonePng.toString('base64'), areaPng.toString('base64')]);
+}
+
+test('on a 19.5:9 phone: the stage unstretched in the middle, the room going on at both sides, touches on their things', async () => {
+  const phone = await Game.open(widePhone);
+  const area = await Game.open(wideArea);
+  const waitForStart = (game) => game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
+  const [shown] = await Promise.all([waitForStart(phone), waitForStart(area)]);
+  assert.deepEqual(shown.view, [-120, 0, 1040, 480], 'the wide area fills the height and stands in the middle');
+  assert.deepEqual((await area.describe()).view, [0, 0, 800, 480]);
+
+  // The intro at rest, with Pemmi and her pets at the start button: both pictures hold the same scene.
+  await Promise.all([phone.page.waitForTimeout(1500), area.page.waitForTimeout(1500)]);
+  const [phonePng, areaPng] = await Promise.all([phone.page.screenshot(), area.page.screenshot()]);
+  const seen = await compareWithTheArea(phone.page, phonePng, areaPng);
+  console.log(`the wide phone's middle against the wide area: ${seen.apart.toFixed(2)} apart; ${seen.left} and ${seen.right} colours at the sides`);
+  assert.ok(seen.apart < 8, `the middle is ${seen.apart} apart from the wide area's picture`);
+  assert.ok(seen.left > 200 && seen.right > 200, 'the garden goes on at both sides; no flat bars');
+  await phone.shoot('wide-phone-intro');
+  await area.close();
+
+  // Touches land on their things: the buttons into the level, and the guide's spots through the first wishes.
+  await phone.intoLevel('wide-phone');
+  await phone.followGuide(200);
+  await phone.shoot('wide-phone-level1');
+  await phone.setHidden(true);
+  await phone.waitFor('the pause screen', (s) => s.screen === 'PauseScreen_Zoppel');
+  await phone.setHidden(false);
+  await phone.press('btnPlay');
+  await phone.waitFor('the level again', (s) => s.screen === 'Step1_Zoppel' && !s.Paused);
+  assert.deepEqual(phone.errors, []);
+  await phone.close();
+});
+
 test('on a tablet: the taller stage, and a picture that asks to turn the device while it is held upright', async () => {
   const game = await Game.open(tablet);
   const intro = await game.waitFor('the start button', (s) => s.buttons['bar.bar.start2']);
-  assert.deepEqual(intro.view, [800, 600], 'a 4:3 screen is taller than 0.65');
+  assert.deepEqual(intro.view, [0, 0, 800, 600], 'a 4:3 screen is taller than 0.65');
   await game.shoot('tablet-intro');
   await game.intoLevel('tablet');
   await game.followGuide(100);
@@ -278,8 +335,10 @@ test('a link opens beside the game, and leaving the game ends it and its sound',
 
 test('a file that does not come can be tried again', async () => {
   let soundComes = false;
+  let levelComes = false;
   const once = new Set(['garden-1.webp']);
-  refused = (path) => once.delete(basename(path)) || (!soundComes && basename(path) === 'ClickSound_Zoppel.ogg');
+  refused = (path) => once.delete(basename(path)) || (!soundComes && basename(path) === 'WelcomeSound_Zoppel.ogg') ||
+    (!levelComes && basename(path) === 'IngameSound1_Zoppel.ogg');
   const game = await Game.open(phone);
 
   // The first picture's file: the page offers another try.
@@ -288,7 +347,7 @@ test('a file that does not come can be tried again', async () => {
   await game.page.tap('#trouble button');
   await game.waitFor('the intro', (s) => s.pictures > 0);
 
-  // A sound file: the start button stays, and its next press loads the game.
+  // A file of the first screens: the start button stays, and its next press loads the game.
   await game.press('bar.bar.start2');
   await game.waitFor('the load to fail', (s) => !s.loading && game.errors.some((e) => /Cannot load the specified/.test(e)));
   await game.page.waitForTimeout(500);
@@ -296,6 +355,15 @@ test('a file that does not come can be tried again', async () => {
   soundComes = true;
   await game.press('bar.bar.start2');
   await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');
+
+  // A file of level 1: its tutorial page waits, visibly, and asks for it again until it comes.
+  await game.press('BtnPlay');
+  await game.press('btnStart');
+  await game.page.waitForTimeout(3000);
+  assert.equal((await game.describe()).screen, 'Tutorial_Zoppel');
+  await game.shoot('phone-waiting-for-level');
+  levelComes = true;
+  await game.waitFor('level 1', (s) => s.screen === 'Step1_Zoppel');
 
   const expected = /status of 503|Cannot load the specified file/;
   assert.deepEqual(game.errors.filter((error) => !expected.test(error)), []);

@@ -14,12 +14,6 @@ struct Picture {
 };
 
 constexpr Picture kPictures[] = {
-    {.level = 1, .demand = "h_ribbon", .carrying = "Dribbon", .press = "pemmi2.pemmihit"},
-    {.level = 1, .demand = "h_strip", .carrying = "Dstrip", .press = "pemmi2.pemmihit"},
-    {.level = 1, .demand = "h_remote", .carrying = "Dremote", .press = "pemmi1.pemmihit"},
-
-    {.level = 2, .demand = "h_wafer", .carrying = "Dwafer", .press = "pemmi2.pemmihit"},
-    {.level = 2, .demand = "h_magnifier", .carrying = "Dmagnifier", .press = "pemmi2.pemmihit"},
     // Once Mom has her spoon, the guide rests until something new happens; the bubble still shows what to do.
     {.level = 2, .demand = "h_magnifier", .press = "magnifier"},
     {.level = 2, .demand = "h_ant", .press = "pickant"},
@@ -37,15 +31,17 @@ constexpr Point kNowhere{92, 29};
 std::optional<Move> moveInLevel(const HeadlessGame& game, const Level& level) {
     if (level.levelUp.isAt("end")) return Move{game.centreOf("levelUp.scoreBox.btnNext"), Move::Why::Button};
     if (level.game.levelup) return std::nullopt;
-    if (level.hand.find("tip")) return Move{game.centreOf("hand.tip"), Move::Why::Guide};
-
     const Clip* carried = level.dragObject();
+    const Picture* picture = nullptr;
     for (const Picture& row : kPictures) {
         if (row.level != level.game.currentLevel || (carried ? carried->name : "") != row.carrying) continue;
         if (!level.bubble(row.bubble).asksFor(row.demand)) continue;
-        if (!level.clip(row.press).bounds()) continue;
-        return Move{game.centreOf(row.press), row.rub ? Move::Why::Rub : Move::Why::Picture};
+        if (level.clip(row.press).bounds()) picture = &row;
     }
+    // Where the bubble shows a rub, the finger rubs: over the spot that the guide shows, if it shows one.
+    const bool rub = picture && picture->rub;
+    if (level.hand.find("tip")) return Move{game.centreOf("hand.tip"), rub ? Move::Why::Rub : Move::Why::Guide};
+    if (picture) return Move{game.centreOf(picture->press), rub ? Move::Why::Rub : Move::Why::Picture};
     // A bubble that is still opening may ask for what is in hand: she waits to see.
     if (carried && level.hint.visible && !level.hint.isAt("end")) return std::nullopt;
     if (carried) return Move{kNowhere, Move::Why::PutBack};

@@ -164,7 +164,7 @@ Replay readReplay(const std::string& text) {
             words >> read.level;
             continue;
         }
-        const int tick = std::stoi(first);
+        const Ticks tick = std::stol(first);
         words >> kind;
         if (kind == "check") {
             Checkpoint at{.tick = tick};

@@ -17,14 +17,14 @@ namespace zoppel {
 struct Press {
     enum class Kind { Move, Down, Up };
 
-    int tick;
+    Ticks tick;
     Kind kind;
     Point at;
 };
 
 /// What the screen showed and the loudspeaker did at one moment.
 struct Checkpoint {
-    int tick;
+    Ticks tick;
     std::uint64_t drawn;  ///< What is drawn, where, and in what order.
     std::uint64_t heard;  ///< The sounds started and stopped since the checkpoint before, and when.
 

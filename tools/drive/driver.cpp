@@ -19,16 +19,26 @@ void read(std::istream& in, const char* usage, Arguments&... arguments) {
     if (std::string rest; !complete || in >> rest) throw BadCommand{std::string("usage: ") + usage};
 }
 
-Point readPoint(std::istream& in) {
+/// `down`, `up` and `move`, at a point of the stage or, after `screen`, at a pixel of the display. False for any other.
+bool pointing(HeadlessGame& game, const std::string& verb, std::istream& in) {
+    std::string action = verb;
+    const bool inPixels = verb == "screen";
+    if (inPixels) in >> action;
+    if (!among({"down", "up", "move"}, action)) {
+        if (inPixels) throw BadCommand{"usage: screen down|up|move X Y"};
+        return false;
+    }
     Point point;
-    read(in, "down|up|move X Y", point.x, point.y);
-    return point;
+    read(in, "[screen] down|up|move X Y", point.x, point.y);
+    if (inPixels) point = game.onStage(point);
+    if (action == "down") game.down(point);
+    if (action == "up") game.stage.pointerUp(point);
+    if (action == "move") game.stage.pointerMove(point);
+    return true;
 }
 
 void carryOut(HeadlessGame& game, const std::string& verb, std::istream& in) {
-    if (verb == "down") return game.down(readPoint(in));
-    if (verb == "up") return game.stage.pointerUp(readPoint(in));
-    if (verb == "move") return game.stage.pointerMove(readPoint(in));
+    if (pointing(game, verb, in)) return;
     if (verb == "tick") {
         int ticks = 0;
         read(in, "tick N", ticks);
@@ -38,7 +48,11 @@ void carryOut(HeadlessGame& game, const std::string& verb, std::istream& in) {
     if (verb == "shot") {
         std::string file;
         if (!std::getline(in >> std::ws, file)) throw BadCommand{"usage: shot FILE"};
-        if (!game.shoot(file)) throw BadCommand{"cannot write " + file};
+        // The system would end the name at the first NUL, and write elsewhere than was asked.
+        if (file.find('\0') != std::string::npos) throw BadCommand{"a file name holds no NUL byte"};
+        const Picture picture = game.picture();
+        if (const auto trouble = picture.trouble()) throw BadCommand{"cannot draw the display: " + *trouble};
+        if (!picture.writePng(file)) throw BadCommand{"cannot write " + file};
         return;
     }
 
@@ -84,6 +98,8 @@ void describeChildren(const Node& parent, const std::string& prefix, bool visibl
 void addState(const HeadlessGame& game, Json& reply) {
     reply["screen"] = game.screenName();
     reply["game"] = describe(game.game());
+    const Rect& view = game.stage.visibleArea;
+    reply["view"] = Json{view.x, view.y, view.width, view.height};
     reply["pointer"] = game.stage.pointerShown;
     reply["sounding"] = game.audio.sounding();
     describeChildren(game.screen(), "", true, reply["objects"] = Json::object());

@@ -64,6 +64,14 @@ Picture HeadlessGame::picture() {
     return picture;
 }
 
+Point HeadlessGame::onStage(Point pixel) const {
+    return Transform::mapping(Rect::between({}, resolution_), stage.visibleArea)(pixel);
+}
+
+Point HeadlessGame::onScreen(Point point) const {
+    return Transform::mapping(stage.visibleArea, Rect::between({}, resolution_))(point);
+}
+
 Point HeadlessGame::centreOf(std::string_view path) const {
     const auto box = screen().clip(path).bounds();
     if (!box) missing("area for", path, screenName());

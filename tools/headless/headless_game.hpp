@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,8 @@ namespace zoppel {
 
 /// Something that the game did, or that a press met.
 struct Happening {
-    int tick;
-    std::string kind;  ///< "press", "play", "stop", "link", "error" or "exit".
+    Ticks tick;
+    std::string kind;  ///< "press", "play", "stop", "link", "fetch", "error" or "exit".
     std::string what;
 };
 
@@ -24,7 +25,7 @@ struct HeadlessOptions {
     std::uint32_t seed = 1;
     Point screen{800, 480};
     int level = 0;  ///< Start in this level, not at the intro.
-    bool mixAudio = false;
+    RecordingAudio::Listener mixAudio;  ///< Takes the sound of each tick; without it nothing is mixed.
 };
 
 /// The real game with no window and no loudspeaker. Time passes only by `tick`.
@@ -44,7 +45,7 @@ public:
     /// What the display shows now.
     [[nodiscard]] Picture picture();
 
-    [[nodiscard]] int ticks() const { return ticks_; }
+    [[nodiscard]] Ticks ticks() const { return ticks_; }
     /// The topmost screen, or the level.
     [[nodiscard]] Clip& screen() const { return host.screen(); }
     [[nodiscard]] std::string_view screenName() const { return screen().def().name(); }
@@ -53,13 +54,21 @@ public:
     /// The shared state, once the game runs.
     [[nodiscard]] Game* game() const { return host.game() ? &host.game()->game : nullptr; }
     [[nodiscard]] Point centreOf(std::string_view path) const;
+    /// The stage's point under a pixel of the display, as a window or a page finds it.
+    [[nodiscard]] Point onStage(Point pixel) const;
+    /// The display's pixel over a point of the stage.
+    [[nodiscard]] Point onScreen(Point point) const;
 
     /// Oldest first. Whoever reads them may clear them.
     std::vector<Happening> happenings;
+    /// How much of a level's files the game finds at hand, as on a device that fetches them while it plays.
+    std::function<double(int level)> filesAtHand = [](int) { return 1.0; };
 
 private:
     [[nodiscard]] Point screenResolution() const override { return resolution_; }
     void exit() override { note("exit", ""); }
+    [[nodiscard]] double levelFilesAtHand(int level) const override { return filesAtHand(level); }
+    void fetchLevelFiles(int level) override { note("fetch", "level " + std::to_string(level)); }
     void reportError(std::string_view message) override { note("error", message); }
     bool navigate(std::string_view address, std::string_view window) override;
 
@@ -67,7 +76,7 @@ private:
     void enterLevel(int number);
 
     Point resolution_;
-    int ticks_ = 0;
+    Ticks ticks_ = 0;
 
 public:
     // Made last, and so freed first: they use all of the above.

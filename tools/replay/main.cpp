@@ -81,8 +81,8 @@ int recordAgain(int level) {
         ++changed;
         const bool shown =
             besideEachOther(pictures / "accepted" / name, pictures / "now" / name, pictures / "changed" / name);
-        std::printf("level %d, checkpoint %zu at tick %d changed: %s\n", level, number,
-                    made.checkpoints[number - 1].tick,
+        std::printf("level %d, checkpoint %zu at tick %lld changed: %s\n", level, number,
+                    static_cast<long long>(made.checkpoints[number - 1].tick),
                     shown ? (pictures / "changed" / name).c_str() : (pictures / "now" / name).c_str());
         std::filesystem::copy_file(pictures / "now" / name, pictures / "accepted" / name,
                                    std::filesystem::copy_options::overwrite_existing);

@@ -15,9 +15,14 @@ constexpr int kTicksToLook = 8;
 struct Take {
     std::string character;
     std::string label;
+    Ticks since = 0;  ///< The stage's tick when it began.
     bool hasAction = false;
     std::vector<DrawList> frames;
-    std::optional<Rect> box;  ///< Around all that the character drew.
+    /// The first frame and the one past the last in which she is there; the strip leaves out the while after she
+    /// has left, or before she comes.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.
 };
 
 bool isCharacter(const Clip& clip) {
@@ -44,10 +49,20 @@ void film(HeadlessGame& game, const Clip& character, Take& take) {
     DrawList alone;
     Canvas canvas(game.stage.art, alone, game.stage.ticks());
     character.render(canvas);
+    std::optional<Rect> drawn;
     for (const Mark& mark : alone.marks) {
         if (!mark.sprite) continue;
         const Rect box = mark.transform.around(mark.sprite->extent);
-        if (box.meets(Stage::kWideArea)) take.box = box.joined(take.box);
+        if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
+    }
+    if (!drawn) return;
+    if (!take.box) take.from = take.frames.size() - 1;
+    take.to = take.frames.size();
+    // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
+    // drew. A line said as the take begins may come up a tick before its label.
+    take.box = drawn->joined(take.box);
+    for (const Speech::Shown& balloon : game.level()->speech.shown()) {
+        if (balloon.since + 1 >= take.since && drawn->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
     }
 }
 
@@ -71,13 +86,13 @@ void playThrough(HeadlessGame& game, const std::function<void(bool moving)>& wat
 std::vector<Take> filmStory(int number) {
     HeadlessGame game({.level = number});
     std::vector<Take> takes;
-    std::map<const Clip*, std::pair<std::size_t, int>> running;  // The take, and the tick that it last filmed.
+    std::map<const Clip*, std::pair<std::size_t, Ticks>> running;  // The take, and the tick that it last filmed.
     playThrough(game, [&](bool) {
         for (const Clip* character : charactersOf(*game.level())) {
             const auto known = running.find(character);
             if (known == running.end() || takes[known->second.first].label != character->currentLabel()) {
                 running[character] = {takes.size(), -1};
-                takes.push_back({character->name, std::string(character->currentLabel())});
+                takes.push_back({character->name, std::string(character->currentLabel()), game.stage.ticks()});
             }
             auto& [take, tick] = running[character];
             if (std::exchange(tick, game.ticks()) != game.ticks()) film(game, *character, takes[take]);
@@ -91,7 +106,7 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
     HeadlessGame game({.level = number});
     Clip& character = game.level()->clip(name);
     character.gotoAndStop(label);
-    Take take{name, std::string(label)};
+    Take take{name, std::string(label), game.stage.ticks()};
     for (; take.frames.size() < 30 && character.isAt(label); game.tick()) film(game, character, take);
     return take;
 }
@@ -102,8 +117,10 @@ void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
     view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
     view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+    const std::size_t first = take.box ? take.from : 0;
+    const std::size_t count = (take.box ? take.to : take.frames.size()) - first;
     for (int i = 0; i < cellCount; ++i) {
-        const std::size_t frame = (take.frames.size() - 1) * i / (cellCount - 1);
+        const std::size_t frame = first + (count - 1) * i / (cellCount - 1);
         const std::string title = i == 0 ? take.character + " " + take.label + "  " : "";
         cells.push_back({take.frames[frame], view, title + std::to_string(frame + 1)});
     }

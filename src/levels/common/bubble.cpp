@@ -68,8 +68,14 @@ void drawArrow(Canvas& canvas, Point at, double degrees) {
 }
 
 void drawTap(Canvas& canvas, Point at) {
+    // A child's bare finger, so that nobody takes it for the guide's white glove in the room.
+    constexpr Point kFingertip{16, -3};            // From the palm, in the picture of the hand.
+    const Place hand{.angle = 118, .scale = 1.2};  // Pointing down and to the left, from above on the right.
     const double press = 0.5 + 0.5 * canvas.sway(16);
-    canvas.draw("hud/guide", {.at = at + Point{2, 3} * press, .angle = -32, .scale = 0.5});
+    canvas.ring(at, 4 + 8 * press, 2, palette::kCoral.faded(1 - press));
+    const Point tip = at + polar(4 * (1 - press), hand.angle + 180);
+    canvas.draw("pemmi/hand_point",
+                {.at = tip - hand.transform()(kFingertip), .angle = hand.angle, .scale = hand.scale});
 }
 
 Bubble::Bubble(Stage& theStage, const BubbleDef& def, std::function<void()> opened, bool* ownerWaits)
@@ -93,14 +99,29 @@ void Bubble::grant() {
     if (ownerWaits_) *ownerWaits_ = false;
 }
 
-void Bubble::paint(Canvas& canvas) const {
-    if (currentFrame() == 1 || hint.currentFrame() == 1) return;
-    const Thought& thought = thoughts_[static_cast<std::size_t>(hint.currentFrame()) - 2];
-    const Canvas::Group upright(canvas, Transform::of({}, 0, 1 / scaleX, 1 / scaleY), 1);
+const Thought* Bubble::thought() const {
+    if (currentFrame() == 1 || hint.currentFrame() == 1) return nullptr;
+    return &thoughts_[static_cast<std::size_t>(hint.currentFrame()) - 2];
+}
 
-    const Point way = polar(1, heading(position, thought.owner));
+std::optional<Rect> Bubble::area() const {
+    std::optional<Rect> box = Clip::area();
+    const Thought* floating = thought();
+    if (!box || !floating) return box;
+    return Rect{box->x + floating->cloud.x / scaleX, box->y + floating->cloud.y / scaleY, box->width, box->height};
+}
+
+void Bubble::paint(Canvas& canvas) const {
+    const Thought* floating = thought();
+    if (!floating) return;
+    const Thought& thought = *floating;
+    const Point aside{thought.cloud.x / scaleX, thought.cloud.y / scaleY};
+    const Canvas::Group upright(canvas, Transform::of(aside, 0, 1 / scaleX, 1 / scaleY), 1);
+
+    const Point centre = position + thought.cloud;
+    const Point way = polar(1, heading(centre, thought.owner));
     const double rim = 1 / Point{way.x / kCloudRadius.x, way.y / kCloudRadius.y}.length();
-    const double toTheOwner = (thought.owner - position).length() - rim;
+    const double toTheOwner = (thought.owner - centre).length() - rim;
     const double gap = std::clamp(toTheOwner, 16.0, 34.0);
     drawPuff(canvas, way * (rim + 0.8 * gap), 1.4 + gap / 16);
     drawPuff(canvas, way * (rim + 0.25 * gap), 3 + gap / 12);

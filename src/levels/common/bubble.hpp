@@ -17,6 +17,9 @@ struct Thought {
     std::string_view label;
     Point owner;  ///< The puffs lead here: to the edge of the owner's head.
     Vignette picture;
+    /// Where the cloud floats, from the bubble's own place, in the room's directions however the bubble is
+    /// mirrored: it may stand a little aside, so that it floats by its owner and over nothing that she needs.
+    Point cloud{};
 };
 
 /// The picture of a thing, as large as fits into a bubble.
@@ -57,6 +60,9 @@ public:
 
 private:
     void paint(Canvas& canvas) const override;
+    /// Its area goes where its cloud floats.
+    [[nodiscard]] std::optional<Rect> area() const override;
+    [[nodiscard]] const Thought* thought() const;
 
     std::vector<Thought> thoughts_;
     bool* ownerWaits_;

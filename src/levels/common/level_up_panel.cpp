@@ -32,13 +32,13 @@ ClipDef panelClip() {
         };
     };
     const auto veil = [](Canvas& canvas, const Clip& self) {
-        canvas.box(Stage::kTallArea, palette::kPlum.faded(0.5 * shareDropped(self)));
+        canvas.box(Stage::kEverywhere, palette::kPlum.faded(0.5 * shareDropped(self)));
     };
     return panel.at(1, rest(false))
         .label(kDroppingIn.last, "end")
         .at(kDroppingIn.last, rest(true))
         .look(veil, kDroppingIn)
-        .area(Stage::kTallArea, kDroppingIn);
+        .area(Stage::kEverywhere, kDroppingIn);
 }
 
 ClipDef scoreBoxClip() {

@@ -37,7 +37,7 @@ int ticksToRead(std::string_view words) {
 }  // namespace
 
 void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
-    const int now = stage.ticks();
+    const Ticks now = stage.ticks();
     for (Balloon& shown : balloons_) {
         if (shown.mouth == speaker.mouth && shown.words == words && shown.until > now) {
             shown.until = std::max(shown.until, now + ticksToRead(words));
@@ -63,15 +63,23 @@ void Speech::hush(const Speaker& speaker) {
 
 std::vector<std::string_view> Speech::saying() const {
     std::vector<std::string_view> words;
-    for (const Balloon& balloon : balloons_) {
-        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) words.push_back(balloon.words);
-    }
+    for (const Shown& balloon : shown()) words.push_back(balloon.words);
     return words;
+}
+
+std::vector<Speech::Shown> Speech::shown() const {
+    std::vector<Shown> balloons;
+    for (const Balloon& balloon : balloons_) {
+        if (balloon.from <= stage.ticks() && stage.ticks() < balloon.until) {
+            balloons.push_back({balloon.words, balloon.box.grown(palette::kOutline), balloon.mouth, balloon.from});
+        }
+    }
+    return balloons;
 }
 
 void Speech::paint(Canvas& canvas) const {
     for (const Balloon& balloon : balloons_) {
-        const int ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
+        const auto ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
         if (ticksFromAnEnd <= 0) continue;
         const double scale = std::min(1.0, 0.4 + 0.2 * ticksFromAnEnd);
         const auto popping = canvas.group({.at = balloon.box.centre() * (1 - scale), .scale = scale});

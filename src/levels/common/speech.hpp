@@ -26,6 +26,16 @@ public:
     /// The words that show just now, oldest first.
     [[nodiscard]] std::vector<std::string_view> saying() const;
 
+    /// A balloon in sight: the box it stands in, the mouth its tail points at, and the tick it came up.
+    struct Shown {
+        std::string_view words;
+        Rect box;
+        Point mouth;
+        Ticks since;
+    };
+    /// The balloons that show just now, oldest first.
+    [[nodiscard]] std::vector<Shown> shown() const;
+
 private:
     struct Balloon {
         std::string_view words;
@@ -33,8 +43,8 @@ private:
         Art picture;
         Rect box;
         Point mouth;
-        int from;
-        int until;
+        Ticks from;
+        Ticks until;
     };
 
     void paint(Canvas& canvas) const override;

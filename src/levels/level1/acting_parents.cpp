@@ -44,8 +44,10 @@ Person momFacingPemmi(const Act& act) {
 }
 
 void momCuddlesPemmi(const Act& act) {
-    const Point herHair = kPemmiFaceOnSofa + Point{16 + 7 * act.swing(5), -42};
-    momFacingPemmi(act).lean(-8).face(faces::kContent).reach(kLeft, herHair, Grip::Open).draw();
+    const double closer = act.ease(1, 4);
+    const Point herHair = kPemmiFaceOnSofa + Point{16 + 7 * act.swing(5) * closer, -42};
+    Person mom = momFacingPemmi(act).lean(-8 * closer).face(faces::kContent);
+    mom.reach(kLeft, mix(mom.handAt(kLeft), herHair, closer), Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", {338, 168});
 }
 
@@ -53,17 +55,50 @@ Person withTeaSet(Person mom) {
     return mom.carry("sofa_things/tea_set", 80, {.at = {0, -12}});
 }
 
+/// Stars around the tea set, below her face.
+void teaSetShines(const Act& act, const Person& mom) {
+    sparkles(act.canvas, mom.bodyAt({0, -14}), 40);
+}
+
 void momLiftsTheCover(const Act& act) {
     Person mom = withTeaSet(momSeated(act)).face(act.frame < 6 ? Face{.eyes = Eyes::Wink} : faces::kJoyful);
     mom.reach(kRight, act.path({{2, mom.bodyAt({0, -62})}, {8, kMomFaceOnSofa + Point{74, -8}}}));
     mom.hold(kRight, "sofa_things/cover", {.at = {0, 26}, .angle = -16 * act.ease(2, 8)}).draw();
-    if (act.frame >= 6) sparkles(act.canvas, mom.bodyAt({0, -38}), 50);
+    if (act.frame >= 6) teaSetShines(act, mom);
 }
 
 void momShowsTheTeaSet(const Act& act) {
     const Person mom = withTeaSet(momFacingPemmi(act).face(faces::kGlad));
     mom.draw();
-    sparkles(act.canvas, mom.bodyAt({0, -38}), 50);
+    teaSetShines(act, mom);
+}
+
+/// What Pemmi said of the cake hurts her: she looks at it, a hand on her heart.
+void momIsHurt(const Act& act) {
+    const Point cake = kPemmiSeat + Point{36, -30};
+    Person mom =
+        momSeated(act).lookAt(cake).face(Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = act.frame > 20});
+    mom.tilt(-8 + 2 * act.swing(40)).lift(-1.5 * std::abs(act.swing(30)));
+    mom.reach(kRight, mom.bodyAt({6, -58}), Grip::Open).draw();
+}
+
+/// Sitting beside Pemmi, she shares in what Pemmi does.
+void momSitsBesidePemmi(const Act& act) {
+    const Clip& pemmi = act.level.clip("pemmi1");
+    Person mom = momSeated(act);
+    if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kLeft, {0.5, 0.3}, Grip::Open);
+    if (pemmi.isAt("nofound") || pemmi.isAt("herethere")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    mom.draw();
+}
+
+/// She listens to Pemmi, and nods.
+void momListens(const Act& act) {
+    Person mom = momFacingPemmi(act);
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
+    // Her tea set? Mom has an idea.
+    if (pemmi.isAt("momtalk")) mom.think().lookAt(kPemmiFaceOnSofa);
+    mom.draw();
 }
 
 /// A wink for the player, who is in on the surprise, and off she goes.
@@ -108,12 +143,22 @@ Person withCoveredSet(Person mom) {
 
 Acting actMomComingAndGoing() {
     return {
-        {"normal", [](const Act& act) { momWalkingIn(act, kFramesAcrossTheRoom).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             Person mom = momWalkingIn(act, kFramesAcrossTheRoom);
+             if (act.level.clip("pemmi1").isAt("sayok")) mom.face(faces::kContent).nodYes();
+             mom.draw();
+         }},
         {"comein", [](const Act& act) { momWalkingIn(act).draw(); }},
         {"cardtalk", momAsksAboutTheCards},
         {"goout", momGoesOut},
         {"momcomeshop", [](const Act& act) { withShopping(momWalkingIn(act)).draw(); }},
-        {"normalbag", [](const Act& act) { withShopping(momWalkingIn(act, 7)).draw(); }},
+        {"normalbag",
+         [](const Act& act) {
+             Person mom = withShopping(momWalkingIn(act, 7));
+             if (act.level.clip("pemmi1").isAt("askmom")) mom.face(faces::kJoyful).lift(2 * std::abs(act.swing(12)));
+             mom.draw();
+         }},
         {"comeset", [](const Act& act) { withCoveredSet(momWalkingIn(act)).draw(); }},
         {"setnormal", [](const Act& act) { withCoveredSet(momWalkingIn(act, 9)).draw(); }},
     };
@@ -121,13 +166,18 @@ Acting actMomComingAndGoing() {
 
 Acting actMomOnSofa() {
     return {
-        {"normal", [](const Act& act) { momSeated(act).draw(); }},
+        {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
         {"laugh", [](const Act& act) { momSeated(act).laugh().draw(); }},
-        {"tense", [](const Act& act) { momFacingPemmi(act).gasp().face(faces::kWorried).draw(); }},
-        {"lookpemmi", [](const Act& act) { momFacingPemmi(act).draw(); }},
+        {"tense", momIsHurt},
+        {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
-        {"setnormalcover", [](const Act& act) { withCoveredSet(momFacingPemmi(act)).draw(); }},
+        // She knows what is under the cover, and Pemmi does not yet.
+        {"setnormalcover",
+         [](const Act& act) {
+             const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
+             withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad)).draw();
+         }},
         {"surprise", momLiftsTheCover},
         {"setnormal", momShowsTheTeaSet},
     };

@@ -42,11 +42,32 @@ void plansHerCards(const Act& act) {
     bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
 }
 
+/// She aims the remote at the television, and the click reaches it. Then she tosses the remote back on the table.
 void switchesTheTvOn(const Act& act) {
+    constexpr int kTossed = 16;
     Person her = pemmi(act).lookAt(kTvScreen).face(act.frame < 8 ? faces::kIntent : faces::kAmazed);
-    her.hand(kLeft, act.path({{1, {0.4, 0.6}}, {4, {1.15, 0.1}}, {17, {1.15, 0.1}}, {21, {0.6, 0.7}}}));
-    her.hold(kLeft, kRemote.item.art, {.at = {-11, -3}, .angle = -82, .scale = 0.85}).draw();
-    if (act.during(5, 14)) soundWaves(act.canvas, her.handAt(kLeft) + Point{-26, -5}, 188);
+    her.hand(kLeft, act.path({{1, {0.4, 0.6}}, {4, {1.15, 0.1}}, {13, {1.15, 0.1}}, {kTossed, {0.5, 0.75}}}));
+    if (act.frame < kTossed) her.hold(kLeft, kRemote.item.art, {.at = {-11, -3}, .angle = -82, .scale = 0.85});
+    const Point hand = her.handAt(kLeft);
+    her.draw();
+    if (act.during(5, 12)) {
+        const Point aim = hand + Point{-26, -5};
+        soundWaves(act.canvas, aim, 188);
+        soundWaves(act.canvas, mix(aim, kTvScreen + Point{40, 6}, act.share(5, 9)), 188);
+    }
+    if (act.during(8, 15)) sparkles(act.canvas, kTvScreen, 44);
+    if (act.frame >= kTossed && act.frame < 22) {
+        const double flown = act.share(kTossed, 21);
+        const Point at = mix(hand, kRemote.at, flown) - Point{0, 40 * act.arch(kTossed, 21)};
+        act.canvas.draw(kRemote.item.art, {.at = at, .angle = mix(0.0, kRemote.item.how.angle, flown)});
+    }
+}
+
+/// The cartoon on the television makes her laugh: she points at it, rocks and kicks her feet.
+void laughsAtTheTv(const Act& act) {
+    Person her = pemmi(act).turn(-0.9).laugh().pointAt(kLeft, kTvScreen).lean(-4 * act.swing(10));
+    her.hand(kRight, {-0.2, 0.55 + 0.08 * act.swing(5)}, Grip::Open).draw();
+    floatUp(act.canvas, "signs/note", kTvScreen + Point{26, -50});
 }
 
 void eatsHerSnack(const Act& act) {
@@ -57,7 +78,14 @@ void eatsHerSnack(const Act& act) {
     Person her = pemmi(act).eat(kRight, left, raised, {.at = {-9, -13}, .angle = -125, .scale = 0.8});
     if (act.during(15, 24) || act.frame > 34) her.chew();
     if (act.frame > 36) her.hand(kLeft, {-0.3 + 0.15 * act.swing(6), 0.7}).mouth(Mouth::Lick);
+    // The bare stick goes back on the plate.
+    if (act.frame >= 38) her.hand(kRight, {0.9, 0.7}, Grip::Open);
     her.draw();
+    if (act.during(38, 44)) {
+        const double laid = act.share(38, 44);
+        const Point at = mix(her.handAt(kRight), kKabab.at, laid) - Point{0, 30 * act.arch(38, 44)};
+        act.canvas.draw("sofa_things/kabab_stick", {.at = at, .angle = mix(-125.0, kKabab.item.how.angle, laid)});
+    }
 }
 
 void marvels(const Act& act) {
@@ -82,14 +110,34 @@ void triesTheCake(const Act& act) {
     her.drawArms();
 }
 
+/// Sorry for what she said, she peeps at Mom, and down at the cake.
+void feelsSorry(const Act& act) {
+    Person her = pemmi(act).face(faces::kWorried);
+    if (act.frame <= 10) {
+        her.lookAt(kMomFaceOnSofa).tilt(-6).reach(kRight, her.faceAt({14, 40}), Grip::Fist);
+    } else {
+        her.think().face(faces::kWorried).turn(0.4, 0.7);
+    }
+    her.draw();
+}
+
+/// She asks what is in Mom's bag, bouncing and pointing at it.
+void asksWhatMomBrought(const Act& act) {
+    Person her = facingMom(act).face(faces::kCurious).talk().lean(5).lift(3 * std::abs(act.swing(9)));
+    her.pointAt(kRight, kMomFaceStanding + Point{0, 80}).draw();
+}
+
 void thanksMom(const Act& act) {
     Person her = facingMom(act).lean(7 * act.ease(50, 58)).face(faces::kContent).hands({-0.35, 0.35});
     (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
 }
 
+/// She peers at the bag, and starts back: there is no tea set in it.
 void findsNothing(const Act& act) {
-    pemmi(act).lean(-6).lookAt(kShoppingBag).gasp().draw();
-    bob(act.canvas, "signs/alarm", kBesideHerHead);
+    Person her = pemmi(act).lookAt(kShoppingBag);
+    if (act.frame < 4) return her.lean(8).face(faces::kCurious).draw();
+    her.lean(-6 - 3 * act.arch(4, 9)).gasp().draw();
+    bob(act.canvas, "signs/alarm", kPemmiFaceOnSofa + Point{-70, 8});
 }
 
 void looksAllOver(const Act& act) {
@@ -103,6 +151,23 @@ void feelsForgotten(const Act& act) {
     pemmi(act).lookAt(kDadFace).face(faces::kWorried).talk().hand(kRight, {1.1, 0.1}, Grip::Open).draw();
 }
 
+/// Between her tasks she is in on what happens beside her: she giggles along when Mom laughs.
+void sitsOnTheSofa(const Act& act) {
+    Person her = pemmi(act);
+    if (act.level.clip("mom2").isAt("laugh")) her.lookAt(kMomFaceOnSofa).laugh();
+    her.draw();
+}
+
+/// Fretting, she watches Mom; until the cover comes off, and she stares at her tea set.
+void watchesMomsSurprise(const Act& act) {
+    const Clip& mom = act.level.clip("mom2");
+    Person her = pemmi(act).mood(Mood::Tense).lookAt(kMomFaceOnSofa);
+    if (mom.isAt("surprise") && mom.ticksOnFrame() >= 6) {
+        her.lookAt(kMomSeat + Point{0, -30}).face(faces::kAmazed).hands({0.6, -0.1}, Grip::Open).lift(3);
+    }
+    her.draw();
+}
+
 void hugsHerTeaSet(const Act& act) {
     pemmi(act).laugh().carry("sofa_things/tea_set", 66, {.at = {0, -6}, .scale = 0.9}).draw();
     floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
@@ -111,27 +176,43 @@ void hugsHerTeaSet(const Act& act) {
 }  // namespace
 
 Acting actPemmiOnSofa() {
-    return standardPoses(pemmi) +
+    return standardPoses(pemmi) + Acting{{"normal", sitsOnTheSofa}} +
            inMoods({{"Expnormalcomb", Mood::Normal}, {"Exptensecomb", Mood::Tense}, {"Expsobbingcomb", Mood::Sobbing}},
                    waitsWithTheComb) +
            Acting{
                {"combing", combs},
-               {"lookmom", [](const Act& act) { facingMom(act).draw(); }},
-               {"sayok", [](const Act& act) { facingMom(act).nodYes().explain(kRight).draw(); }},
+               {"lookmom", [](const Act& act) { facingMom(act).face(faces::kGlad).tilt(4 * act.swing(36)).draw(); }},
+               {"sayok",
+                [](const Act& act) {
+                    facingMom(act)
+                        .face(faces::kJoyful)
+                        .nodYes()
+                        .explain(kRight)
+                        .lift(3 * std::abs(act.swing(10)))
+                        .draw();
+                }},
                {"think", plansHerCards},
                {"remote", switchesTheTvOn},
-               {"tvlaugh", [](const Act& act) { pemmi(act).turn(-0.9).laugh().pointAt(kLeft, kTvScreen).draw(); }},
+               {"tvlaugh", laughsAtTheTv},
                {"eatkabab", eatsHerSnack},
-               {"askmom", [](const Act& act) { facingMom(act).face(faces::kCurious).explain(kRight).draw(); }},
+               {"askmom", asksWhatMomBrought},
                {"wow", marvels},
                {"eatcake", triesTheCake},
-               {"thinkcake", [](const Act& act) { pemmi(act).think().face(faces::kWorried).draw(); }},
+               {"thinkcake", feelsSorry},
                {"saythanks", thanksMom},
-               {"think1", [](const Act& act) { pemmi(act).think().draw(); }},
+               {"think1",
+                [](const Act& act) {
+                    pemmi(act).think().tilt(-6 + 8 * act.swing(14)).turn(-0.6 + 0.4 * act.swing(28), -0.8).draw();
+                }},
                {"nofound", findsNothing},
                {"herethere", looksAllOver},
-               {"momtalk", [](const Act& act) { facingMom(act).shrug().talk().draw(); }},
-               {"tensemom", [](const Act& act) { pemmi(act).mood(Mood::Tense).lookAt(kMomFaceOnSofa).draw(); }},
+               {"momtalk",
+                [](const Act& act) {
+                    Person her = facingMom(act).shrug().talk();
+                    if (act.frame % 24 < 12) her.pointAt(kLeft, kShoppingBag);
+                    her.draw();
+                }},
+               {"tensemom", watchesMomsSurprise},
                {"ignore", feelsForgotten},
                {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
                {"happy", hugsHerTeaSet},

@@ -74,29 +74,47 @@ void catUpsetsTheGlue(const Act& act) {
     cat.crane({0, 8 * act.arch(1, 5)}).draw();
 }
 
+/// She picks the toppled bottle up and shakes it at the cat: not a drop left in it.
 void tellsTheCatOff(const Act& act) {
+    const double lifted = act.ease(1, 8);
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
-    her.hand(kRight, {1.05 + 0.1 * act.swing(6), -0.25}, Grip::Point);
+    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({46, 6}), lifted);
+    her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
+    if (lifted > 0)
+        her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
-        drawGlue(act, kGlueLies, -92);
+        if (lifted <= 0) drawGlue(act, kGlueLies, -92);
     });
     Pet(act.canvas, kCat, kCatLands, kCatScale).turn(-0.8).mood(PetMood::Sad).draw();
 }
 
-/// The cat is sorry, and takes the empty bottle away with her: it drops behind the table as she jumps.
+/// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot
+/// sticker back with the other things.
 void catSlinksBack(const Act& act) {
-    const double rolled = act.share(1, 9);
-    if (rolled >= 1) drawGlue(act, {600, 350 + 40 * act.share(9, 13)}, 0);
-    Person her = pemmi(act).lookAt(mix(kCatLands, kCatSits, act.share(8, 20))).face(faces::kWorried);
-    drawBehindTable(act, act.frame < 22 ? holdingTheTemplet(her) : her, [&] {
+    constexpr int kLetGo = 6;
+    Person her = pemmi(act).lookAt(act.frame < 14 ? kDustbin : kTemplet.at).face(faces::kWorried);
+    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {0.1, 0.55}}, {12, {0.5, 0.75}}}),
+             act.frame < kLetGo ? Grip::Fist : Grip::Open);
+    if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
+    if (act.frame >= 16) her.hand(kLeft, act.path({{16, {0.8, 0.3}}, {19, {-0.5, 0.6}}, {22, {0.6, 0.6}}}), Grip::Open);
+    const Point letGo = her.handAt(kLeft);
+    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her, [&] {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
-        if (rolled < 1) drawGlue(act, mix(kGlueLies, {600, 350}, rolled), -92 * (1 - rolled));
-        if (act.frame >= 22) act.canvas.draw(kTemplet.item.art, mix({490, 340}, kTemplet.at, act.share(21, 25)));
+        if (act.frame >= 19) {
+            const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 26 * act.arch(19, 25)};
+            act.canvas.draw(kTemplet.item.art, tossed);
+        }
     });
+    const double thrown = act.share(kLetGo, 15);
+    if (act.frame >= kLetGo && thrown < 1) {
+        const Point flying =
+            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 60 * act.arch(kLetGo, 15)};
+        drawGlue(act, flying, 180 + 200 * thrown);
+    }
     Pet cat = catInHerPlace(act.canvas);
-    if (act.frame < 21) cat.leap(kCatLands, kCatSits, act.share(8, 18), 60);
-    cat.mood(PetMood::Sad).draw();
+    if (act.frame < 17) cat.leap(kCatLands, kCatSits, act.share(4, 16), 60);
+    cat.mood(act.frame < 20 ? PetMood::Sad : PetMood::Calm).draw();
 }
 
 void throwsTheSpoiledCardAway(const Act& act) {
@@ -148,8 +166,8 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    Person her = atWork(act).reach(kRight, nozzle + Point{20, -22});
-    her.hold(kRight, kGlue.item.art, {.at = {-8, 9}, .angle = -138, .scale = 0.95});
+    Person her = atWork(act).reach(kRight, nozzle + Point{22, -30});
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 12}, .angle = -150, .scale = 1.25});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
@@ -176,6 +194,66 @@ Person facingDad(const Act& act) {
     return pemmi(act).lookAt(kDadFace).face(faces::kGlad);
 }
 
+/// Her card is finished: she bounces in her seat and claps over it.
+void clapsForHerCard(const Act& act) {
+    drawBehindTable(act, pemmi(act).clap().turn(0.2, 0.6 - 0.5 * act.arch(1, 10)).lift(5 * std::abs(act.swing(5))));
+    sparkles(act.canvas, kCardPlace, 36);
+}
+
+/// Glad to say yes, she bobs and waves up at Dad.
+void answersDad(const Act& act) {
+    Person her = facingDad(act).face(faces::kJoyful).talk().nodYes().lift(4 * std::abs(act.swing(8)));
+    drawBehindTable(act, her.hand(kRight, {1.0 + 0.1 * act.swing(6), -0.55}, Grip::Open));
+}
+
+/// Between her tasks she follows what Dad does: she looks up as he comes in and waves as he goes.
+void waitsAtTheTable(const Act& act) {
+    const Clip& dad = act.level.clip("dad");
+    Person her = pemmi(act);
+    if (dad.isAt("dadcome")) her.lookAt(kInTheDoorway + Point{0, -190}).face(faces::kCurious);
+    if (dad.isAt("dadgo")) her.lookAt(kDadFace).face(faces::kGlad).wave(kRight);
+    drawBehindTable(act, her);
+}
+
+/// Listening to Dad, or watching him blow her a kiss.
+void watchesDad(const Act& act) {
+    drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
+}
+
+/// She meows every so often, and each time a little differently.
+void meows(const Act& act) {
+    // One meow begins this long after the one before, so that each of them starts another of the four.
+    constexpr Ticks kTicksBetweenMeows = 175;
+    const Ticks begun = act.canvas.time() - act.frame;
+    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
+    const bool calling = act.during(5, 20);
+    Pet cat = catInHerPlace(act.canvas);
+    switch (turn) {
+        case 0:  // She stretches her neck and calls.
+            cat.tilt(10 * act.arch(1, 25)).crane({0, -6 * act.arch(1, 25)});
+            break;
+        case 1:  // She gets up, has a long stretch, and calls as she sits down again.
+            if (act.frame < 15) {
+                cat.stand(Side::Left).lean(-14 * act.arch(1, 15)).crane({-4 * act.arch(1, 15), 6 * act.arch(1, 15)});
+            }
+            break;
+        case 2:  // She nods off, wakes with a start, and calls.
+            if (act.frame < 13) cat.tilt(22 * act.ease(1, 9)).crane({3, 9 * act.ease(1, 9)}).mood(PetMood::Dozing);
+            if (act.during(13, 15)) cat.lift(6).mood(PetMood::Startled);
+            break;
+        default:  // She sits up and begs, paws in the air, to whoever is there.
+            cat.lift(7 * act.arch(2, 24)).turn(-0.7);
+            for (const Side side : kSides) {
+                cat.reach(side, cat.headAt({sign(side) * 13 - 3, 30 + 2 * act.swing(8)}));
+            }
+            break;
+    }
+    const bool late = turn == 1 || turn == 2;
+    if (!(late ? act.during(14, 24) : calling)) return cat.draw();
+    cat.mood(turn == 0 ? PetMood::Dozing : PetMood::Glad).call().draw();
+    soundWaves(act.canvas, cat.mouthAt() - Point{22, 8}, 205);
+}
+
 }  // namespace
 
 Pet catInHerPlace(Canvas& canvas) {
@@ -183,12 +261,6 @@ Pet catInHerPlace(Canvas& canvas) {
 }
 
 Acting actCat() {
-    const auto meows = [](const Act& act) {
-        Pet cat = catInHerPlace(act.canvas).tilt(10 * act.arch(1, 25));
-        if (!act.during(5, 20)) return cat.draw();
-        cat.mood(PetMood::Dozing).call().draw();
-        soundWaves(act.canvas, cat.mouthAt() - Point{22, 8}, 205);
-    };
     return {{"normal", [](const Act& act) { catInHerPlace(act.canvas).draw(); }}, {"meow", meows}};
 }
 
@@ -212,8 +284,10 @@ Acting actPemmiAtTable() {
                {"stickribbon",
                 sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9)},
                {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12)},
-               {"lookdad", [](const Act& act) { drawBehindTable(act, facingDad(act)); }},
-               {"sayok", [](const Act& act) { drawBehindTable(act, facingDad(act).nodYes().explain(kRight)); }},
+               {"normal", waitsAtTheTable},
+               {"clap", clapsForHerCard},
+               {"lookdad", watchesDad},
+               {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
                     drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-34, 20}, act.share(1, 18)));

@@ -10,6 +10,10 @@ namespace zoppel::level1 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 
+/// The living room: the wall's cream above the skirting, the floorboards' honey below.
+inline constexpr Room kLivingRoom{
+    .sheet = "living_room", .middle = "room", .wall = Colour{0xfde9d0}, .floor = Colour{0xedc798}, .floorLine = 307};
+
 // The furniture.
 inline constexpr Point kSofa{338, 342};
 inline constexpr Point kTv{84, 340};
@@ -25,7 +29,8 @@ inline constexpr Point kMomSeat{386, 300};
 inline constexpr Point kPemmiAtTable{528, 392};
 inline constexpr Point kMomStands{496, 336};
 inline constexpr Point kInTheDoorway{746, 322};
-inline constexpr Point kInTheKitchen{866, 316};
+/// Beyond the right edge of the widest screens.
+inline constexpr Point kInTheKitchen{1010, 316};
 inline constexpr Point kCatSits{748, 392};
 
 inline constexpr Rect kPemmiOnSofaArea{246, 182, 92, 142};

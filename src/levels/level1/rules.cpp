@@ -129,13 +129,13 @@ std::vector<GuideRule> guide() {
         {.wish = "h_cutter", .frame = 12},      {.carrying = "Dcutter", .wish = "h_cutter", .frame = 9},
         {.wish = "h_glue", .frame = 35},        {.carrying = "Dglue", .wish = "h_glue", .frame = 9},
         {.wish = "h_templet1", .frame = 8},     {.carrying = "Dtemplet", .wish = "h_templet1", .frame = 9},
-        {.wish = "h_ribbon", .frame = 18},      {.carrying = "Dribbon", .wish = "h_ribbon", .frame = 1},
-        {.wish = "h_strip", .frame = 19},       {.carrying = "Dstrip", .wish = "h_strip", .frame = 1},
+        {.wish = "h_ribbon", .frame = 18},      {.carrying = "Dribbon", .wish = "h_ribbon", .frame = 9},
+        {.wish = "h_strip", .frame = 19},       {.carrying = "Dstrip", .wish = "h_strip", .frame = 9},
         {.wish = "h_cards", .frame = 7, .also = openCardPlace},
         {.carrying = "Dcard", .wish = "h_cards", .frame = 13},
         {.wish = "h_cardbag", .frame = 13},     {.carrying = "Dcardbag", .wish = "h_cardbag", .frame = 20},
         {.wish = "h_sofapemmi", .frame = 9},    {.carrying = "Dbaby", .wish = "h_sofapemmi", .frame = 15},
-        {.wish = "h_remote", .frame = 14},      {.carrying = "Dremote", .wish = "h_remote", .frame = 1},
+        {.wish = "h_remote", .frame = 14},      {.carrying = "Dremote", .wish = "h_remote", .frame = 3},
         {.wish = "h_kabab", .frame = 33},       {.carrying = "Dkabab", .wish = "h_kabab", .frame = 3},
         {.wish = "h_mom", .frame = 16},         {.carrying = "Dmom", .wish = "h_mom", .frame = 17},
         {.wish = "h_shopbag", .frame = 21},     {.carrying = "Dshopbag", .wish = "h_shopbag", .frame = 30},
@@ -150,18 +150,31 @@ std::vector<GuideRule> guide() {
 }
 
 std::vector<GuideSpot> guideSpots() {
+    // The fingertip touches the edge of what is to be taken, and the hand keeps off it.
+    constexpr GuideFrom kBelow = GuideFrom::BelowRight;  // All of these lie well left of the edge.
     constexpr Point kPemmi = kPemmiSeat + Point{0, -22};
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
-    constexpr Point kPemmiAtWork = kPemmiAtTable + Point{0, -62};
+    constexpr Point kPemmiAtWork = kPemmiAtTable + Point{12, -48};
+    constexpr Point kOnTop{0, -12};   // Of a thing on the front of the craft table; the hand comes from above.
+    constexpr Point kBeneath{0, 12};  // Of a thing on the low table.
     return {
-        {2, kComb.at},       {3, kPemmi},          {4, kMirror.at},      {5, kPemmiAtWork},   {6, kBrownCard.at},
-        {7, kCardPlace},     {8, kTemplet.at},     {9, kPemmiAtWork},    {10, kGreenPaper.at}, {11, kStencil.at},
-        {12, kCutter.at},    {13, kCardBag},       {14, kRemote.at},     {15, kPemmi},        {16, kMomStandingArea.centre()},
-        {17, kMomsLap},      {18, kRibbon.at},     {19, kStrip.at},      {20, kDoorwayArea.centre()},
-        {21, kMomsLap},      {22, kLowTable},      {23, kShoppingBag},   {24, kCake.at},      {25, kPemmi},
-        {26, kMomsLap},      {27, kDoorwayArea.centre()},                {28, kMomsLap},      {30, kShoppingBag},
-        {31, kShoppingBag},  {32, kIconButton + Point{8, 14}},           {33, kKabab.at},     {34, kNewGlue.at},
-        {35, kGlue.at},
+        {2, kComb.at + kBeneath, kBelow},       {3, kPemmi},
+        {4, kMirror.at + kBeneath, kBelow}, {5, kPemmiAtWork},
+        {6, kBrownCard.at + kOnTop},            {7, kCardPlace + Point{12, 0}},
+        {8, kTemplet.at + kOnTop},              {9, kPemmiAtWork},
+        {10, kGreenPaper.at + kOnTop},          {11, kStencil.at + kOnTop},
+        {12, kCutter.at + kOnTop},              {13, kCardBag + Point{8, 24}},
+        {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi},
+        {16, kMomStandingArea.centre() + Point{4, 52}},
+        {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
+        {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
+        {21, kMomsLap + Point{20, 26}},         {22, kLowTable},
+        {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
+        {25, kPemmi},                           {26, kMomsLap},
+        {27, kDoorwayArea.centre()},            {28, kMomsLap + Point{24, 18}},
+        {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
+        {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
+        {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},
     };
 }
 

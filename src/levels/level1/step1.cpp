@@ -69,17 +69,17 @@ ClipDef partyThing(Art art) {
     return painted([art](Canvas& canvas) { Item{.art = art}.draw(canvas); });
 }
 
-/// Mom is asked to fetch the tea set.
+/// Mom is asked to fetch the tea set. The lower right is left free for the guide's finger.
 void drawErrand(Canvas& canvas, const Clip& /*button*/) {
-    drawPortrait(canvas, kMom, {.at = {-12, -4}, .scale = 0.42}, faces::kGlad);
-    canvas.draw("sofa_things/teapot", {.at = {12, 13}, .scale = 0.62});
-    drawArrow(canvas, {17, -13}, 0);
+    drawPortrait(canvas, kMom, {.at = {-17, 7}, .scale = 0.4}, faces::kGlad);
+    drawArrow(canvas, {3, -6}, -35);
+    canvas.draw("sofa_things/teapot", {.at = {19, -17}, .scale = 0.5});
 }
 
 }  // namespace
 
 Step1_Zoppel::Step1_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
-    place(kUnnamed, backdrop("living_room/room"));
+    place(kUnnamed, backdrop(kLivingRoom));
     buildSofaSide();
     buildCraftSide();
     placeCarriedPeople();

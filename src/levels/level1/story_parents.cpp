@@ -74,6 +74,7 @@ Action dadAsksForTheCards() {
 
 Action dadBlowsAKiss() {
     return Action("dadsaybye_346")
+        .at(1, hush(kDadSays))  // He has the cards: his question is answered.
         .at(6, sound("dadkiss"), say(kDadSays, "Bye, Pemmi!"))
         .end(15, silence(SOUND_DADKISS), send("pemmi2", "flyingkiss"), become("bagnormal"));
 }

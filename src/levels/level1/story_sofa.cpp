@@ -26,7 +26,7 @@ Action combs() {
 
 Action asksForTheTeaSet() {
     return Action("pemtalk_ok_Mom_Bringteaset_185")
-        .at(3, sound("sayok"), says("OK, Mom! Please bring my tea set."))
+        .at(3, sound("sayok"), say(kPemmiOnSofaSays, "OK, Mom! Please bring my tea set.", "sofa_things/teapot"))
         .talk({.from = 8, .to = 14, .passes = 1})
         .end(24, silence(SOUND_OK), playIn("btnIcon"), resetMood(), become("normal"));
 }
@@ -61,7 +61,7 @@ Action eatsHerSnack() {
 
 Action asksWhatMomBrought() {
     return Action("whtubrought_231")
-        .at(3, sound("talk"), says("What did you bring, Mom?"))
+        .at(3, sound("talk"), say(kPemmiOnSofaSays, "What did you bring, Mom?", "sofa_things/bag"))
         .talk({.from = 8, .to = 15, .passes = 2})
         .at(21, silence(SOUND_TALK))
         .end(24, bubbleAt({590, 123}), ask("h_mom"), resetMood(), become("normal"));
@@ -113,7 +113,7 @@ Action looksAllOver() {
 
 Action complains() {
     return Action("pemtalk_momyouforgotmyteaset___221")
-        .at(3, sound("talk"), says("Mom, you forgot my tea set!"))
+        .at(3, sound("talk"), say(kPemmiOnSofaSays, "Mom, you forgot my tea set!", "sofa_things/teapot"))
         .talk({.from = 8, .to = 20, .passes = 2}, silence(SOUND_TALK))
         .end(25, bubbleAt({463, 125}), mirrorBubble(), ask("h_mom1"), send("mom2", "normal"), become("tensemom"));
 }

@@ -21,16 +21,46 @@ void craftTable(Canvas& canvas) {
     canvas.draw("craft_things/cutter", {.at = {-60, 0}, .scale = 2.6});
 }
 
-void kitchen(Canvas& canvas) {
-    canvas.box({-25, -28, 50, 60}, palette::kPlum, 14);
-    canvas.box({-22, -25, 44, 54}, {0xfff3cf}, 11);
-    canvas.draw("sofa_things/teapot", {.at = {0, 6}, .scale = 0.72});
+/// The arched doorway to the kitchen, with the kitchen counter beyond it.
+void doorway(Canvas& canvas) {
+    const auto arch = [&](double grown, Colour colour) {
+        canvas.ellipse({0, -10}, 20 + grown, 20 + grown, colour);
+        canvas.box({-20 - grown, -10, 40 + 2 * grown, 40 + grown}, colour);
+    };
+    canvas.line({-34, 31}, {34, 31}, 3, palette::kPlum);
+    arch(palette::kOutline, palette::kPlum);
+    arch(0, palette::kWhite);
+    canvas.ellipse({0, -8}, 14, 14, {0xffe9a8});
+    canvas.box({-14, -8, 28, 38}, {0xffe9a8});
+    canvas.box({-14, 12, 28, 18}, {0xd9efe4});
+    canvas.line({-14, 12}, {14, 12}, 3, palette::kWhite);
+    canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
 
+/// Pemmi, who has the spoiled card in her hands, and the bin it goes into.
+void spoiledCardIntoTheBin(Canvas& canvas) {
+    errand(
+        [](Canvas& inner) {
+            drawPortrait(inner, kPemmi, {.at = {0, -4}, .scale = 0.68}, faces::kWorried);
+            inner.draw("craft_things/spoiled_card", {.at = {4, 34}, .angle = -8, .scale = 1.1});
+        },
+        thing("living_room/dustbin"))(canvas);
+}
+
+/// The bag with the shopping in it, and the low table where it is unpacked.
+void unpackTheBag(Canvas& canvas) {
+    errand(thing("sofa_things/bag"), [](Canvas& inner) {
+        thing("living_room/low_table")(inner);
+        inner.draw("sofa_things/shopping", {.at = {0, -14}, .scale = 0.8});
+    })(canvas);
+}
+
+/// Pemmi peers into the shopping bag: is her teapot in it?
 void lookInTheBag(Canvas& canvas) {
-    canvas.draw("sofa_things/bag_empty", {.at = {-14, 6}, .scale = 0.85});
-    canvas.draw("sofa_things/teapot", {.at = {25, 12}, .scale = 0.6});
-    canvas.draw("signs/question", {.at = {22, -17}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+    drawPortrait(canvas, kPemmi, {.at = {-24, -8}, .scale = 0.42}, faces::kCurious);
+    canvas.draw("sofa_things/bag_empty", {.at = {12, 12}, .scale = 0.8});
+    canvas.draw("sofa_things/teapot", {.at = {16, -18}, .scale = 0.5, .alpha = 0.6});
+    canvas.draw("signs/question", {.at = {34, -22}, .angle = 10 * canvas.sway(20), .scale = 0.6});
 }
 
 void poorMom(Canvas& canvas) {
@@ -44,9 +74,11 @@ void cakeWithoutTea(Canvas& canvas) {
     canvas.draw("signs/question", {.at = {16, -18}, .scale = 0.8});
 }
 
+/// The cover, lifted a little off what is underneath.
 void liftTheCover(Canvas& canvas) {
-    canvas.draw("sofa_things/covered_set", Point{0, 8});
-    drawArrow(canvas, {26, -22}, -90);
+    canvas.draw("sofa_things/tea_set", {.at = {0, 14}, .scale = 0.9});
+    canvas.draw("sofa_things/cover", {.at = {-6, -12 - 3 * std::abs(canvas.sway(16))}, .angle = -14, .scale = 0.8});
+    drawArrow(canvas, {30, -14}, -90);
 }
 
 }  // namespace
@@ -65,7 +97,7 @@ BubbleDef wishes() {
                 {"h_browncard", kPemmiAtWork, thing(kBrownCard.item.art, -5)},
                 {"h_templet", kPemmiAtWork, thing(kTemplet.item.art)},
                 {"h_glue1", kPemmiAtWork, thing(kNewGlue.item.art, 10)},
-                {"h_pemmi1", kPemmiAtWork, errand(thing("craft_things/spoiled_card"), thing("living_room/dustbin"))},
+                {"h_pemmi1", kPemmiAtWork, spoiledCardIntoTheBin},
                 {"h_gpaper", kPemmiAtWork, thing(kGreenPaper.item.art, 3)},
                 {"h_stencil", kPemmiAtWork, thing(kStencil.item.art, -3)},
                 {"h_cutter", kPemmiAtWork, thing(kCutter.item.art, -24)},
@@ -80,15 +112,15 @@ BubbleDef wishes() {
                 {"h_kabab", kPemmiToTheRight, thing(kKabab.item.art, -24)},
                 {"h_mom", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_shopbag", kMomSeated, errand(thing("sofa_things/bag"), lowTable)},
-                {"h_stuff", kMomSeated, errand(thing("sofa_things/shopping"), lowTable)},
+                {"h_stuff", kMomSeated, unpackTheBag},
                 {"h_cake", kMomSeated, errand(thing(kCake.item.art), headOf(kPemmi))},
                 {"h_think", kPemmiToTheLeft, poorMom},
                 {"thinkcake", kPemmiToTheLeft, cakeWithoutTea},
                 {"h_findset", kPemmiToTheLeft, lookInTheBag},
-                {"h_mom1", kMomSeated, errand(headOf(kMom), kitchen)},
+                {"h_mom1", kMomSeated, errand(headOf(kMom), doorway)},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
-                {"h_set", kPemmiToTheLeft, thing("sofa_things/tea_set")},
+                {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},
             },
     };
 }

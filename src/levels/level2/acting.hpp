@@ -25,6 +25,9 @@ void drawTeapot(Canvas& canvas, Point at, std::string_view label);
 /// The tray on Mom's table, with the sweets that are on it.
 void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot);
 
+/// How long the door takes to swing shut behind Raz, once Pemmi has her strawberry.
+inline constexpr int kDoorSwingsShut = 8;
+
 // The kitchen's own pieces.
 
 void drawSteam(Canvas& canvas, int frame);

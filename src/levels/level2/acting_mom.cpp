@@ -25,18 +25,20 @@ Person atTheStove(const Act& act) {
     return Person(act.canvas, kMom, kMomAtTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
 }
 
+/// She tips the blossoms out of their jar into the pot, and puts the jar back on her table.
 void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
+    if (act.frame > 14) mom.lookAt(kHibiscus.at);
     mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}},
-                                {8, kPot + Point{-8, -30}},
-                                {18, kPot + Point{-8, -30}},
-                                {21, kPot + Point{-40, 20}}}));
-    if (act.frame < 12) mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 40 * act.ease(7, 11)});
+                                {7, kPot + Point{-8, -30}},
+                                {13, kPot + Point{-8, -30}},
+                                {21, kHibiscus.at + Point{0, -6}}}));
+    mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 100 * act.arch(6, 14)});
     drawPot(act.canvas, kPot, act.frame < 12 ? "water" : "leaf");
     mom.draw();
-    if (act.during(11, 15)) {
-        const double fall = act.share(11, 15);
+    if (act.during(9, 15)) {
+        const double fall = act.share(9, 15);
         act.canvas.draw("kitchen_things/hibiscus_cup", {.at = kPot + Point{-4, -26 + 14 * fall}, .scale = 0.6});
     }
     if (act.frame >= 14) sparkles(act.canvas, kPot + Point{0, -18}, 24);
@@ -57,28 +59,34 @@ void laughs(const Act& act) {
     atTheStove(act).lookAt(kPemmiFaceByThePot).laugh().draw();
 }
 
+/// Her finger at her chin, she looks from the pot to her table and back, shifting her weight.
 void wonders(const Act& act) {
-    atTheStove(act).think().lookAt(kMomsTable).draw();
+    const bool atTheTable = act.frame % 14 < 7;
+    atTheStove(act).lean(3 * act.swing(28)).think().lookAt(atTheTable ? kMomsTable : kPot).draw();
 }
 
-/// With the pot from the stove to the teapot, and back to put it down on the stove.
+/// With the pot from the stove to the teapot, and back to set it down on the stove.
 void poursTheTea(const Act& act) {
     constexpr int kThere = 8;
     constexpr int kPoured = 22;
-    constexpr int kBack = 30;
+    constexpr int kBackAtTheStove = 27;
+    constexpr int kSetDown = 30;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
+    if (act.frame >= kSetDown) return atTheStove(act).face(faces::kGlad).draw();
+
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
+    } else if (act.frame > kBackAtTheStove) {
+        mom = atTheStove(act).face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBack));
+        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
-    if (act.frame >= kBack) return atTheStove(act).face(faces::kGlad).draw();
-
     const double tip = act.track({{kThere, 0}, {kThere + 3, 42}, {kPoured - 3, 42}, {kPoured, 0}});
-    const Point potAt = mom.bodyAt({36, -34});
+    const Point inHands = mom.bodyAt({36, -34});
+    const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : inHands;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
@@ -95,8 +103,11 @@ Person serving(const Act& act) {
     return Person(act.canvas, kMom, kMomServes, kGrownUpScale).lookAt(pemmisFace(act));
 }
 
+/// What does the tea need? She looks at the pot, then up, tapping her chin.
 void thinks(const Act& act) {
-    serving(act).think().draw();
+    const bool atThePot = act.frame % 12 < 6;
+    Person mom = serving(act).lean(3 * act.swing(24)).think();
+    mom.lookAt(atThePot ? kPot : kMomFaceServing + Point{-60, -90}).draw();
 }
 
 void remembers(const Act& act) {
@@ -112,23 +123,31 @@ void talks(const Act& act) {
     serving(act).face(faces::kGlad).talk().explain(kRight).draw();
 }
 
+/// She bends to the pot to see, a hand pointing at it, while its steam puffs up.
 void looksIntoThePot(const Act& act) {
-    serving(act).lookAt(kPot).lean(5 * act.ease(1, 6)).face(faces::kCurious).draw();
+    Person mom = serving(act).lean(-12 * act.ease(1, 4)).lookAt(kPot).face(faces::kCurious);
+    mom.pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kJoyful).talk().hands({0.7, -0.3}, Grip::Open).draw();
+    Person mom = serving(act).lean(-12 * (1 - act.ease(1, 5))).face(faces::kJoyful).talk();
+    mom.lookAt(act.frame < 5 ? kPot : kPemmiFaceAtTheTable).hands({0.7, -0.3 - 0.1 * act.swing(10)}, Grip::Open).draw();
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
 /// To the stove and back takes her longer than the action there lasts: she walks on into the label after it.
 constexpr int kFramesToTheStove = 18;
 
-/// Whether she is on her way, `framesBefore` frames into the walk when this label began.
-bool walks(const Act& act, Point from, Point to, int framesBefore) {
-    const double share = double(act.frame - 1 + framesBefore) / kFramesToTheStove;
+/// Whether she is on her way, `framesBefore` frames into the walk when this label began. She looks at what she
+/// goes for, `goal`, and for the first steps shows it with a hand.
+bool walks(const Act& act, Point from, Point to, int framesBefore, Point goal) {
+    const int step = act.frame - 1 + framesBefore;
+    const double share = double(step) / kFramesToTheStove;
     if (share >= 1) return false;
-    Person(act.canvas, kMom, {}, kGrownUpScale).walk(from, to, share).face(faces::kGlad).draw();
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    mom.walk(from, to, share).face(faces::kGlad).lookAt(goal);
+    if (step < 10) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    mom.draw();
     return true;
 }
 
@@ -138,7 +157,7 @@ bool isJustBackAtTheStove(const Act& act) {
 }
 
 void enjoysTheSmell(const Act& act) {
-    if (walks(act, kMomAtTheStove, kMomServes, 5)) return;
+    if (walks(act, kMomAtTheStove, kMomServes, 5, kTeapotOnTheTable)) return;
     serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
@@ -147,27 +166,81 @@ void asksPemmiToWait(const Act& act) {
     serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
 }
 
-void givesACookie(const Act& act) {
-    Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kContent);
-    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.4, -0.2}}}));
-    mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}}).draw();
+/// Once she has been given the bowl of cookies from the tray she keeps it in her hand, to the end.
+Person& withTheCookies(const Act& act, Person& mom) {
+    const bool carried = act.level.clip("Dtraycookies").position.x > kOutOfSight;
+    if (act.level.clip("traycookies").currentFrame() == 1 || carried) return mom;
+    return mom.hand(kLeft, {0.55, 0.3}).hold(kLeft, "kitchen_things/cookies", {.at = {4, -8}});
 }
 
-void serves(const Act& act, Art sweet, int putBack) {
+void givesACookie(const Act& act) {
+    constexpr int kTaken = 9;
+    Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
+    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.1, -0.2}}, {kTaken, {1.1, -0.2}}, {16, {0.5, 0.4}}}));
+    if (act.frame < kTaken) mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}});
+    withTheCookies(act, mom).draw();
+}
+
+/// Between her own lines she watches Pemmi, and joins in with what Pemmi does.
+void watchesPemmi(const Act& act) {
+    Person mom = serving(act).face(faces::kGlad);
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("yipee")) {
+        mom.clap();
+    } else if (pemmi.isAt("dropsieve")) {
+        mom.lookAt(kTeapotOnTheTable).nodYes();
+    } else if (pemmi.isAt("lick") || pemmi.isAt("trypick")) {
+        mom.face(faces::kContent).handsOnHips().tilt(5);
+    } else if (pemmi.isAt("thanks")) {
+        mom.face(faces::kContent).nodYes();
+    }
+    withTheCookies(act, mom).draw();
+}
+
+/// How she stands back once a sweet is on the tray: each another way.
+enum class Served { Proudly, Clapping, TaDa };
+
+void serves(const Act& act, Art sweet, int putBack, Served after) {
     drawKnobs(act.canvas, false);
     drawPemmiWatching(act.canvas, act.level, kTray);
     drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
     Person mom = serving(act).lookAt(kTray).face(faces::kContent);
-    if (act.frame >= putBack) return mom.face(faces::kGlad).hands({0.5, 0.5}).draw();
+    if (act.frame >= putBack) {
+        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable);
+        if (after == Served::Proudly) mom.handsOnHips();
+        if (after == Served::Clapping) mom.clap();
+        if (after == Served::TaDa) mom.hands({0.6, -0.2}, Grip::Open);
+        return mom.draw();
+    }
 
     const Point tray = trayInMomsHands(act.frame, putBack);
-    // She carries it by its near end, and slides it onto the table.
-    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, tray + Point{-12, 6});
+    // One hand carries the tray by its near end and slides it onto the table; the other sets the sweet on it.
+    const Point onTray = tray + Point{0, -12};
+    const Point sweetAt = mix(kMomFaceServing + Point{30, 50}, onTray, act.ease(1, putBack - 1));
+    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, sweetAt + Point{0, 10});
     mom.drawBody();
     act.canvas.draw("kitchen_things/tray", tray);
-    const double dropped = act.ease(1, putBack - 1);
-    act.canvas.draw(sweet, mix(kMomFaceServing + Point{30, 50}, tray + Point{0, -12}, dropped));
+    act.canvas.draw(sweet, sweetAt);
     mom.drawArms();
+}
+
+/// Mom listens to Pemmi, nodding now and then.
+void listens(const Act& act) {
+    Person mom = serving(act).face(faces::kGlad).tilt(4 * act.swing(36));
+    if (act.frame % 30 < 10) mom.nodYes();
+    mom.draw();
+}
+
+/// At the stove she turns to Pemmi whenever Pemmi has something to show or to say.
+void standsAtTheStove(const Act& act) {
+    Person mom = atTheStove(act);
+    const Clip& pemmi = act.level.clip("pemmi2");
+    if (pemmi.isAt("shock") || pemmi.isAt("anttalk") || pemmi.isAt("magnifier")) {
+        mom.lookAt(kPemmiFaceByThePot).face(faces::kCurious);
+    } else if (pemmi.isAt("eatwafer")) {
+        mom.lookAt(kPemmiFaceByThePot).face(faces::kGlad);
+    }
+    mom.draw();
 }
 
 // At her table.
@@ -203,8 +276,8 @@ Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5)) return;
-             atTheStove(act).draw();
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kPot)) return;
+             standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
         {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
@@ -218,24 +291,28 @@ Acting actMomAtTheStove() {
 
 Acting actMomServing() {
     return {
-        {"normal", [](const Act& act) { serving(act).draw(); }},
+        {"normal", watchesPemmi},
         {"think", thinks},
         {"remember", remembers},
         {"askpemmi", asksForAStrawberry},
-        {"lookpemmi", [](const Act& act) { serving(act).face(faces::kGlad).draw(); }},
+        {"lookpemmi", listens},
         {"talk", talks},
         {"arrangefood", talks},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0); }},
-        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0); }},
+        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
+        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
-        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7); }},
-        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6); }},
-        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16); }},
+        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7, Served::Proudly); }},
+        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6, Served::Clapping); }},
+        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16, Served::TaDa); }},
         {"cookiewait", asksPemmiToWait},
         {"givecookie", givesACookie},
-        {"laugh", [](const Act& act) { serving(act).lookAt(kPemmiFaceAtTheTable).laugh().draw(); }},
+        {"laugh",
+         [](const Act& act) {
+             Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).laugh();
+             withTheCookies(act, mom).draw();
+         }},
     };
 }
 

@@ -11,6 +11,11 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
+/// Big enough to be seen in her small hand.
+constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
+/// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
+constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
+
 Point momsFace(const Act& act) {
     if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
@@ -43,14 +48,16 @@ void spreadsJam(const Act& act) {
 }
 
 void smells(const Act& act) {
-    Person her = atTheTable(act).turn(-0.6, -0.4).tilt(-6 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    drawAtTheTable(act, her.lean(-4 * act.arch(2, 16)));
+    Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
+    her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
+    for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
+    drawAtTheTable(act, her);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 
 void asksWhichTea(const Act& act) {
     drawAtTheTable(act, atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft));
-    if (act.frame > 6) bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-50, -36});
+    bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-58, -4});
 }
 
 Person lookingAtMom(const Act& act) {
@@ -80,14 +87,17 @@ void putsTheSieveOn(const Act& act) {
 }
 
 void licksHerLips(const Act& act) {
-    drawAtTheTable(
-        act, atTheTable(act).lookAt(kCookies.at).mouth(Mouth::Lick).hand(kRight, {0.3 + 0.15 * act.swing(8), 0.6}));
+    Person her = atTheTable(act).lean(-6 * act.ease(1, 8)).lookAt(kTray).mouth(Mouth::Lick).tilt(4 * act.swing(12));
+    her.hand(kRight, {0.25 + 0.15 * act.swing(8), 0.62 + 0.06 * act.swing(4)}, Grip::Open);
+    drawAtTheTable(act, her);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
 void reachesForTheCookies(const Act& act) {
-    drawAtTheTable(
-        act, atTheTable(act).lean(-14 * act.ease(1, 6)).lookAt(kTray).face(faces::kCurious).pointAt(kLeft, kTray));
+    const Point cookies = kTray + Point{20, -16};
+    Person her = atTheTable(act).lean(-18 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
+    her.face(faces::kCurious).mouth(Mouth::Oh);
+    drawAtTheTable(act, her.reach(kLeft, mix(her.handAt(kLeft), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
 }
 
 void sobsForACookie(const Act& act) {
@@ -102,7 +112,7 @@ void takesTheCookie(const Act& act) {
 
 void thanksMom(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
-    drawAtTheTable(act, her.hand(kLeft, {0.6, 0.3}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+    drawAtTheTable(act, her.hand(kLeft, {0.75, -0.2}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
 }
 
 void isHappy(const Act& act) {
@@ -126,20 +136,23 @@ void drawThePot(const Act& act, std::string_view contents) {
 }
 
 /// A little throw of something in her hand, from the chair up and into the pot.
-void tossesIntoThePot(const Act& act, Art what, std::string_view before, std::string_view after) {
+/// `inHand` is where her hand has it when she starts.
+void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand, std::string_view before,
+                      std::string_view after) {
     constexpr int kLetGo = 11;
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
     Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
     her.lean(-8 * act.arch(1, 21));
-    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
-    if (act.frame < kLetGo) her.hold(kLeft, what, {.at = {0, -5}});
+    her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
+    if (act.frame < kLetGo) her.hold(kLeft, what, held);
     her.draw();
     if (act.during(kLetGo, kInThePot - 1)) {
         const double flight = act.share(kLetGo, kInThePot);
         const Point from = her.handAt(kLeft) + Point{0, -5};
         const Point to = kPot + Point{4, -12};
-        act.canvas.draw(what, mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)});
+        act.canvas.draw(
+            what, {.at = mix(from, to, flight) + Point{0, -30 * std::sin(3.14159 * flight)}, .scale = held.scale});
     }
     if (act.frame >= kInThePot) {
         for (int i = 0; i < 3; ++i) {
@@ -151,8 +164,14 @@ void tossesIntoThePot(const Act& act, Art what, std::string_view before, std::st
     }
 }
 
+void laughsWithMom(const Act& act) {
+    Person her = byThePot(act).lean(-6 * std::abs(act.swing(10))).laugh().lookAt(kMomFaceAtTheStove);
+    her.reach(kLeft, her.faceAt({-12, 38}), Grip::Open);
+    her.hand(kRight, {0.75, 0.3 + 0.2 * std::abs(act.swing(5))}, Grip::Open).draw();
+}
+
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", "leaf", "leaf");
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -5}}, {0.5, 0.5}, "leaf", "leaf");
 }
 
 void munchesHerWafer(const Act& act) {
@@ -164,9 +183,19 @@ void munchesHerWafer(const Act& act) {
     her.draw();
 }
 
+/// Until the glass shows it big, the ant only peeps out from behind the cube, which the cube then hides again.
+void drawAntPeeping(const Act& act) {
+    const Clip& cube = act.level.clip("scube");
+    if (cube.currentFrame() > 2) return;
+    const double out = 0.5 + 0.5 * std::sin(act.frame / 5.0);
+    act.canvas.draw("kitchen_things/ant", {.at = kSugarCube + Point{10 + 8 * out, -8}, .angle = -20, .scale = 1.3});
+}
+
 void isStartled(const Act& act) {
-    byThePot(act).lookAt(kSugarCube).gasp().lean(6 * act.arch(1, 8)).draw();
-    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{50, -40});
+    drawAntPeeping(act);
+    Person her = byThePot(act).lean(8 * act.arch(1, 9)).lift(5 * act.arch(1, 5)).lookAt(kSugarCube).gasp();
+    her.pointAt(kRight, kSugarCube).draw();
+    bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{58, -62});
 }
 
 Person lookingDown(const Act& act) {
@@ -186,31 +215,36 @@ void talksAboutTheAnt(const Act& act) {
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
-    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, 0.2}, Grip::Open);
+    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, -0.2}, Grip::Open);
     her.draw();
     drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }
 
 void holdsTheStrawberry(const Act& act, Mood mood) {
     Person her = byThePot(act).mood(mood);
-    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
+    her.draw();
 }
 
 void showsMomTheStrawberry(const Act& act) {
     Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
     if (act.during(7, 24)) her.talk();
-    her.hand(kLeft, act.path({{1, {0.6, 0.4}}, {6, {1.3, -0.3}}, {26, {1.3, -0.3}}, {30, {0.6, 0.4}}}));
-    her.hold(kLeft, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+    her.hand(
+        kLeft,
+        act.path({{1, kHoldingUpTheStrawberry}, {6, {1.2, -0.6}}, {26, {1.2, -0.6}}, {30, kHoldingUpTheStrawberry}}));
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand).draw();
 }
 
 void dropsInTheStrawberry(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/strawberry", "leaf", "strawberry");
+    tossesIntoThePot(act, "kitchen_things/strawberry", kStrawberryInHand, kHoldingUpTheStrawberry, "leaf",
+                     "strawberry");
 }
 
-void saysYes(const Act& act, Person her, Point toward) {
-    her.lookAt(toward).face(faces::kGlad).nodYes();
+void saysYes(const Act& act, Person her, Point toward, Side hand) {
+    her.lift(3 * act.arch(4, 12)).lookAt(toward).face(faces::kGlad).nodYes();
     if (act.during(6, 16)) her.talk();
-    her.draw();
+    her.hand(hand, {0.85, -0.45 + 0.1 * act.swing(8)}, Grip::Open).draw();
 }
 
 // At Mom's table.
@@ -219,14 +253,24 @@ Person atMomsTable(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiAtMomsTable, kChildScale).sit();
 }
 
+/// She sets the ant down on Mom's table, and it walks off along it with its crumb.
 void letsTheAntGo(const Act& act) {
-    Person her = atMomsTable(act).lookAt(kMomsTable + Point{-40, -10});
-    const double down = act.ease(1, 20);
-    her.hand(kRight, mix(Point{0.9, 0.1}, Point{1.3, 0.7}, down), Grip::Open);
+    constexpr int kLetGo = 22;
+    const Point down = kMomsTable + Point{-10, -6};
+    Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
+    her.hand(kRight, {0.9, 0.1}, Grip::Open);
+    her.reach(kRight, mix(her.handAt(kRight), down + Point{0, -4}, act.ease(1, kLetGo - 2)), Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
-    const Point hand = her.handAt(kRight) + Point{0, -10};
-    const Point away = kMomsTable + Point{-70 + 60 * act.share(22, 55), -6};
-    drawAnt(act.canvas, act.frame < 22 ? hand : away, act.frame / 5.0, true);
+    const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
+    drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kRight) + Point{0, -10} : walking, act.frame / 5.0, true);
+}
+
+void clapsForTheAnt(const Act& act) {
+    atMomsTable(act).lookAt(kMomsTable + Point{-80, 0}).clap().lift(3 * std::abs(act.swing(10))).draw();
+    const Point edge = kMomsTable + Point{-84, -6};
+    const Point from = kMomsTable + Point{-60, -6};
+    const Point ant = act.frame < 6 ? mix(from, edge, act.share(0, 6)) : edge + Point{-4, 40 * act.share(6, 10)};
+    if (act.frame < 10) drawAnt(act.canvas, ant, act.frame / 5.0, true);
 }
 
 // By the door.
@@ -240,11 +284,20 @@ Point inHerArms(const Person& her) {
     return her.bodyAt({0, -12});
 }
 
-void drawRazInHerArms(const Act& act, Person her, bool cross) {
-    const Point raz = inHerArms(her);
-    her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open).reach(Side::Right, raz + Point{13, 10}, Grip::Open);
+/// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
+void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = false) {
+    const Point raz = inHerArms(her) + Point{0, 10};
+    her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
+    if (wagging) {
+        her.hand(Side::Left, {1.15, -0.25 + 0.12 * act.swing(8)}, Grip::Point);
+    } else {
+        her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open);
+    }
     her.drawBody();
-    Pet(act.canvas, kRaz, raz, 0.72).dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(0.5).draw();
+    Pet dog(act.canvas, kRaz, raz, 0.66);
+    dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
+    if (wagging) dog.tilt(6 * act.swing(14));
+    dog.draw();
     her.drawArms();
 }
 
@@ -256,10 +309,8 @@ void letsRazIn(const Act& act) {
     Pet raz(act.canvas, kRaz, {}, 0.72);
     // In at the door, then round in front of her, and up to her side.
     const Point inFront = kPemmiByTheDoor + Point{-44, 22};
-    if (act.frame < 8) {
-        raz.run(kOutdoors, doorway, act.share(1, 8));
-    } else if (act.frame < 15) {
-        raz.run(doorway, inFront, act.share(8, 15));
+    if (act.frame < 15) {
+        raz.run(doorway, inFront, act.share(1, 15));
     } else {
         raz.run(inFront, besideHer, act.share(15, 22));
     }
@@ -276,7 +327,7 @@ void catchesRaz(const Act& act) {
     if (act.frame < 8) {
         her.hands({0.9, -0.2}, Grip::Open).draw();
         Pet(act.canvas, kRaz, {}, 0.72)
-            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her), act.share(1, 8), 40)
+            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her) + Point{14, 34}, act.share(1, 8), 8)
             .mood(PetMood::Glad)
             .draw();
         return;
@@ -285,8 +336,8 @@ void catchesRaz(const Act& act) {
 }
 
 void scoldsRaz(const Act& act) {
-    Person her = byTheDoor(act).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross).talk().shakeHead();
-    drawRazInHerArms(act, her, true);
+    Person her = byTheDoor(act).lean(3 * act.swing(16)).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross);
+    drawRazInHerArms(act, her.talk().shakeHead(), true, true);
 }
 
 void holdsRaz(const Act& act, Mood mood) {
@@ -294,22 +345,39 @@ void holdsRaz(const Act& act, Mood mood) {
 }
 
 void letsRazOut(const Act& act) {
-    Person her = byTheDoor(act).lookAt(kWindow).face(act.frame < 18 ? faces::kCurious : faces::kGlad);
+    constexpr int kDown = 9;
+    constexpr int kAtTheDoor = 18;
+    constexpr int kGone = 24;
+    const Point floor = kPemmiByTheDoor + Point{58, 0};
+    const Point doorway = kDoor + Point{0, 8};
+    Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : doorway + Point{0, -30});
+    her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
     if (act.frame < 4) return drawRazInHerArms(act, her, false);
-    her.hands({1.1, -0.5}, Grip::Open);
-    if (act.frame > 16) her.wave(kRight);
-    her.draw();
-    if (act.frame < 18) {
-        Pet(act.canvas, kRaz, {}, 0.72)
-            .leap(inHerArms(byTheDoor(act)), kWindow + Point{0, 40}, act.share(4, 17), 90)
-            .mood(PetMood::Laughing)
-            .draw();
+    Pet raz(act.canvas, kRaz, {}, 0.72);
+    raz.mood(PetMood::Laughing);
+    if (act.frame < kDown) {
+        raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);
+    } else {
+        raz.run(floor, doorway, act.share(kDown, kAtTheDoor));
     }
+    // Once he is down he runs behind her, and he grows small going off into the garden.
+    if (act.frame >= kDown && act.frame < kGone) {
+        const double away = act.share(kAtTheDoor, kGone);
+        const auto off = act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away});
+        raz.draw();
+    }
+    her.hands({0.9, -0.2}, Grip::Open);
+    if (act.frame > kAtTheDoor - 4) her.wave(kLeft);
+    her.draw();
+    if (act.frame < kDown) raz.draw();
 }
 
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
-    her.hand(kRight, {0.8, 0.3}).hold(kRight, "kitchen_things/strawberry", {.at = {0, -6}}).draw();
+    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
+    if (act.frame < kDoorSwingsShut + 4) her.lookAt(kDoor + Point{0, -100});
+    her.draw();
 }
 
 }  // namespace
@@ -335,7 +403,8 @@ void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
 void drawCarriedPemmi(Canvas& canvas, int frame) {
     Person her(canvas, kPemmi, {}, kChildScale);
     her.dangle().face(faces::kGlad);
-    if (frame == 3) her.hand(Side::Right, {0.8, 0.2}).hold(Side::Right, "kitchen_things/strawberry", {.at = {0, -6}});
+    if (frame == 3)
+        her.hand(kLeft, kHoldingUpTheStrawberry).hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
     her.draw();
     if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, canvas.time() / 12.0, true);
@@ -368,17 +437,24 @@ Acting actPemmiByThePot() {
                     {"Expsobbingsberry", Mood::Sobbing}},
                    holdsTheStrawberry) +
            Acting{
-               {"laugh", [](const Act& act) { byThePot(act).laugh().lookAt(kMomFaceAtTheStove).draw(); }},
-               {"lookmom", [](const Act& act) { byThePot(act).lookAt(momsFace(act)).draw(); }},
+               {"laugh", laughsWithMom},
+               {"lookmom",
+                [](const Act& act) {
+                    byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30)).draw();
+                }},
                {"dropsugar", dropsInTheSugar},
                {"eatwafer", munchesHerWafer},
                {"shock", isStartled},
-               {"lookdown", [](const Act& act) { lookingDown(act).face(faces::kWorried).draw(); }},
+               {"lookdown",
+                [](const Act& act) {
+                    drawAntPeeping(act);
+                    lookingDown(act).face(faces::kWorried).draw();
+                }},
                {"magnifier", looksThroughTheMagnifier},
                {"anttalk", talksAboutTheAnt},
                {"askmom", showsMomTheStrawberry},
                {"dropsberry", dropsInTheStrawberry},
-               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing); }},
+               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing, kRight); }},
            };
 }
 
@@ -386,7 +462,8 @@ Acting actPemmiAtMomsTable() {
     return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
            Acting{
                {"dropant", letsTheAntGo},
-               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing); }},
+               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing, kRight); }},
+               {"clap", clapsForTheAnt},
            };
 }
 

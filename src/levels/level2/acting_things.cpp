@@ -74,6 +74,15 @@ void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt) {
         drawBubbles(canvas, {0, -10}, contents == "lookedinto" ? 0.5 : 1);
     }
     canvas.draw("kitchen_things/pot_rim");
+    // Looked into, the tea puffs up a warm cloud of steam.
+    if (contents == "lookedinto") {
+        for (int i = 0; i < 3; ++i) {
+            const double rise = std::fmod(canvas.time() / 18.0 + i / 3.0, 1.0);
+            const double x = -12 + 12.0 * i + 5 * std::sin((rise + i) * 5);
+            canvas.curve({x, -16 - 34 * rise}, {x + 9, -26 - 34 * rise}, {x - 3, -38 - 34 * rise}, 6 - 2 * rise,
+                         palette::kWhite.faded(0.9 * std::sin(3.14159 * rise)));
+        }
+    }
 }
 
 void drawKnobs(Canvas& canvas, bool turnedUp) {

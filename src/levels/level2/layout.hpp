@@ -13,6 +13,10 @@ namespace zoppel::level2 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 
+/// The kitchen: the wall's butter above the skirting, the tiled floor's sand below.
+inline constexpr Room kKitchen{
+    .sheet = "kitchen", .middle = "room", .wall = Colour{0xfff1d6}, .floor = Colour{0xf1d1a1}, .floorLine = 303};
+
 // The furniture. Pieces stand on the middle of their foot; tables are placed by the middle of their top.
 inline constexpr Point kDoor{60, 304};
 inline constexpr Rect kDoorArea{18, 104, 84, 200};
@@ -24,50 +28,53 @@ inline constexpr Point kFlame{450, 266};
 inline constexpr Point kSideCounter{548, 346};
 inline constexpr Point kKitchenTable{695, 374};
 inline constexpr Point kMomsTable{262, 334};
-inline constexpr Point kChairByThePot{500, 360};
+inline constexpr Point kChairByThePot{534, 360};
 inline constexpr Point kStool{350, 354};
 
 // Where people stand and sit: on the floor between the feet, or on the seat.
 inline constexpr Point kPemmiAtTheTable{692, 330};
-inline constexpr Point kPemmiByThePot{500, 354};
+inline constexpr Point kPemmiByThePot{534, 354};
 inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 // At the stove Mom stands a step back beside it, her face above Pemmi's thoughts at the pot and clear of her own.
 inline constexpr Point kMomAtTheStove{340, 326};
-inline constexpr Point kMomServes{598, 446};
-inline constexpr Point kMomPours{568, 350};
+inline constexpr Point kMomServes{612, 446};
+inline constexpr Point kMomPours{584, 350};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFaceAtTheTable{692, 257};
-inline constexpr Point kPemmiFaceByThePot{500, 281};
+inline constexpr Point kPemmiFaceByThePot{534, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{340, 133};
-inline constexpr Point kMomFaceServing{598, 253};
+inline constexpr Point kMomFaceServing{612, 253};
 inline constexpr Point kMomFaceAtHerTable{262, 199};
 
 // Where each can be touched, and where each is set down.
 inline constexpr Rect kPemmiAtTheTableArea{656, 206, 80, 120};
-inline constexpr Rect kPemmiByThePotArea{456, 230, 68, 126};
+inline constexpr Rect kPemmiByThePotArea{490, 230, 68, 126};
 inline constexpr Rect kPemmiAtMomsTableArea{308, 224, 84, 126};
 inline constexpr Rect kPemmiByTheDoorArea{62, 312, 76, 140};
 inline constexpr Rect kMomAtTheStoveArea{306, 98, 70, 150};
-inline constexpr Rect kMomServingArea{572, 214, 52, 232};
+inline constexpr Rect kMomServingArea{586, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{232, 164, 62, 150};
 
-inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {730, 192}};
+inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {742, 168}};
 // Her cheer goes beside her shoulder, under her thought of the sieve.
 inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 300}};
-inline constexpr Speaker kPemmiByThePotSays{.mouth = {500, 296}, .balloon = {610, 196}};
+// By the pot her words go low over the oven, where they cover no face and point at nobody else.
+inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
-inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {186, 262}};
+// By the door her words go just above her, over the floor and clear of the fridge's sweets.
+inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
-inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {500, 176}};
+// Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
+inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};
 // Calling across the kitchen to Pemmi at her table, Mom's words go on her other side, clear of Pemmi's answering
 // thought on its way over.
-inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {700, 200}};
+inline constexpr Speaker kMomServingCallsAcross{.mouth = {612, 268}, .balloon = {714, 200}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -75,8 +82,8 @@ inline constexpr Lying kHibiscus{{.art = "kitchen_things/hibiscus", .size = {54,
 inline constexpr Lying kSugar{{.art = "kitchen_things/sugar", .size = {52, 50}}, {200, 266}};
 inline constexpr Lying kWafer{{.art = "kitchen_things/wafer", .size = {54, 48}, .how = {.angle = -8}}, {660, 402}};
 inline constexpr Lying kMagnifier{
-    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = 30}, .castsShadow = false}, {244, 348}};
-inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {740, 404}};
+    {.art = "kitchen_things/magnifier", .size = {56, 50}, .how = {.angle = -40}, .castsShadow = false}, {244, 348}};
+inline constexpr Lying kSieve{{.art = "kitchen_things/sieve", .size = {56, 48}, .how = {.angle = -12}}, {770, 398}};
 inline constexpr Lying kSpoon{
     {.art = "kitchen_things/spoon", .size = {50, 48}, .how = {.angle = -76}, .castsShadow = false}, {192, 338}};
 // The party tray waits flat on the low shelf of Mom's table.
@@ -91,15 +98,14 @@ inline constexpr Lying kCupcake{{.art = "kitchen_things/cupcake", .size = {52, 5
 inline constexpr Lying kCookies{{.art = "kitchen_things/cookies", .size = {54, 52}}, {254, 266}};
 
 // What stands about and is not carried.
-inline constexpr Point kBread{716, 358};
+inline constexpr Point kBread{724, 350};
 inline constexpr Point kJam{784, 356};
-inline constexpr Point kSugarCube{570, 284};
+inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
-inline constexpr Point kAntAtTheSugar{588, 271};
-inline constexpr Point kHibiscusByTheStove{528, 282};
-inline constexpr Point kTray{638, 376};
+inline constexpr Point kAntAtTheSugar{664, 330};
+inline constexpr Point kTray{694, 404};
 inline constexpr Point kMixingBowl{208, 308};
-inline constexpr Point kTeapotOnTheTable{648, 320};
+inline constexpr Point kTeapotOnTheTable{660, 318};
 
 // The name tips, and the thing that each names.
 inline constexpr Point kTipOfSugar{310, 385};
@@ -110,16 +116,32 @@ inline constexpr Point kTipOfCakepop{136, 150};
 inline constexpr Point kTipOfCupcake{183, 190};
 inline constexpr Point kTipOfCookies{258, 190};
 
-// Where the thoughts float; the room is laid out around them, so that none covers a face.
-// Pemmi's thoughts at the pot float between her and Mom, under Mom's face at the stove and beside it at her table.
+// Where the story puts the bubbles.
 inline constexpr Point kPemmisBubbleByThePot{347, 224};
-// At Mom's table they float high across the kitchen, above Mom's words to her.
 inline constexpr Point kPemmisBubbleAtMomsTable{600, 110};
-// Back at the table they float over her head, above her cheer.
 inline constexpr Point kPemmisBubbleBackAtTheTable{700, 143};
-// Mom's thought of the pot, back at the stove, floats between her head and the pot.
+inline constexpr Point kPemmisBubbleByTheDoor{350, 125};
 inline constexpr Point kMomsBubbleBackAtTheStove{433, 137};
+inline constexpr Point kMomsBubbleAtHerTable{423, 110};
+inline constexpr Point kMomsBubbleLeavingHerTable{177, 160};
+/// About where the story puts Mom's bubble while she serves.
+inline constexpr Point kMomsBubbleServing{290, 160};
 
-inline constexpr Point kOutdoors{-60, 300};
+// Where the clouds float, aside from those places where need be: each close by its owner's head and clear of the
+// other's cloud, of the words being spoken, of faces and of what is to be pressed.
+// By the pot Pemmi's float over the stove, between her and Mom at the stove.
+inline constexpr Point kPemmisThoughtsByThePot{440, 160};
+inline constexpr Point kPemmisThoughtsAtMomsTable{450, 168};
+inline constexpr Point kPemmisThoughtsByTheDoor{200, 252};
+// Back at the table they float over her head, above her cheer.
+inline constexpr Point kPemmisThoughtsBackAtTheTable{722, 150};
+// At the stove Mom's float over the window; back there for the pot, between her head and the pot.
+inline constexpr Point kMomsThoughtsAtTheStove{235, 88};
+// At her table, above her and clear of Pemmi's by the pot.
+inline constexpr Point kMomsThoughtsAtHerTable{320, 80};
+inline constexpr Point kMomsThoughtsServing{462, 140};
+
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOutdoors{-200, 300};
 
 }  // namespace zoppel::level2

@@ -34,19 +34,20 @@ Cues serve(std::string_view label) {
 std::vector<PickRule> picks() {
     return {
         {.pressed = "pemmihit", .wish = "h_pemmi", .copy = "Dbaby", .hidesBubble = true,
-         .then = {send("pemmi1", "blank"), pressable("placepemmi2")}},
+         .then = {hush(kPemmiAtTheTableSays), send("pemmi1", "blank"), pressable("placepemmi2")}},
         {.pressed = "pemmihit", .wish = "h_pemmi1", .copy = "Dbaby", .copyFrame = 2, .hidesBubble = true,
-         .then = {send("pemmi2", "blank"), pressable("placepemmi3")}},
+         .then = {hush(kPemmiByThePotSays), send("pemmi2", "blank"), pressable("placepemmi3")}},
         {.pressed = "pemmihit", .wish = "h_mompemmi", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
-         .then = {send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}), pressable("placepemmi4")}},
+         .then = {hush(kPemmiAtMomsTableSays), hush(kMomServingCallsAcross), send("pemmi3", "blank"), moveTo("pemmi3", {-300, 0}),
+                  pressable("placepemmi4")}},
         {.pressed = "pemmihit", .wish = "h_pemmi2", .copy = "Dbaby", .copyFrame = 3, .hidesBubble = true,
-         .then = {send("pemmi4", "blank"), pressable("placepemmi2")}},
+         .then = {hush(kPemmiByTheDoorSays), send("pemmi4", "blank"), pressable("placepemmi2")}},
         {.pressed = "pemmihit", .wish = "h_pemmi3", .copy = "Dbaby", .copyFrame = 1, .hidesBubble = true,
-         .then = {send("pemmi2", "blank"), pressable("placepemmi1")}},
+         .then = {hush(kPemmiByThePotSays), send("pemmi2", "blank"), pressable("placepemmi1")}},
         {.pressed = "momhit", .wish = mom("h_mom"), .copy = "Dmom", .hidesBubble = true,
-         .then = {send("mom1", "blank"), pressable("placemom3")}},
+         .then = {hush(kMomAtTheStoveSays), send("mom1", "blank"), pressable("placemom3")}},
         {.pressed = "momhit", .wish = mom("h_mom1"), .copy = "Dmom", .hidesBubble = true,
-         .then = {send("mom3", "blank"), pressable("placemom2")}},
+         .then = {hush(kMomAtHerTableSays), send("mom3", "blank"), pressable("placemom2")}},
         {.pressed = "pickant", .wish = "h_ant", .copy = "Dant", .then = {send("scube", "blank")}},
         {.pressed = "bowl", .wish = mom("h_tpot"), .copy = "Dtpot", .then = {send("bowl", "blank")}},
     };
@@ -65,7 +66,7 @@ std::vector<DropRule> drops() {
         {.copy = "Dwafer", .wish = "h_wafer", .target = kByThePot,
          .then = {send("pemmi2", "eatwafer"), send("mom1", "think"), momAsks("momthink")}},
         {.copy = "Dmom", .wish = mom("h_mom"), .target = "placemom3",
-         .then = {pressable("placemom3", false), send("mom3", "normal"), bubbleAt({423, 110}, "mhint"),
+         .then = {pressable("placemom3", false), send("mom3", "normal"), bubbleAt(kMomsBubbleAtHerTable, "mhint"),
                   momAsks("h_spoon")}},
         {.copy = "Dspoon", .wish = mom("h_spoon"), .target = "mom3.momhit",
          .then = {send("mom3", "mixing"), hide("mombowl"), hide("momtable"), stirTheSugar()}},
@@ -82,7 +83,7 @@ std::vector<DropRule> drops() {
          .then = {pressable("placepemmi4", false), pemmiIs("pemmi4"), send("pemmi4", "normal"), send("hand", 15)}},
         {.copy = "Dstrawberry", .when = guideAt(25), .target = kByTheDoor,
          .then = {hide("hint"), notWaiting, send("pemmi4", "Expnormalsberry"), resetMood(), send("door", 1),
-                  sound("doorclose"), bubbleAt({350, 125}), ask("h_pemmi2")}},
+                  sound("doorclose"), bubbleAt(kPemmisBubbleByTheDoor), ask("h_pemmi2")}},
         {.copy = "Dbaby", .wish = "h_pemmi2", .target = "placepemmi2",
          .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "Expnormalsberry"), resetMood(),
                   bubbleAt({290, 167}, "mhint"), momAsks("h_strawberry")}},
@@ -108,14 +109,14 @@ std::vector<TapRule> taps() {
     const Condition notAtTheDog = [](const Level& level) { return level.hand.currentFrame() != 16; };
     return {
         {.pressed = "pemmihit", .when = guideAt(16), .target = kByTheDoor,
-         .then = {notWaiting, send("pemmi4", "doggo")}},
+         .then = {notWaiting, hush(kPemmiByTheDoorSays), send("pemmi4", "doggo")}},
         {.pressed = "pemmihit", .wish = "h_pot", .when = notAtTheDog, .target = kByThePot,
          .then = {hide("gas"), hide("flame"), send("bowl", "blank"), send("pemmi2", "dropsberry")}},
         {.pressed = "door", .when = guideAt(15), .target = "door",
          .then = {notWaiting, send("pemmi4", "dogcome"), send("door", 2), sound("dooropen")}},
         {.pressed = "bowl", .wish = mom("h_ready"), .target = "bowl", .then = {send("mom2", "looktea"), send("bowl", 6)}},
         {.pressed = "momhit", .wish = mom("h_asktpot"), .target = "mom2.momhit",
-         .then = {send("mom2", "gogas"), sound("appear")}},
+         .then = {hush(kMomServingSays), send("mom2", "gogas"), sound("appear")}},
     };
 }
 
@@ -148,8 +149,8 @@ std::vector<GuideRule> guide() {
         {.carrying = "Dbaby", .wish = "h_pemmi2", .frame = 8},
         {.carrying = "Dsugar", .wish = "h_sugar", .frame = 10},
         {.carrying = "Dmom", .wish = mom("h_mom"), .frame = 14},
-        {.carrying = "Dwafer", .wish = "h_wafer", .frame = 1},
-        {.carrying = "Dmagnifier", .wish = "h_magnifier", .frame = 1},
+        {.carrying = "Dwafer", .wish = "h_wafer", .frame = 10},
+        {.carrying = "Dmagnifier", .wish = "h_magnifier", .frame = 10},
         {.carrying = "Dant", .wish = "h_ant", .frame = 10},
         {.carrying = "Dbaby", .wish = "h_pemmi1", .frame = 20},
         {.carrying = "Dbaby", .wish = "h_mompemmi", .frame = 21},
@@ -166,24 +167,42 @@ std::vector<GuideRule> guide() {
     };
 }
 
+/// The guide's fingertip touches a thing at its lower right, where the hand hides little of it.
+/// A finger pressed there still lies wholly on the thing, so the spot keeps three quarters of a finger inside it.
+constexpr Point nearCorner(Point middle, Point size) {
+    const auto inset = [](double length) { return std::min(14.0, length - 0.75 * kFingerSize); };
+    return middle + Point{size.x / 2 - inset(size.x), size.y / 2 - inset(size.y)};
+}
+
+constexpr Point nearCorner(const Lying& lying) {
+    return nearCorner(lying.at, lying.item.size);
+}
+
+/// And a person at the hip, under the hands that may hold something and clear of the face.
+constexpr Point pemmisHip(Point face) {
+    return face + Point{14, 56};
+}
+
+constexpr Point momsHip(Point face) {
+    return face + Point{14, 90};
+}
+
 std::vector<GuideSpot> guideSpots() {
-    constexpr Point kPemmi1 = kPemmiFaceAtTheTable + Point{0, 20};
-    constexpr Point kPemmi2 = kPemmiFaceByThePot + Point{0, 22};
-    constexpr Point kPemmi4 = kPemmiFaceByTheDoor + Point{0, 24};
+    // By the door she holds Raz, and then the strawberry, at her hip: there the fingertip goes to her knee.
+    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{12, 22};
     return {
-        {4, kPemmi1},                        {5, kHibiscus.at},          {6, kMomFaceAtTheStove + Point{0, 30}},
-        {7, kPemmi1},                        {8, kPemmi2},               {9, kSugar.at},
-        {10, kPemmi2},                       {14, kMomFaceAtHerTable + Point{0, 40}},
-        {15, kDoorArea.centre()},            {16, kPemmi4},              {17, kStrawberry.at},
-        {18, kWafer.at},                     {19, kAntAtTheSugar},
-        {20, kPemmiFaceAtMomsTable + Point{0, 24}},                      {21, kPemmi4},
-        {22, kPemmiFaceAtMomsTable + Point{0, 24}},                      {23, kMomFaceAtHerTable + Point{0, 40}},
-        {24, kMomFaceServing + Point{0, 50}}, {25, kPemmi4},             {26, kCakepops.at},
-        {27, kCupcake.at},                   {28, kCookies.at},          {29, kMagnifier.at},
-        {30, kPemmi4},                       {31, kSieve.at},            {32, kPot},
-        {33, kMomFaceServing + Point{0, 50}}, {34, kTableTray.at},       {35, kTray},
-        {36, kTray + Point{20, -10}},       {37, kSpoon.at},            {38, kTeapot.at},
-        {39, kTeapotOnTheTable},
+        {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
+        {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},
+        {10, pemmisHip(kPemmiFaceByThePot)},      {14, momsHip(kMomFaceAtHerTable)},     {15, kDoorArea.centre()},
+        {16, kPemmi4},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
+        {19, nearCorner(kAntAtTheSugar, {64, 56})},                              {20, pemmisHip(kPemmiFaceAtMomsTable)},
+        {21, kPemmi4},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
+        {24, momsHip(kMomFaceServing)},           {25, kPemmi4},  {26, nearCorner(kCakepops)},
+        {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
+        {30, kPemmi4},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
+        {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
+        {36, nearCorner(kTray + Point{20, -10}, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
+        {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},
     };
 }
 

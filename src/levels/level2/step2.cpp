@@ -14,12 +14,23 @@ using namespace level2;
 
 constexpr double kParked = -1000;
 
-/// Frame 1: shut; 2: open, with the garden behind it.
+/// Frame 1: shut; 2: open, with the garden behind it. Shut just as Pemmi has her strawberry, it swings to on its
+/// hinge before her eyes.
 ClipDef door() {
     const Rect area{kDoorArea.x - kDoor.x, kDoorArea.y - kDoor.y, kDoorArea.width, kDoorArea.height};
+    const auto shut = [](Canvas& canvas, const Clip& door) {
+        const Clip& pemmi = door.ancestor<Clip>()->clip("pemmi4");
+        const double swung =
+            pemmi.isAt("Expnormalsberry") ? std::min(1.0, pemmi.ticksOnFrame() / double(kDoorSwingsShut)) : 1;
+        if (swung < 0.3) return canvas.draw("kitchen/door_open");
+        // Seen edge on at first, it widens about the hinge at its left until it fills the frame.
+        const double width = swung * swung * (3 - 2 * swung);
+        canvas.draw("kitchen/door_shut",
+                    {.at = {-(1 - width) * kDoorArea.width / 2, 0}, .scale = width, .stretch = 1 / width});
+    };
     return ClipDef("door", 2)
         .still()
-        .picture("kitchen/door_shut", 1)
+        .look(shut, 1)
         .picture("kitchen/door_open", 2)
         .area(area)
         .at(1, takesPresses(true));
@@ -102,7 +113,7 @@ Step2_Zoppel::Step2_Zoppel(Stage& theStage, Game& theGame)
     : Level(theStage, theGame, parameters()),
       mhint(placeBubble("mhint", momsWishes())),
       tool(place("tool", nameTips(), {kParked, 0})) {
-    place(kUnnamed, backdrop("kitchen/room"));
+    place(kUnnamed, backdrop(kKitchen));
     buildDoorSide();
     buildStoveSide();
     buildTableSide();
@@ -139,9 +150,8 @@ void Step2_Zoppel::buildStoveSide() {
     place("flame", fire(), kFlame);
     place("bowl", pot(), kPot);
     place("smokeAnim", steam(), kPot);
-    place("hibbiscus1", scenery("kitchen_things/hibiscus_cup"), kHibiscusByTheStove);
-    place("scube", sugarCube(), kSugarCube);
-    placeArea("pickant", Rect::around(kAntAtTheSugar, 64, 56));
+    // Once the blossoms are in the pot, Mom puts their jar back where it stood.
+    place("hibbiscus1", painted([](Canvas& canvas) { kHibiscus.item.draw(canvas); }), kHibiscus.at);
     place("mom1", momAtTheStove());
     place(kUnnamed, scenery("kitchen/high_chair"), kChairByThePot);
     place("pemmi2", pemmiByThePot());
@@ -157,6 +167,9 @@ void Step2_Zoppel::buildTableSide() {
     place("knife", scenery("kitchen_things/knife"), kBread + Point{20, 10});
     placeArea("placeteapot", Rect::around(kTeapotOnTheTable, 56, 56));
     place("teapot", teapotOnTheTable(), kTeapotOnTheTable);
+    // The cube that fell out of the pot lies at the end of the table, where the ant finds it.
+    place("scube", sugarCube(), kSugarCube);
+    placeArea("pickant", Rect::around(kAntAtTheSugar, 64, 56));
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
     placeArea("placetray", Rect::around(kTray, 84, 40));
     place("tray", scenery("kitchen_things/tray"), kTray);

@@ -161,7 +161,7 @@ Cue momAtHerTableAgain() {
 Action clapsForTheAnt() {
     return Action("bodyBaby3_4claping_01_172")
         .repeat({.to = 5, .passes = 2, .counter = &Step2_Zoppel::clapCount}, spoonBack(), mirrorBubble("mhint"),
-                bubbleAt({177, 160}, "mhint"), momAsks("h_mom1"), show("momtable"), show("mombowl"),
+                bubbleAt(kMomsBubbleLeavingHerTable, "mhint"), momAsks("h_mom1"), show("momtable"), show("mombowl"),
                 momAtHerTableAgain(), resetMood(), become("normal"));
 }
 

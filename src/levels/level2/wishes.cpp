@@ -1,5 +1,6 @@
 // What the bubbles show: the very thing in the kitchen, or a tiny scene.
 
+#include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
 #include "levels/level2/story.hpp"
@@ -13,10 +14,10 @@ Point edgeOf(Point face, Point bubble, double radius = 40) {
 }
 
 void potOnTheStove(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 6}, .scale = 0.62});
-    canvas.draw("kitchen/stove", Point{0, 60});
-    drawFlame(canvas, {0, -28}, 1);
-    drawPot(canvas, {0, -50}, "water");
+    const auto small = canvas.group({.at = {0, -4}, .scale = 0.5});
+    canvas.draw("kitchen/stove", Point{0, 56});
+    drawFlame(canvas, {0, -32}, 1);
+    drawPot(canvas, {0, -54}, "water");
 }
 
 void teaInThePot(Canvas& canvas) {
@@ -26,33 +27,38 @@ void teaInThePot(Canvas& canvas) {
 }
 
 void momsTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 0}, .scale = 0.55});
+    const auto small = canvas.group({.at = {0, -8}, .scale = 0.45});
     canvas.draw("kitchen/moms_table", Point{0, 10});
     canvas.draw("kitchen_things/mixing_bowl", Point{6, -12});
 }
 
 void kitchenTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, -4}, .scale = 0.36});
+    const auto small = canvas.group({.at = {0, -10}, .scale = 0.3});
     canvas.draw("kitchen/table");
     canvas.draw("kitchen/table_front");
     canvas.draw("kitchen_things/bread_jam", {.at = {-30, -10}, .scale = 2.4});
 }
 
+/// The garden door, with the strawberries waiting in front of it.
 void theDoor(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 30}, .scale = 0.3});
-    canvas.draw("kitchen/door_shut");
+    {
+        const auto small = canvas.group({.at = {-8, 26}, .scale = 0.26});
+        canvas.draw("kitchen/door_shut");
+    }
+    canvas.draw(kStrawberry.item.art, {.at = {14, 18}, .scale = 0.75});
+}
+
+/// The party tray, seen from above: something flat with two handles, to be carried.
+void partyTray(Canvas& canvas) {
+    canvas.box(Rect::around({}, 84, 46), palette::kPlum, 12);
+    canvas.box(Rect::around({}, 79, 41), Colour{0xb9a0e8}, 10);
+    canvas.box(Rect::around({}, 62, 26), Colour{0xd8c8f4}, 7);
+    for (const double x : {-35.0, 35.0}) canvas.ellipse({x, 0}, 2.4, 7, palette::kPlum);
 }
 
 void antWithSugar(Canvas& canvas) {
     const auto large = canvas.group({.scale = 1.3});
     drawAnt(canvas, {0, 4}, canvas.time() / 12.0, true);
-}
-
-void servingPlace(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, 4}, .scale = 0.8});
-    canvas.draw("kitchen_things/tray", Point{0, 6});
-    canvas.draw("kitchen_things/cookies", Point{-18, -4});
-    drawTeapot(canvas, {18, -6}, "plain");
 }
 
 void momThinking(Canvas& canvas) {
@@ -77,63 +83,87 @@ void cookieForPemmi(Canvas& canvas) {
     errand(thing("kitchen_things/cookie"), headOf(kPemmi))(canvas);
 }
 
+/// The glass over the sugar cube: "let me look at that".
+void magnifierOnTheSugar(Canvas& canvas) {
+    drawSugarCube(canvas, {10, 22}, false);
+    canvas.draw(kMagnifier.item.art, {.at = {-4, -4}, .angle = 30, .scale = 1.2});
+}
+
+/// Where a thought floats, whose it is, and how far aside from the bubble's own place.
+struct Floating {
+    Point owner;
+    Point cloud;
+};
+
+/// A cloud at `cloud` from a bubble put at `bubble`, with its puffs to the edge of that face.
+Floating floatsAt(Point cloud, Point face, Point bubble = {}, double radius = 40) {
+    return {edgeOf(face, cloud, radius), bubble == Point{} ? Point{} : cloud - bubble};
+}
+
+Thought thought(std::string_view label, const Floating& where, Vignette picture) {
+    return {label, where.owner, std::move(picture), where.cloud};
+}
+
 }  // namespace
 
 BubbleDef wishes() {
-    constexpr Point kStart{610, 150};
-    const Point atTheTable = edgeOf(kPemmiFaceAtTheTable, kStart);
-    const Point byThePot = edgeOf(kPemmiFaceByThePot, kPemmisBubbleByThePot);
-    const Point atMomsTable = edgeOf(kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
-    const Point byTheDoor = edgeOf(kPemmiFaceByTheDoor, {350, 125});
-    const Point backAtTheTable = edgeOf(kPemmiFaceAtTheTable, kPemmisBubbleBackAtTheTable);
+    constexpr Point kStart{586, 148};
+    // The scripts put the bubble beside the pot, at Mom's table and by the door, and the clouds float nearer her.
+    const Floating atTheTable = floatsAt(kStart, kPemmiFaceAtTheTable);
+    const Floating byThePot = floatsAt(kPemmisThoughtsByThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
+    const Floating atMomsTable = floatsAt(kPemmisThoughtsAtMomsTable, kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
+    const Floating byTheDoor = floatsAt(kPemmisThoughtsByTheDoor, kPemmiFaceByTheDoor, kPemmisBubbleByTheDoor);
+    const Floating backAtTheTable =
+        floatsAt(kPemmisThoughtsBackAtTheTable, kPemmiFaceAtTheTable, kPemmisBubbleBackAtTheTable);
     return {
         .className = "pem_hint_02_828",
         .at = kStart,
         .thoughts =
             {
-                {"h_pemmi", atTheTable, errand(headOf(kPemmi), potOnTheStove)},
-                {"h_sugar", byThePot, thing(kSugar.item.art)},
-                {"h_wafer", byThePot, thing(kWafer.item.art, -8)},
-                {"h_magnifier", byThePot, thing(kMagnifier.item.art, 30)},
-                {"h_ant", byThePot, antWithSugar},
-                {"h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)},
-                {"h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)},
-                {"h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)},
-                {"h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)},
-                {"h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)},
-                {"h_sieve", backAtTheTable, thing(kSieve.item.art, -12)},
-                {"blank", atTheTable, [](Canvas&) {}},
+                thought("h_pemmi", atTheTable, errand(headOf(kPemmi), potOnTheStove)),
+                thought("h_sugar", byThePot, thing(kSugar.item.art)),
+                thought("h_wafer", byThePot, thing(kWafer.item.art, -8)),
+                thought("h_magnifier", byThePot, magnifierOnTheSugar),
+                thought("h_ant", byThePot, antWithSugar),
+                thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
+                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)),
+                thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
+                thought("h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
+                thought("h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)),
+                thought("h_sieve", backAtTheTable, thing(kSieve.item.art, -12)),
+                thought("blank", atTheTable, [](Canvas&) {}),
             },
     };
 }
 
 BubbleDef momsWishes() {
-    constexpr Point kStart{445, 96};
-    const Point atTheStove = edgeOf(kMomFaceAtTheStove, kStart, 34);
-    const Point backAtTheStove = edgeOf(kMomFaceAtTheStove, kMomsBubbleBackAtTheStove, 34);
-    const Point atHerTable = edgeOf(kMomFaceAtHerTable, {423, 110}, 34);
-    const Point leavingHerTable = edgeOf(kMomFaceAtHerTable, {177, 160}, 34);
-    const Point serving = edgeOf(kMomFaceServing, {290, 160}, 34);
+    constexpr Point kStart = kMomsThoughtsAtTheStove;
+    const Floating atTheStove = floatsAt(kStart, kMomFaceAtTheStove, {}, 34);
+    const Floating backAtTheStove = floatsAt(kMomsBubbleBackAtTheStove, kMomFaceAtTheStove, {}, 34);
+    const Floating atHerTable = floatsAt(kMomsThoughtsAtHerTable, kMomFaceAtHerTable, kMomsBubbleAtHerTable, 34);
+    const Floating leavingHerTable = floatsAt(kMomsBubbleLeavingHerTable, kMomFaceAtHerTable, {}, 34);
+    // The scripts put her bubble far over the dresser while she serves; the cloud floats by her head.
+    const Floating serving = floatsAt(kMomsThoughtsServing, kMomFaceServing, kMomsBubbleServing, 34);
     return {
         .className = "pem_hint_02mom_838",
         .at = kStart,
         .thoughts =
             {
-                {"h_hibbiscus", atTheStove, thing(kHibiscus.item.art)},
-                {"momthink", atTheStove, momThinking},
-                {"h_mom", atTheStove, errand(headOf(kMom), momsTable)},
-                {"h_spoon", atHerTable, thing(kSpoon.item.art, -20)},
-                {"h_mom1", leavingHerTable, errand(headOf(kMom), servingPlace)},
-                {"h_strawberry", serving, strawberryForMom},
-                {"h_tabletray", serving, errand(thing("kitchen_things/tray"), kitchenTable)},
-                {"h_ready", serving, teaInThePot},
-                {"h_teapot", serving, teapotToTheTable},
-                {"h_asktpot", serving, toTheStove},
-                {"h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), headOf(kMom))},
-                {"h_cookies", serving, thing(kCookies.item.art)},
-                {"h_cakepop", serving, thing(kCakepops.item.art)},
-                {"h_cupcake", serving, thing(kCupcake.item.art)},
-                {"h_cookie", serving, cookieForPemmi},
+                thought("h_hibbiscus", atTheStove, thing(kHibiscus.item.art)),
+                thought("momthink", atTheStove, momThinking),
+                thought("h_mom", atTheStove, errand(headOf(kMom), momsTable)),
+                thought("h_spoon", atHerTable, thing(kSpoon.item.art, -20)),
+                thought("h_mom1", leavingHerTable, errand(headOf(kMom), kitchenTable)),
+                thought("h_strawberry", serving, strawberryForMom),
+                thought("h_tabletray", serving, errand(partyTray, kitchenTable)),
+                thought("h_ready", serving, teaInThePot),
+                thought("h_teapot", serving, teapotToTheTable),
+                thought("h_asktpot", serving, toTheStove),
+                thought("h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), headOf(kMom))),
+                thought("h_cookies", serving, thing(kCookies.item.art)),
+                thought("h_cakepop", serving, thing(kCakepops.item.art)),
+                thought("h_cupcake", serving, thing(kCupcake.item.art)),
+                thought("h_cookie", serving, cookieForPemmi),
             },
     };
 }

@@ -21,6 +21,11 @@ Outfit dressedFor(const Clip& level);
 Outfit outfitAfter(int tasksDone);
 /// Mom as she walks in at the door, and on to her place; `share` runs from 0 to 1 on the way.
 Person momWalking(Canvas& canvas, Point from, Point to, double share);
+/// The door, from 0, shut (the room's own), to 1, swung in against the wall. Somebody in the doorway is drawn
+/// between the hall and the door. Returns the spot on its free edge where a hand pushes it.
+Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway = {});
+/// Mom on her way out, `share` from 0 at her place to 1 gone: she opens the door, goes through, pulls it shut.
+void drawMomGoingOut(Canvas& canvas, double share);
 /// Raz, sitting wherever he is just now.
 Pet raz(Canvas& canvas, Point at);
 Pet theCat(Canvas& canvas, Point at);

@@ -13,18 +13,25 @@ constexpr Art kNewDress = "dressing_things/new_dress";
 
 /// From the door to her place takes longer than an entrance lasts, so she walks on into the label after it.
 constexpr double kFramesFromTheDoor = 22;
+/// Of her way in, the stretch in which she pushes the door shut behind her.
+constexpr double kShutsFrom = 0.25;
+constexpr double kShutsBy = 0.55;
 
 Person momComingIn(const Act& act, int framesBefore = 0) {
     const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    if (share < 1) act.canvas.draw("bedroom/door_open", kDoor);
+    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
+    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
     Person mom = momWalking(act.canvas, kInTheDoorway, kMomStands, share);
+    if (share > kShutsFrom - 0.1 && share < kShutsBy) mom.reach(kRight, edge, Grip::Open);
     return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
 }
 
 // What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
 
-Person withTheDress(Person mom) {
-    return mom.hand(kLeft, {0.45, 0.5}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
+/// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
+Person withTheDress(Person mom, double raised = 0) {
+    return mom.hand(kLeft, {0.45 + 0.15 * raised, 0.5 - 0.85 * raised})
+        .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
 Person withTheWand(Person mom) {
@@ -36,7 +43,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = withTheDress(momComingIn(act, 5));
+    Person mom = withTheDress(momComingIn(act, 5), 1 - act.ease(1, 8));
     if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     mom.draw();
 }
@@ -51,8 +58,7 @@ void momGetsThePartyReady(const Act& act) {
 }
 
 void momGoesOut(const Act& act) {
-    act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, act.frame / 27.0).wave(kLeft).draw();
+    drawMomGoingOut(act.canvas, act.frame / 30.0);
 }
 
 void momAdmiresHer(const Act& act) {
@@ -132,21 +138,33 @@ void takesTheTiara(const Act& act) {
     }
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
-    if (act.frame < 15)
+    if (act.frame < 14) {
         cat.bite("pemmi/tiara", {.scale = 0.55});
-    else
+    } else {
+        // Landed, she puts it on with both paws.
         inTheTiara(cat);
+        if (act.frame < 17) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+    }
     cat.draw();
 }
 
+/// A meow, and each time a little differently: with a tilt of the head; with a stretch, and a paw over the ear after;
+/// or short, and a lick of the paw after.
 void meows(const Act& act, Pet cat) {
-    if (!act.during(6, 30)) return cat.draw();
-    cat.tilt(10 * act.arch(6, 30)).call().draw();
-    soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+    const int way = dynamic_cast<const Level&>(act.level).gameScore() / 100 % 3;
+    const bool calling = act.during(6, way == 0 ? 30 : 20);
+    if (way == 1) cat.lean(-12 * act.arch(1, 24)).lift(6 * act.arch(1, 24));
+    if (calling) cat.tilt((way == 1 ? -10 : 10) * act.arch(6, way == 0 ? 30 : 20)).call();
+    if (way == 1 && act.frame > 24) cat.mood(PetMood::Dozing).reach(kLeft, cat.headAt({-16, -8 + 3 * act.swing(6)}));
+    if (way == 2 && act.frame > 21) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    cat.draw();
+    if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
+/// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.
 void saysNo(const Act& act) {
-    Pet cat = catOnTheBed(act).mood(PetMood::Cross).shakeHead();
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).turn(act.frame % 13 < 7 ? 0.9 : -0.2).tilt(-8);
+    cat.reach(kRight, cat.headAt({10, -16}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
@@ -173,6 +191,50 @@ Person momWalking(Canvas& canvas, Point from, Point to, double share) {
     return along < 1 ? mom.turn(inward ? -0.3 : 0.3) : mom;
 }
 
+Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway) {
+    if (open <= 0) {
+        if (inTheDoorway) inTheDoorway();
+        return kDoor + Point{42, -60};
+    }
+    canvas.draw("bedroom/doorway", kDoor);
+    if (inTheDoorway) inTheDoorway();
+    // The free edge swings from the far side of the frame to the wall, and comes nearer on the way.
+    const double reach = mix(82.0, -18.0, open);
+    const double nearer = 8 * std::sin(std::numbers::pi / 2 * open);
+    const Point hingeTop = kDoor + Point{-40, -188};
+    const Point hingeFoot = kDoor + Point{-40, 0};
+    const Point edgeTop = kDoor + Point{-40 + reach, -188 - nearer};
+    const Point edgeFoot = kDoor + Point{-40 + reach, nearer};
+    canvas.polygon({hingeTop, edgeTop, edgeFoot, hingeFoot}, {0xa9dcc9});
+    for (const auto& [from, to] : {std::pair{hingeTop, edgeTop}, {edgeTop, edgeFoot}, {edgeFoot, hingeFoot}})
+        canvas.line(from, to, 2, {0x8ec4b0});
+    const Point knob = mix(edgeTop, edgeFoot, 0.5) + Point{reach > 0 ? -9.0 : 6.0, 0};
+    canvas.ellipse(knob, 3.4, 3.4, {0xffd95e});
+    return mix(edgeTop, edgeFoot, 0.68);  // Where a grown-up's hand, held low, pushes it.
+}
+
+void drawMomGoingOut(Canvas& canvas, double share) {
+    // To the door, which she pushes open as she comes near it; through it; and shut behind her.
+    constexpr double kOpensFrom = 0.4;
+    constexpr double kOpensBy = 0.65;
+    constexpr double kThrough = 0.8;
+    const double opening = std::clamp((share - kOpensFrom) / (kOpensBy - kOpensFrom), 0.0, 1.0);
+    const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
+    const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
+    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
+    if (share > kOpensFrom - 0.05 && share < kOpensBy) {
+        mom.reach(kRight, kDoor + Point{-40 + mix(82.0, -18.0, open), -60}, Grip::Open);
+    } else {
+        mom.wave(kLeft);
+    }
+    // Until she is through, she is in front of the door; then behind it, as it shuts on her.
+    const bool through = share >= kThrough;
+    drawDoor(canvas, open, [&] {
+        if (through && share < 1) mom.draw();
+    });
+    if (!through) mom.draw();
+}
+
 Pet raz(Canvas& canvas, Point at) {
     return Pet(canvas, kRaz, at, kDogScale);
 }
@@ -187,8 +249,15 @@ Pet& withBow(Pet& dog) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
-        {"comedress", [](const Act& act) { withTheDress(momComingIn(act)).draw(); }},
+        {"normal",
+         [](const Act& act) {
+             // While Pemmi answers her, she listens and nods.
+             Person mom = momStanding(act);
+             if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             mom.draw();
+         }},
+        // "Look what I have!": in she comes, the new dress held up high.
+        {"comedress", [](const Act& act) { withTheDress(momComingIn(act), act.ease(1, 5)).draw(); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},

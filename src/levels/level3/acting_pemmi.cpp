@@ -1,5 +1,7 @@
 // How Pemmi looks: on her stool, and dressing up in the middle of the room.
 
+#include <optional>
+
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -54,9 +56,9 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// Up by its hanger, to the side, as big as she is.
+/// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
 Person& withTheDress(Person& her) {
-    return her.hand(kRight, {0.8, -0.45}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.1});
+    return her.hand(kRight, {0.7, -0.95}, Grip::Fist).hold(kRight, kNewDress, {.at = {2, 38}, .scale = 1.0});
 }
 
 Person holdingTheDress(const Act& act) {
@@ -64,12 +66,19 @@ Person holdingTheDress(const Act& act) {
     return withTheDress(her);
 }
 
-/// Raz in her arms: her body, then Raz, then her arms round him.
-void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet&)>& pose = {}) {
-    her.drawBody();
+/// Raz as he lies in her arms.
+Pet razInHerArms(const Act& act, const Person& her) {
     Pet dog(act.canvas, kRaz, her.bodyAt({2, 16}), kRazInHerArms);
     dog.dangle().turn(0.3).mood(PetMood::Glad);
-    if (tasksDone(act.level) >= 8) withBow(dog);
+    return dog;
+}
+
+/// Raz in her arms: her body, then Raz, then her arms round him. He has his bow on once it has been tied.
+void drawWithRaz(const Act& act, const Person& her, const std::function<void(Pet&)>& pose = {},
+                 std::optional<bool> inHisBow = std::nullopt) {
+    her.drawBody();
+    Pet dog = razInHerArms(act, her);
+    if (inHisBow.value_or(tasksDone(act.level) >= 8)) withBow(dog);
     if (pose) pose(dog);
     dog.draw();
     her.drawArms();
@@ -129,20 +138,29 @@ void brushesHerCheeks(const Act& act) {
     const Point cheek = her.faceAt({mix(-26.0, 26.0, act.share(2, 14)), 14 + 3 * act.swing(4)});
     her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
     her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
-    if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 14}), 36);
+    if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
+/// The necklace is on; but where the tiara should be, over her head, there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
     Person her = pemmi(act);
-    if (act.frame < 12)
+    if (act.frame < 12) {
         her.face(faces::kContent).reach(kRight, her.faceAt({6, 50}), Grip::Open);
-    else
-        her.think();
+        return her.draw();
+    }
+    her.face({.brows = Brows::Worried, .mouth = Mouth::Oh}).turn(0.3 * act.swing(22), -0.6).shrug();
     her.draw();
+    {
+        const auto missing = act.canvas.group({.alpha = 0.35 + 0.15 * act.swing(12)});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -56}), .scale = 0.9});
+    }
+    if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
 }
 
+/// She sees it on the cat.
 void remembers(const Act& act) {
-    pemmi(act).face(faces::kAmazed).talk().pointAt(kLeft, kPemmiFaceStanding + Point{-150, -70}).draw();
+    const Point tiara = kCatOnTheBed + Point{0, -48};
+    pemmi(act).face(faces::kAmazed).lookAt(tiara).talk().pointAt(kRight, tiara).draw();
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
@@ -152,14 +170,84 @@ void asksForHerTiara(const Act& act) {
     her.draw();
 }
 
+/// The cookie on the plate gives her the idea.
 void hasAnIdea(const Act& act) {
     Person her = pemmi(act).face(faces::kGlad);
     if (act.frame < 10)
         her.think();
     else
-        her.pointAt(kLeft, kPemmiFaceStanding + Point{-150, -70}).turn(-0.2, -0.4);
+        her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at);
     her.draw();
     if (act.frame >= 10) bob(act.canvas, "signs/idea", kBesideHerHead);
+}
+
+/// Mom's "calm down" works: from cross to curious, and a nod.
+void listensToMom(const Act& act) {
+    Person her = pemmi(act).lookAt(kMomFace);
+    if (act.frame < 12)
+        her.face({.brows = Brows::Worried, .mouth = Mouth::Frown}).handsOnHips();
+    else
+        her.face(faces::kCurious).nodYes();
+    her.draw();
+}
+
+/// The new dress goes on in a twirl: held up against her, round she goes, and there she stands in it.
+void dancesInHerNewDress(const Act& act) {
+    constexpr int kOn = 6;
+    if (act.frame < kOn) {
+        Outfit before = dressedFor(act.level);
+        before.gown = false;
+        Person her = pemmi(act).wear(before).face(faces::kJoyful).turn(mix(-0.8, 0.8, act.share(1, kOn)));
+        her.carry(kNewDress, 30, {.at = {0, 30}, .scale = 0.95}).draw();
+        return;
+    }
+    pemmi(act).dance().draw();
+    if (act.frame < kOn + 10) sparkles(act.canvas, kPemmiStands + Point{0, -24}, 34);
+}
+
+/// Round the corner goes Raz in his bow, and she laughs after him: she points, doubles up, and wipes a tear.
+void laughsAtRazRunningOff(const Act& act) {
+    // He set off five frames before she began to laugh, and is at his place by the bed twenty frames later.
+    const Point raz = mix(kDogByPemmi, kDogByTheBed, act.share(-4, 20)) + Point{0, -34};
+    const double bounce = std::abs(act.swing(7));
+    Person her = pemmi(act).laugh().lookAt(raz);
+    if (act.frame < 12) {
+        her.lean(-5 * bounce).pointAt(kRight, raz).hand(kLeft, {0.35, 0.7}, Grip::Open);
+    } else if (act.frame < 22) {
+        her.lean(16 + 6 * bounce).lift(-8 - 3 * bounce).turn(0, 0.6).hands({0.15, 0.85}, Grip::Open);
+    } else {
+        her.lean(-4 * bounce).reach(kRight, her.faceAt({18, 6}), Grip::Loose).hand(kLeft, {0.35, 0.72}, Grip::Open);
+    }
+    her.draw();
+}
+
+/// Raz in her arms, the bow in her hand: up it goes to his head, and she ties it there.
+void tiesTheBowOnRaz(const Act& act) {
+    constexpr int kTied = 6;
+    Person her = huggingRaz(act).face(faces::kIntent).turn(0.2, 0.4);
+    const Point onHisHead = razInHerArms(act, her).headAt({12, -26});
+    const Point start = her.bodyAt({40, -30});  // Held out first, for him to see.
+    if (act.frame < kTied) {
+        her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
+        her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 0.75});
+    } else {
+        her.face(faces::kGlad).reach(kRight, onHisHead + Point{6 + 3 * act.swing(4), 8}, Grip::Fist);
+    }
+    drawWithRaz(act, her, {}, act.frame >= kTied);
+}
+
+/// The last of the smudge dabbed off, the tissue tucked away in her sash, and a laugh.
+void laughsWithCleanLips(const Act& act) {
+    constexpr int kTucked = 14;
+    Person her = pemmi(act).laugh();
+    if (act.frame < 8) {
+        her.face({.eyes = Eyes::Shut, .mouth = Mouth::Flat}).reach(kRight, her.mouthAt() + Point{8, 2}, Grip::Fist);
+        her.hold(kRight, "dressing_things/tissue_dirty", {.at = {-4, -2}, .scale = 0.55});
+    } else if (act.frame < kTucked) {
+        her.reach(kRight, her.bodyAt({12, -2}), Grip::Fist);
+        her.hold(kRight, "dressing_things/tissue_dirty", {.scale = 0.55 * (1 - act.share(8, kTucked))});
+    }
+    her.draw();
 }
 
 /// Bent down to her feet, then a kick to show them off.
@@ -167,14 +255,15 @@ void putsOnHerShoes(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.shoes = act.frame > 22;
     Person her = pemmi(act).wear(outfit);
-    if (act.frame <= 24) {
-        const double down = act.arch(1, 24);
-        her.lean(-14 * down)
-            .lift(-8 * down)
-            .turn(0, 1)
-            .face(faces::kIntent)
-            .hands({0.3, 0.95 + 0.2 * down}, Grip::Fist);
-        if (act.frame < 22) her.hold(kRight, kShoes.item.art, {.at = {0, 6}, .scale = 0.7});
+    if (act.frame <= 8) {
+        // A look at them first, held up before her.
+        her.face(faces::kGlad).turn(0, 0.5).hands({0.35, 0.3}, Grip::Fist);
+        her.hold(kRight, kShoes.item.art, {.at = {0, 4}, .scale = 0.9});
+    } else if (act.frame <= 24) {
+        const double down = act.arch(8, 24);
+        her.lean(-14 * down).lift(-10 * down).kick(kRight, {6, -8 * down}).turn(0, 1).face(faces::kIntent);
+        her.hands({0.3, 0.95 + 0.25 * down}, Grip::Fist);
+        if (act.frame < 22) her.hold(kRight, kShoes.item.art, {.at = {0, 6}, .scale = 0.85});
     } else {
         her.face(faces::kJoyful)
             .turn(0, 0.6)
@@ -213,9 +302,8 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
-    if (act.frame > 22) return;
-    act.canvas.draw("bedroom/door_open", kDoor);
-    momWalking(act.canvas, kMomStands, kInTheDoorway, (act.frame + 5) / 27.0).wave(kLeft).draw();
+    if (act.frame > 25) return;
+    drawMomGoingOut(act.canvas, (act.frame + 5) / 30.0);
 }
 
 }  // namespace
@@ -274,20 +362,31 @@ Acting actPemmiByTheDog() {
                    }) +
            Acting{
                {"angry", scoldsRaz},
-               {"lookmom", [](const Act& act) { pemmi(act).lookAt(kMomFace).face(faces::kCurious).draw(); }},
+               {"lookmom", listensToMom},
                {"jump", [](const Act& act) { pemmi(act).jump().clap().draw(); }},  // The clap that sounds is hers.
                {"lookmomdress",
-                [](const Act& act) { holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed).draw(); }},
+                [](const Act& act) {
+                    // Mom tells her what to do with it, and she nods along.
+                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed);
+                    if (act.during(12, 34)) her.face(faces::kGlad).nodYes();
+                    her.draw();
+                }},
                {"sayok",
                 [](const Act& act) {
                     Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kGlad);
                     if (act.during(5, 20)) her.nodYes().talk();
                     her.draw();
                 }},
-               {"dance", [](const Act& act) { pemmi(act).dance().draw(); }},
+               {"dance", dancesInHerNewDress},
                {"dogtalk",
                 [](const Act& act) {
-                    pemmi(act).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad).explain(kRight).draw();
+                    // "Come here!": she bends to him and beckons, and pats her knees.
+                    Person her = pemmi(act).lean(8).lift(-4).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad);
+                    if (act.frame % 24 < 14)
+                        her.talk().hand(kRight, {0.9, 0.3 + 0.25 * act.swing(7)}, Grip::Open).hand(kLeft, {0.3, 0.7});
+                    else
+                        her.talk().hands({0.35, 0.95 + 0.08 * act.swing(5)}, Grip::Open);
+                    her.draw();
                 }},
                {"pamperdog",
                 [](const Act& act) {
@@ -295,16 +394,7 @@ Acting actPemmiByTheDog() {
                     drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing); });
                     floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{30, -40});
                 }},
-               {"dropbow",
-                [](const Act& act) {
-                    Person her = huggingRaz(act).face(faces::kIntent).turn(0, 0.5);
-                    const double tied = act.share(2, 9);
-                    her.hand(kRight, {0.5, mix(0.72, 0.3, act.arch(1, 11))}, Grip::Fist);
-                    drawWithRaz(act, her, [&](Pet& dog) {
-                        if (tied > 0)
-                            dog.wear("dressing_things/bow", {.at = {10, -26}, .angle = 12, .scale = 0.5 + 0.4 * tied});
-                    });
-                }},
+               {"dropbow", tiesTheBowOnRaz},
                {"dogjump",
                 [](const Act& act) {
                     Person her = pemmi(act).face(faces::kAmazed).hands({0.9, 0.3}, Grip::Open);
@@ -315,15 +405,24 @@ Acting actPemmiByTheDog() {
                         withBow(dog).draw();
                     }
                 }},
-               {"dresslaugh", [](const Act& act) { pemmi(act).laugh().lookAt(kDogByTheBed).draw(); }},
+               {"dresslaugh", laughsAtRazRunningOff},
                {"applylipstick", putsOnLipstick},
                {"sobbinglipstick", sobsWithSmearedLips},
-               {"liplaugh", [](const Act& act) { pemmi(act).laugh().draw(); }},
+               {"liplaugh", laughsWithCleanLips},
                {"brusher", brushesHerCheeks},
                {"think", thinksOfHerTiara},
                {"remember", remembers},
                {"asktiera", asksForHerTiara},
-               {"lookcat", [](const Act& act) { pemmi(act).lookAt(kCatOnTheBed).face(faces::kWorried).draw(); }},
+               {"lookcat",
+                [](const Act& act) {
+                    // Please? Hands together, she waits for the cat's answer.
+                    pemmi(act)
+                        .lookAt(kCatOnTheBed)
+                        .face(faces::kWorried)
+                        .tilt(5 * act.swing(16))
+                        .hands({0.05, 0.45 + 0.04 * act.swing(8)}, Grip::Open)
+                        .draw();
+                }},
                {"idea", hasAnIdea},
                {"lookcat1",
                 [](const Act& act) {
@@ -332,10 +431,16 @@ Acting actPemmiByTheDog() {
                {"crownlaugh",
                 [](const Act& act) {
                     pemmi(act).laugh().draw();
-                    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -46}, 34);
+                    sparkles(act.canvas, kPemmiFaceStanding + Point{0, -72}, 30);  // Over the tiara.
                 }},
                {"wearshoes", putsOnHerShoes},
-               {"lookmom1", [](const Act& act) { pemmi(act).lookAt(kMomFace).face(faces::kAmazed).draw(); }},
+               {"lookmom1",
+                [](const Act& act) {
+                    // Mom admires her, and she sways to and fro, all smiles.
+                    Person her = pemmi(act).lookAt(kMomFace).face(act.frame < 14 ? faces::kAmazed : faces::kJoyful);
+                    if (act.frame >= 14) her.tilt(6 * act.swing(24)).hands({0.3, 0.7 + 0.05 * act.swing(12)});
+                    her.draw();
+                }},
                {"windAnim", wavesTheWand},
                {"happy", isHappy},
            };

@@ -10,6 +10,10 @@ namespace zoppel::level3 {
 inline constexpr double kChildScale = 0.85;
 inline constexpr double kGrownUpScale = 0.9;
 inline constexpr double kDogScale = 0.8;
+
+/// The bedroom: the starry wall's lilac above the skirting, the floorboards' honey below.
+inline constexpr Room kBedroom{
+    .sheet = "bedroom", .middle = "room", .wall = Colour{0xf5e0f2}, .floor = Colour{0xe9c9a0}, .floorLine = 306};
 inline constexpr double kCatScale = 0.72;
 
 // The furniture, each by the middle of its foot.
@@ -34,6 +38,8 @@ inline constexpr Rect kPemmiPlaceArea{380, 330, 100, 130};
 inline constexpr Rect kMomArea{262, 206, 116, 236};
 inline constexpr Point kDressInMomsHand{288, 350};
 inline constexpr Point kWandInMomsHand{276, 304};
+// The new dress, held up high by its hanger: its hem, where she can be touched to take it from her.
+inline constexpr Point kDressInPemmisHand{468, 418};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};
@@ -70,9 +76,11 @@ inline constexpr Lying kNailPaint{{.art = "dressing_things/nail_paint"}, {202, 3
 
 // In the jewellery box on the shelf: the earrings lie on the necklace.
 inline constexpr Point kJewelleryBox{42, 252};
-inline constexpr Lying kNecklace{{.art = "dressing_things/necklace", .castsShadow = false}, {42, 240}};
-inline constexpr Lying kEarring{{.art = "dressing_things/earrings", .how = {.at = {0, -4}}, .castsShadow = false},
-                                {42, 240}};
+// Both hang out over its front, large enough to be seen across the room.
+inline constexpr Lying kNecklace{
+    {.art = "dressing_things/necklace", .how = {.at = {2, 10}, .scale = 1.35}, .castsShadow = false}, {42, 240}};
+inline constexpr Lying kEarring{
+    {.art = "dressing_things/earrings", .how = {.at = {-2, -6}, .scale = 1.6}, .castsShadow = false}, {42, 240}};
 
 // On the toy chest, and by it.
 inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 406}};

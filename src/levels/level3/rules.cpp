@@ -1,4 +1,5 @@
-// The rules of level 3. Each table is in the order of the story.
+// The rules of level 3. Each table is in the order of the story. Where a wish comes true and the story moves on,
+// the words that led to it go.
 
 #include "levels/common/story.hpp"
 #include "levels/level3/layout.hpp"
@@ -36,13 +37,13 @@ std::vector<DropRule> drops() {
         {.copy = "Dbaby", .wish = "h_pemmi", .target = "placepemmi2",
          .then = {pressable("placepemmi2", false), pemmiIs("pemmi2"), send("pemmi2", "angry")}},
         {.copy = "Ddog", .wish = "h_dog1", .target = "placedog3",
-         .then = {pressable("placedog3", false), send("pemmi2", "normal"), resetMood(), send("dog3", "tense"),
-                  send("falldress", 1), ask("h_falldress")}},
+         .then = {pressable("placedog3", false), hush(kPemmiSays), send("pemmi2", "normal"), resetMood(),
+                  send("dog3", "tense"), send("falldress", 1), ask("h_falldress")}},
         {.copy = "Dfalldress", .wish = "h_falldress", .target = "beddress",
          .then = {send("pemmi2", "normal"), show("beddress"), sound("appear"), send("mom1", "comedress")}},
         toHer("Ddress", "h_dress", {send("pemmi2", "lookmomdress"), send("mom1", "teatalk")}),
-        toHer("Ddress", "h_dress1", {send("pemmi2", "dance")}),
-        toHer("Ddog", "h_dog", {sound("doghappy"), send("pemmi2", "pamperdog")}),
+        toHer("Ddress", "h_dress1", {hush(kPemmiAnswersMom), send("pemmi2", "dance")}),
+        toHer("Ddog", "h_dog", {hush(kPemmiSays), sound("doghappy"), send("pemmi2", "pamperdog")}),
         toHer("Dbow", "h_bow", {send("pemmi2", "dropbow")}),
         toHer("Dgloves", "h_gloves", {send("pemmi2", "Expnormalgloves"), resetMood(), ask("h_earring")}),
         toHer("Dearring", "h_earring", {send("pemmi2", "Expnormalearring"), resetMood(), ask("h_lipstick")}),
@@ -53,13 +54,14 @@ std::vector<DropRule> drops() {
         toHer("Dbrush", "h_brush1", {send("pemmi2", "brusher")}),
         toHer("Dnecklase", "h_necklase", {send("pemmi2", "think")}),
         {.copy = "Dcookie", .wish = "h_cookie", .target = "cat2",
-         .then = {send("cat2", "cookie"), send("pemmi2", "Expnormalnecklase"), resetMood(), ask("h_tiera")}},
+         .then = {hush(kPemmiSays), send("cat2", "cookie"), send("pemmi2", "Expnormalnecklase"), resetMood(),
+                  ask("h_tiera")}},
         toHer("Dtiera", "h_tiera", {send("pemmi2", "lookcat1"), resetMood(), sound("catangry"), send("cat2", "angry"),
                                     ask("h_cattiera")}),
         {.copy = "Dtiera1", .wish = "h_cattiera", .target = "cat2",
          .then = {sound("laugh"), sound("catlaugh"), send("pemmi2", "crownlaugh"), send("cat2", "tierahappy")}},
         toHer("Dshoes", "h_shoes", {send("pemmi2", "wearshoes")}),
-        toHer("Dstick", "h_stick", {send("pemmi2", "windAnim"), send("mom1", "normal")}),
+        toHer("Dstick", "h_stick", {hush(kMomSays), send("pemmi2", "windAnim"), send("mom1", "normal")}),
     };
 }
 
@@ -68,11 +70,13 @@ std::vector<TapRule> taps() {
         {.pressed = "pemmihit", .wish = "h_nailpaint", .target = kOnTheStool,
          .then = {hide("nailpaint"), send("pemmi1", "nailpaint")}},
         {.pressed = "makeupbox", .wish = "h_makeupbox", .target = "makeupbox",
-         .then = {send("makeupbox", 2), send("pemmi2", "Expnormalearring"), resetMood(), ask("h_brush")}},
+         .then = {hush(kPemmiSays), send("makeupbox", 2), send("pemmi2", "Expnormalearring"), resetMood(),
+                  ask("h_brush")}},
     };
 }
 
-/// For each wish, what to take; and then, with it in hand, where to bring it. The tissue has a rule of its own.
+/// For each wish, what to take; and then, with it in hand, where to bring it. The tissue has a rule of its own
+/// (the bubble then shows how to rub), and while it is in hand the guide shows where.
 std::vector<GuideRule> guide() {
     return {
         {.wish = "h_nailpaint", .frame = 2},
@@ -86,6 +90,7 @@ std::vector<GuideRule> guide() {
         {.wish = "h_gloves", .frame = 9},       {.carrying = "Dgloves", .wish = "h_gloves", .frame = 5},
         {.wish = "h_earring", .frame = 10},     {.carrying = "Dearring", .wish = "h_earring", .frame = 5},
         {.wish = "h_lipstick", .frame = 11},    {.carrying = "Dlipstick", .wish = "h_lipstick", .frame = 5},
+        {.carrying = "Dtissue", .wish = "h_move", .frame = 22},
         {.wish = "h_makeupbox", .frame = 12},
         {.wish = "h_brush", .frame = 13},       {.carrying = "Dbrush", .wish = "h_brush", .frame = 12},
         {.carrying = "Dbrush", .wish = "h_brush1", .frame = 5},
@@ -99,18 +104,30 @@ std::vector<GuideRule> guide() {
 }
 
 std::vector<GuideSpot> guideSpots() {
-    constexpr Point kPemmi = kPemmiStandingArea.centre() + Point{0, -4};
+    // The fingertip touches the edge of each thing, and the glove lies where it hides neither the thing nor a face.
+    using enum GuideFrom;
     return {
-        {2, kPemmiOnStoolArea.centre() + Point{0, 4}},  {3, kPemmiPlaceArea.centre()},
-        {4, kDressInMomsHand},                          {5, kPemmi},
-        {7, kDogJumpingArea.centre()},                  {8, kBow.at},
-        {9, kGloves.at},                                {10, kEarring.at},
-        {11, kLipstick.at},                             {12, kMakeUpBox},
-        {13, kBrush.at},                                {14, kCookie.at},
-        {15, kCatOnTheBedArea.centre()},                {16, kCatsTiara.at},
-        {17, kShoes.at},                                {18, kWandInMomsHand},
-        {19, kDogByPemmiArea.centre()},                 {20, kDressOnTheFloor},
-        {21, kBedDress},                                {32, kPemmi},
+        {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
+        {3, kPemmiPlaceArea.centre()},
+        {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
+        {5, kPemmiStands + Point{16, -38}, BelowRight},     // Her tummy.
+        {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
+        {8, kBow.at + Point{12, 12}, BelowRight},
+        {9, kGloves.at + Point{12, 12}, BelowRight},
+        {10, kEarring.at + Point{23, 12}, BelowRight},
+        {11, kLipstick.at + Point{12, 12}, BelowRight},
+        {12, kMakeUpBox + Point{12, 12}, BelowRight},
+        {13, kBrush.at + Point{12, 12}, BelowRight},
+        {14, kCookie.at + Point{12, 12}, BelowRight},
+        {15, kCatOnTheBed + Point{20, -6}, BelowRight},
+        {16, kCatsTiara.at + Point{12, 12}, BelowRight},
+        {17, kShoes.at + Point{12, -12}, AboveRight},
+        {18, kWandInMomsHand + Point{8, 10}, BelowRight},
+        {19, kDogByPemmi + Point{26, -12}, BelowRight},
+        {20, kDressOnTheFloor + Point{10, -12}, AboveRight},
+        {21, kBedDress + Point{8, 20}, BelowRight},
+        {22, kPemmiFaceStanding + Point{22, 10}, BelowRight},  // Her cheek, to rub.
+        {32, kDressInPemmisHand, BelowRight},
     };
 }
 

@@ -50,7 +50,7 @@ ClipDef tissueInItsBox() {
 }  // namespace
 
 Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
-    place(kUnnamed, backdrop("bedroom/room"));
+    place(kUnnamed, backdrop(kBedroom));
     buildDressingCorner();
     buildBedSide();
     placeCarriedThings();
@@ -149,6 +149,7 @@ void Step3_Zoppel::onMove(const Event& /*move*/) {
     // Should her lips not be in view at all, there is nothing left to wipe, and the story goes on.
     if (dirt && dirt->alpha > 0) return;
     hint.hide();
+    hand.gotoAndStop(1);  // As on every wish that comes true: the guide that showed where to rub goes.
     playEffects("laugh");
     clip("pemmi2").gotoAndStop("liplaugh");
     removeDragObject();

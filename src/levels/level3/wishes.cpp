@@ -1,5 +1,7 @@
 // What Pemmi's bubble shows: the very thing in the room, or a tiny scene.
 
+#include <numbers>
+
 #include "cast/palette.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -11,10 +13,18 @@ namespace {
 constexpr Point kFromTheStool = kPemmiFaceOnStool + Point{36, -40};
 constexpr Point kFromTheRug = kPemmiFaceStanding + Point{30, -42};
 
+/// The round rug, with its stitched border, and an arrow down onto it.
 void rug(Canvas& canvas) {
-    canvas.ellipse({0, 14}, 40, 11, {0xcdb8f0});
-    canvas.ellipse({0, 14}, 33, 7.5, {0xdccbf6});
-    drawArrow(canvas, {0, -6}, 90);
+    constexpr Point kMiddle{0, 16};
+    canvas.ellipse(kMiddle, 42, 13, {0xb9a0e8});
+    canvas.ellipse(kMiddle, 38, 10.5, {0xcdb8f0});
+    for (int stitch = 0; stitch < 14; ++stitch) {
+        const double from = 2 * std::numbers::pi * stitch / 14;
+        const double to = from + 0.22;
+        canvas.line(kMiddle + Point{33 * std::cos(from), 8 * std::sin(from)},
+                    kMiddle + Point{33 * std::cos(to), 8 * std::sin(to)}, 1.8, palette::kWhite);
+    }
+    drawArrow(canvas, {0, -8}, 90);
 }
 
 void beside(Canvas& canvas, const Vignette& left, const Vignette& right) {
@@ -51,6 +61,15 @@ void rubHerLips(Canvas& canvas) {
     drawArrow(canvas, {-34, 22}, 180);
 }
 
+/// Her face, and beside it her hand with the bottle's brush at a pink fingernail: "paint my nails".
+void paintMyNails(Canvas& canvas) {
+    drawPortrait(canvas, kPemmi, {.at = {-16, 8}, .scale = 0.5}, faces::kGlad, {});
+    canvas.draw("pemmi/hand_open", {.at = {24, 4}, .angle = -90, .scale = 1.7});
+    canvas.draw("pemmi/nails_open", {.at = {24, 4}, .angle = -90, .scale = 1.7});
+    canvas.draw(kNailPaint.item.art, {.at = {26, 30}, .scale = 0.8});
+    canvas.draw("dressing_things/nail_brush", {.at = {36, -12 + 2 * canvas.sway(12)}, .angle = 30, .scale = 1.6});
+}
+
 void tissueBox(Canvas& canvas) {
     canvas.draw("bedroom/tissue_box", {.at = {0, 14}, .scale = 1.4});
     canvas.draw(kTissue.item.art, {.at = {0, -6}, .scale = 1.4});
@@ -62,9 +81,9 @@ void tapTheBox(Canvas& canvas) {
 }
 
 void brushIntoTheBox(Canvas& canvas) {
-    canvas.draw("dressing_things/makeup_box_open", {.at = {10, 18}, .scale = 1.1});
-    canvas.draw("dressing_things/brush", {.at = {-12, -14}, .angle = 60, .scale = 1.1});
-    drawArrow(canvas, {-2, 0}, 60);
+    canvas.draw("dressing_things/makeup_box_open", {.at = {14, 20}, .scale = 0.95});
+    canvas.draw("dressing_things/brush", {.at = {-24, -8}, .angle = 30, .scale = 0.9});
+    drawArrow(canvas, {-2, -6}, 40);
 }
 
 void brushOnHerCheeks(Canvas& canvas) {
@@ -84,9 +103,12 @@ void cookieForTheCat(Canvas& canvas) {
     drawArrow(canvas, {0, -24}, 0);
 }
 
+/// The tiara lifted off the cat's head, and an arrow that takes it over to Pemmi's.
 void tiaraFromTheCat(Canvas& canvas) {
-    beside(canvas, catIn("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)));
-    drawArrow(canvas, {0, -24}, 0);
+    beside(canvas, catIn({}), headOf(kPemmi, outfitAfter(16)));
+    const double lift = 3 * canvas.sway(20);
+    canvas.draw("pemmi/tiara", {.at = {-18, -20 - lift}, .scale = 0.9});
+    drawArrow(canvas, {6, -24}, 10);
 }
 
 void tiaraForTheCat(Canvas& canvas) {
@@ -109,14 +131,14 @@ BubbleDef wishes() {
         .at = {400, 168},
         .thoughts =
             {
-                {"h_nailpaint", kFromTheStool, thing(kNailPaint.item.art)},
+                {"h_nailpaint", kFromTheStool, paintMyNails},
                 {"h_pemmi", kFromTheStool, errand(pemmi, rug)},
                 {"h_dog1", kFromTheRug, errand(razIn(), rug)},
                 {"h_falldress", kFromTheRug, errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))},
                 {"h_dress", kFromTheRug, errand(thing("dressing_things/new_dress"), headOf(kPemmi, outfitAfter(4)))},
                 {"h_dress1", kFromTheRug, dressOnPemmi},
                 {"h_dog", kFromTheRug, errand(razIn(), headOf(kPemmi, outfitAfter(6)))},
-                {"h_bow", kFromTheRug, thing(kBow.item.art)},
+                {"h_bow", kFromTheRug, errand(thing(kBow.item.art), razIn())},
                 {"h_gloves", kFromTheRug, thing(kGloves.item.art)},
                 {"h_earring", kFromTheRug, thing(kEarring.item.art)},
                 {"h_lipstick", kFromTheRug, thing(kLipstick.item.art, -20)},

@@ -2,6 +2,8 @@
 
 #include "levels/level4/acting_children.hpp"
 
+#include "levels/common/level.hpp"
+
 namespace zoppel::level4 {
 namespace {
 
@@ -10,6 +12,33 @@ constexpr Side kRight = Side::Right;
 
 /// Where her hand rests on the table, from her seat.
 constexpr Point kOnTheTable{13, 6};
+
+/// How a cup or a glass is drunk from: its rim, above its foot, and where the hand holds it, both in the picture's
+/// units.
+struct Vessel {
+    Art art;
+    double scale;
+    double rim;
+    Point grip;
+};
+
+/// The vessel comes up from in front of her to her lips: its rim at her mouth, tipped towards her a little, her hand
+/// around it, and in front of her face. `raised` runs from 0, held low, to 1, the sip.
+Person& sips(Person& her, const Vessel& vessel, double raised) {
+    her.drink(kRight, vessel.art, raised);
+    const double angle = -20 * raised;
+    const double size = vessel.scale * kAtTableScale;
+    const Transform tipped = Transform::of({}, angle, size, size);
+    const Point rimToFoot = tipped(Point{0, 0}) - tipped(Point{0, -vessel.rim});
+    const Point atTheLips = her.mouthAt() + Point{0, 3} + rimToFoot;
+    her.hand(kRight, {0.35, 0.45});
+    const Point low = her.handAt(kRight) + Point{-9, -2} * kAtTableScale;
+    const Point foot = mix(low - Transform::of({}, 0, size, size)(vessel.grip), atTheLips, raised);
+    const Point palm = foot + tipped(vessel.grip);
+    her.reach(kRight, palm, Grip::Fist);
+    return her.hold(kRight, vessel.art,
+                    {.at = (foot - palm) * (1 / kAtTableScale), .angle = angle, .scale = vessel.scale});
+}
 
 }  // namespace
 
@@ -25,6 +54,21 @@ Person standing(const Act& act, const Guest& guest) {
     return her.wear(guest.outfit);
 }
 
+Person& listens(const Act& act, Person& her, Point face, int rhythm) {
+    const auto* level = dynamic_cast<const Level*>(&act.level);
+    if (!level) return her;
+    std::optional<Point> speaker;
+    for (const Speech::Shown& balloon : level->speech.shown()) {
+        if ((balloon.mouth - face).length() > 40) speaker = balloon.mouth;
+    }
+    if (!speaker) return her;
+    her.lookAt(*speaker).face(faces::kGlad);
+    // Now and then a nod, each in her own time.
+    if ((act.frame + 3 * rhythm) % 50 < 12)
+        her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
+    return her;
+}
+
 void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable) {
     her.drawBody();
     drawLap(act.canvas, guest.seat);
@@ -32,16 +76,18 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
     her.drawArms();
 }
 
-void drawBlindfold(Canvas& canvas, const Person& her, double lifted) {
+Place overHerEyes(const Person& her) {
     const Point left = her.faceAt({-kEyeOnFace.x, kEyeOnFace.y});
     const Point right = her.faceAt(kEyeOnFace);
-    const Point middle = mix(left, right, 0.5) - Point{0, 34 * lifted};
-    canvas.draw("party_things/blindfold_worn",
-                {.at = middle, .angle = heading(left, right), .scale = kAtTableScale * (1 - 0.15 * lifted)});
+    return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
+}
+
+void drawBlindfold(Canvas& canvas, const Person& her) {
+    canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
 
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
-    const int moment = (act.frame + guest.rhythm) % loop;
+    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
     const double raised = std::clamp(1.2 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
     Person her = seated(act, guest).eat(kRight, food, raised, {.at = {-8, -10}, .angle = -20, .scale = 0.9});
     if (raised > 0.9 || moment > loop * 0.7) her.chew();
@@ -49,9 +95,10 @@ void eats(const Act& act, const Guest& guest, Art food, int loop) {
 }
 
 void drinksTea(const Act& act, const Guest& guest, int loop) {
-    const int moment = (act.frame + guest.rhythm) % loop;
+    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
     const double raised = std::clamp(1.3 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
-    Person her = seated(act, guest).drink(kRight, "party_things/tea_cup", raised, {.at = {-9, -4}, .scale = 0.9});
+    Person her = seated(act, guest);
+    sips(her, {.art = "party_things/tea_cup", .scale = 0.9, .rim = 14, .grip = {13, -7}}, raised);
     if (raised < 0.3) her.face(faces::kContent);
     drawAtTable(act, her, guest);
 }
@@ -59,8 +106,8 @@ void drinksTea(const Act& act, const Guest& guest, int loop) {
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) {
     const double raised = act.track({{1, 0}, {4, 1}, {frames - 5.0, 1}, {frames - 1.0, 0}});
     const double fullness = 1 - act.share(4, frames - 5);
-    Person her = seated(act, guest)
-                     .drink(kRight, fullness > 0.5 ? drink.full : drink.empty, raised, {.at = {-9, -2}, .scale = 0.85});
+    Person her = seated(act, guest);
+    sips(her, {.art = fullness > 0.5 ? drink.full : drink.empty, .scale = 0.85, .rim = 38, .grip = {9, -17}}, raised);
     her.drawBody();
     drawBlindfold(act.canvas, her);
     drawLap(act.canvas, guest.seat);
@@ -77,30 +124,84 @@ void guesses(const Act& act, const Guest& guest, const Drink& drink) {
     bob(act.canvas, "signs/question", guest.face() + Point{30, -58});
 }
 
-void takesOffTheBlindfold(const Act& act, const Guest& guest, int frames, Face face) {
-    const double lifted = act.ease(1, frames - 3);
-    Person her = seated(act, guest).face(face);
-    const Point band = her.faceAt({0, 1}) - Point{0, 34 * lifted};
-    her.reach(kLeft, band + Point{-26, 4}, Grip::Fist).reach(kRight, band + Point{26, 4}, Grip::Fist);
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable) {
+    // She takes it off, then tosses it onto the table, where it lands as the rules put it back in its place.
+    const double released = backOnTheTable - 2.5;
+    const double off = act.ease(1, released);
+    Person her = seated(act, guest);
+    const Place worn = overHerEyes(her);
+    const Point eyes = worn.at;
+    Point band = eyes;
+    double angle = worn.angle;
+    switch (how) {
+        case Unmasking::UpOverHerHead:
+            band = eyes - Point{0, 34 * off};
+            her.face({.brows = Brows::Worried, .mouth = Mouth::Oh});
+            break;
+        case Unmasking::OffToTheSide:
+            band = eyes + Point{-34 * off, 10 * off};
+            angle = worn.angle - 35 * off;
+            her.face(off < 0.5 ? faces::kGlad : Face{.mouth = Mouth::Oh}).tilt(8 * off);
+            break;
+        case Unmasking::DownToHerNeck:
+            band = eyes + Point{0, 34 * off};
+            her.face(off < 0.5 ? faces::kGlad : faces::kJoyful);
+            break;
+        case Unmasking::FlungUp:
+            band = eyes - Point{0, 56 * off};
+            her.face(faces::kJoyful).lift(6 * off);
+            break;
+    }
+    const bool onHer = act.frame < released;
+    const bool flying = !onHer && act.frame < backOnTheTable;
+    if (onHer) {
+        const Point across = polar(26, angle);
+        if (how == Unmasking::OffToTheSide) {
+            her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist);
+        } else {
+            her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist)
+                .reach(kRight, band + across + Point{0, 4}, Grip::Fist);
+        }
+    } else if (flying) {
+        her.pointAt(kLeft, kBlindfold).lookAt(kBlindfold);
+    } else if (how == Unmasking::UpOverHerHead) {
+        her.shrug().lookAt(kPemmiFace);
+    } else if (how == Unmasking::OffToTheSide) {
+        her.gasp();
+    } else if (how == Unmasking::DownToHerNeck) {
+        her.laugh();
+    } else {
+        her.cheer();
+    }
     her.drawBody();
     drawLap(act.canvas, guest.seat);
-    if (lifted < 1) drawBlindfold(act.canvas, her, lifted);
+    if (onHer) {
+        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
+    }
     her.drawArms();
+    if (flying) {
+        const double flown = act.share(released, backOnTheTable);
+        const Point at = mix(band, kBlindfold, flown) - Point{0, 60 * flown * (1 - flown)};
+        act.canvas.draw("party_things/blindfold", {.at = at, .angle = 360 * flown, .scale = 0.9 + 0.1 * flown});
+    }
 }
 
 void dances(const Act& act, const Guest& guest) {
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    her.hold(kLeft, guest.balloon, {.at = {0, 8}, .angle = 10 * act.swing(28), .scale = 0.8});
+    // The stick held near its foot and leaning out, so that the balloon sways beside her head and not over her face:
+    // Pemmi's on her left, the friends' on their right, so that none comes between Pemmi and Duv.
+    const Side hand = guest.who == &kPemmi ? kLeft : kRight;
+    her.hold(hand, guest.balloon, {.at = {0, -6}, .angle = sign(hand) * 16 + 6 * act.swing(28), .scale = 0.8});
     drawAtTable(act, her, guest);
     floatUp(act.canvas, "signs/note", guest.face() + Point{30, -40});
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The hand on the side of the one who lost.
+    // The thumb shaken down before her chest, under her own face, as she looks at the one who lost.
     const Side towards = at.x > guest.seat.x ? kRight : kLeft;
     Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.hand(towards, {0.45, -0.95 + 0.08 * act.swing(8)}, Grip::Fist);
+    her.tilt(-4 * sign(towards)).hand(towards, {0.2, -0.05 + 0.12 * act.swing(8)}, Grip::Fist);
     drawAtTable(act, her, guest);
     act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
@@ -113,15 +214,17 @@ Acting actGuest(const Guest& guest) {
             drawAtTable(act, her, guest);
         };
     };
-    const auto look = [](Point at) { return [at](const Act&, Person& her) { her.lookAt(at); }; };
     return {
-        {"normal", atTable([](const Act&, Person&) {})},
+        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
         {"laugh", atTable([](const Act&, Person& her) { her.laugh(); })},
         {"clap", atTable([](const Act&, Person& her) { her.clap(); })},
-        {"nomilk", atTable(look(kDuvFace))},
+        // Duv guessed wrong: the others look at her and giggle.
+        {"nomilk", atTable([](const Act& act, Person& her) {
+             her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(4 * act.swing(10));
+         })},
         {"withfold",
          [guest](const Act& act) {
              Person her = seated(act, guest).face(faces::kGlad).tilt(5 * act.swing(40));
@@ -134,17 +237,28 @@ Acting actGuest(const Guest& guest) {
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        {"thanks", atTable([](const Act& act, Person& her) {
+        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
+        {"thanks", atTable([guest](const Act& act, Person& her) {
              her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
+             her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.
         {"blank",
          [guest](const Act& act) {
-             if (!act.level.clip("cup1").visible || act.frame > 46) return;
+             // The door opens as Daz, the nearest, comes to it; each steps out through it in her turn, and it
+             // shuts behind the last. The open door is drawn with Duv, who is drawn before the others.
+             if (!act.level.clip("cup1").visible) return;
+             constexpr double kPace = 8.5;
              const Point door{kDoor.x, 318};
+             const auto arrives = [&](const Guest& who) { return 1 + (door.x - who.seat.x) / kPace; };
+             if (guest.who == &kDuv && act.frame >= arrives(kDazAsGuest) && act.frame < arrives(kDuvAsGuest) + 9) {
+                 act.canvas.draw("party_room/door_open", kDoor);
+             }
+             const double there = arrives(guest);
+             if (act.frame > there + 8) return;
              Person her(act.canvas, *guest.who, {}, kAtTableScale);
-             her.walk({guest.seat.x, 318}, door, act.share(1, 36)).wave(kLeft).face(faces::kGlad);
-             const auto leaving = act.canvas.group({.alpha = 1 - act.share(34, 46)});
+             her.walk({guest.seat.x, 318}, door, act.share(1, there)).wave(kLeft).face(faces::kGlad);
+             const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
              her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();
          }},
     };

@@ -31,9 +31,13 @@ Person seated(const Act& act, const Guest& guest);
 /// Up from her chair, behind the table.
 Person standing(const Act& act, const Guest& guest);
 
+/// While somebody else is speaking, she turns to her and nods now and then. `face` is her own.
+Person& listens(const Act& act, Person& her, Point face, int rhythm);
 /// Draws her behind the table: what is on the table comes between her body and her arms.
 void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable = {});
-void drawBlindfold(Canvas& canvas, const Person& her, double lifted = 0);
+/// Where a blindfold sits over her eyes, as she is posed.
+Place overHerEyes(const Person& her);
+void drawBlindfold(Canvas& canvas, const Person& her);
 
 /// She raises food to her mouth and chews, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);
@@ -43,8 +47,10 @@ void drinksTea(const Act& act, const Guest& guest, int loop);
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames);
 /// Blindfolded, she says what she thinks she drank.
 void guesses(const Act& act, const Guest& guest, const Drink& drink);
-/// She takes the blindfold off, over so many frames.
-void takesOffTheBlindfold(const Act& act, const Guest& guest, int frames, Face face);
+/// Each takes the blindfold off her own way.
+enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
+/// She takes the blindfold off and tosses it back onto the table, where it lands on the frame given.
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable);
 void dances(const Act& act, const Guest& guest);
 void thumbsDown(const Act& act, const Guest& guest, Point at);
 

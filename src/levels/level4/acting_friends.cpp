@@ -37,7 +37,7 @@ Acting actDuv() {
                {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
                {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
                {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, 11, {.brows = Brows::Worried}); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 6); }},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { thumbsDown(act, duv, kDazFace); }},
                {"teagood", tellsPemmi(duv, faces::kContent)},
@@ -54,7 +54,7 @@ Acting actVuvuz() {
                {"sayapple", [](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
                {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
                {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, 10, {.mouth = Mouth::Oh}); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 5); }},
                {"thumbdown", [](const Act& act) { thumbsDown(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
@@ -69,7 +69,7 @@ Acting actDaz() {
                {"right", cheersOn(daz, kVuvuzFace)},
                {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, 12, {.brows = Brows::Worried}); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 6); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
@@ -82,7 +82,10 @@ Acting actFriendsAtDoor() {
         for (int index = 0; index < 3; ++index) {
             Person her(act.canvas, *who[index], at[index], kAtTheDoorScale);
             her.lookAt(kPemmiFaceAtDoor).face(faces::kGlad);
-            if (waving) her.face(faces::kJoyful).wave(kLeft);
+            // Each greets Pemmi her own way: Duv waves, Vuvuz hops and cheers, Daz claps.
+            if (waving && index == 0) her.face(faces::kJoyful).wave(kLeft);
+            if (waving && index == 1) her.cheer().lift(6 * std::abs(act.swing(12)));
+            if (waving && index == 2) her.clap().talk();
             her.draw();
         }
     };

@@ -13,25 +13,54 @@ Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
 }
 
+/// Standing by, she turns to whoever speaks.
+Person momListening(const Act& act, const Face& face = {}) {
+    Person mom = momStanding(act).face(face);
+    listens(act, mom, kMomFace, 7);
+    return mom;
+}
+
 Person& withCamera(Person& mom) {
     return mom.hand(kRight, {0.35, 0.55}).hold(kRight, "party_things/camera", {.at = {-2, 4}, .scale = 0.8});
 }
 
-/// `raised` runs from 0, the camera held low, to 1, at her eye. The flash goes off on `flashAt`.
-void takesAPhoto(const Act& act, double raised, int flashAt) {
+/// Each photo is taken another way.
+enum class Shot {
+    ThroughTheViewfinder,  ///< Standing, the camera at her eye.
+    Crouching,             ///< Down at the height of the children, the camera before her chest.
+    ArmOut,                ///< The camera held out towards Pemmi, her other hand up: "Smile!"
+};
+
+/// `raised` runs from 0, the camera held low, to 1, ready. The flash goes off on `flashAt`, on the side of the camera
+/// away from her face.
+void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
     Person mom = momStanding(act);
-    const Point eye = mom.faceAt({14, 2});
     const Point low = mom.bodyAt({22, -40});
-    const Point camera = mix(low, eye + Point{16, 6}, raised);
-    mom.reach(kRight, camera + Point{6, 6}, Grip::Fist).reach(kLeft, camera + Point{-12, 8}, Grip::Fist);
-    if (raised > 0.8) mom.eyes(Eyes::Wink);
+    Point ready = mom.faceAt({14, 2}) + Point{12, 6};
+    if (shot == Shot::Crouching) {
+        mom.lift(-28 * raised).lean(6 * raised).face(faces::kJoyful);
+        ready = mom.bodyAt({30, -58});
+    }
+    if (shot == Shot::ArmOut) {
+        mom.face(faces::kJoyful).lean(-3 * raised);
+        ready = mom.faceAt({0, 30}) + Point{58, 6};
+    }
+    const Point camera = mix(low, ready, raised);
+    mom.reach(kRight, camera + Point{6, 6}, Grip::Fist);
+    if (shot == Shot::ArmOut) {
+        mom.hand(kLeft, {0.5 + 0.1 * act.swing(8), -0.6 * raised}, Grip::Open);
+    } else {
+        mom.reach(kLeft, camera + Point{-12, 8}, Grip::Fist);
+    }
+    if (shot == Shot::ThroughTheViewfinder && raised > 0.8) mom.eyes(Eyes::Wink);
     mom.drawBody();
     mom.drawArms();
     act.canvas.draw("party_things/camera", {.at = camera, .scale = 0.8});
     if (act.during(flashAt, flashAt + 3)) {
         const double burst = 1 - act.share(flashAt, flashAt + 3);
-        act.canvas.ellipse(camera + Point{-6, -4}, 36 * burst + 6, 36 * burst + 6, palette::kWhite.faded(0.8 * burst));
-        act.canvas.draw("party_things/flash", {.at = camera + Point{-6, -6}, .scale = 1.1 + burst});
+        const Point lamp = camera + Point{24, -12};
+        act.canvas.ellipse(lamp, 16 * burst + 4, 16 * burst + 4, palette::kWhite.faded(0.8 * burst));
+        act.canvas.draw("party_things/flash", {.at = lamp, .scale = 0.5 + 0.5 * burst});
     }
 }
 
@@ -83,9 +112,12 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
+    // She bends to the cat, lifts her up to her chest, holds her there a moment and lets her jump down.
+    constexpr Point kInHerArms = kCatOnTable + Point{8, -52};
     Point cat = kCatOnTable;
-    if (act.frame >= 10) cat = mix(kCatOnTable, kCatOnTable + Point{8, -30}, act.ease(10, 16));
+    if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
+    if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
     if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
@@ -93,7 +125,7 @@ void pemmiPutsTheCatDown(const Act& act) {
     drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
-    if (act.frame >= 20) pet.leap(kCatOnTable + Point{8, -30}, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
+    if (act.frame >= 20) pet.leap(kInHerArms, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
     pet.draw();
     her.drawArms();
 }
@@ -118,16 +150,18 @@ void dogRunsOff(const Act& act) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momStanding(act).draw(); }},
+        {"normal", [](const Act& act) { momListening(act).draw(); }},
         {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
         {"cameranormal",
          [](const Act& act) {
-             Person mom = momStanding(act).face(faces::kGlad);
+             Person mom = momListening(act, faces::kGlad);
              withCamera(mom).draw();
          }},
-        {"clickpic", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(15, 17), 12); }},
-        {"clickpic1", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(16, 19), 12); }},
-        {"clickfinalpic", [](const Act& act) { takesAPhoto(act, act.ease(1, 8) - act.ease(17, 21), 12); }},
+        {"clickpic",
+         [](const Act& act) { takesAPhoto(act, Shot::ThroughTheViewfinder, act.ease(1, 8) - act.ease(15, 17), 12); }},
+        {"clickpic1", [](const Act& act) { takesAPhoto(act, Shot::Crouching, act.ease(1, 8) - act.ease(16, 19), 12); }},
+        {"clickfinalpic",
+         [](const Act& act) { takesAPhoto(act, Shot::ArmOut, act.ease(1, 8) - act.ease(17, 21), 12); }},
         {"cometalk", [](const Act& act) { momTalks(act, faces::kGlad, true); }},
         {"goout",
          [](const Act& act) {

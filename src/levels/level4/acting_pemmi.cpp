@@ -38,15 +38,14 @@ Person& withTeddy(Person& her) {
 }
 
 /// The photo with the pets: she holds her teddy, the cat sits on her right and Raz, with her balloon, on her left.
-void drawPhotoWithPets(const Act& act, const Person& her, double petsUp, bool balloonWithRaz) {
+/// Each pet is so far of the way between the floor and the table.
+void drawPhotoWithPets(const Act& act, const Person& her, double dogUp, double catUp, bool balloonWithRaz) {
     drawTableAndChairs(act.canvas, false);
     drawPemmi(act, her);
-    Pet dog(act.canvas, kRaz, mix(kDogSits, kDogOnTable, petsUp), kPetScale);
-    Pet cat(act.canvas, kCat, mix(kCatSits, kCatBesidePemmi, petsUp), kPetScale);
-    if (petsUp > 0 && petsUp < 1) {
-        dog.leap(kDogSits, kDogOnTable, petsUp, 70);
-        cat.leap(kCatSits, kCatBesidePemmi, petsUp, 60);
-    }
+    Pet dog(act.canvas, kRaz, mix(kDogSits, kDogOnTable, dogUp), kPetScale);
+    Pet cat(act.canvas, kCat, mix(kCatSits, kCatBesidePemmi, catUp), kPetScale);
+    if (dogUp > 0 && dogUp < 1) dog.leap(kDogSits, kDogOnTable, dogUp, 70);
+    if (catUp > 0 && catUp < 1) cat.leap(kCatSits, kCatBesidePemmi, catUp, 60);
     if (balloonWithRaz) dog.bite(kHost.balloon, {.at = {0, 4}, .angle = -12, .scale = 0.7});
     dog.turn(0.5).mood(PetMood::Glad).draw();
     cat.turn(-0.5).mood(PetMood::Glad).draw();
@@ -65,24 +64,28 @@ void posesAlone(const Act& act) {
 }
 
 void getsHerTeddy(const Act& act) {
-    Person her = pemmi(act).face(faces::kJoyful).lookAt(kMomFace);
+    // She hugs it, rocking it from side to side, and shows it to Mom.
+    Person her =
+        pemmi(act).face(act.frame % 24 < 12 ? faces::kJoyful : Face{.eyes = Eyes::Happy, .mouth = Mouth::Grin});
+    her.tilt(9 * act.swing(24)).lean(3 * act.swing(24)).lookAt(kMomFace);
     drawPemmi(act, withTeddy(her));
 }
 
 void thePetsJumpUp(const Act& act) {
     Person her = pemmi(act).face(faces::kAmazed).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
-    drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), false);
+    drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), act.ease(2, 7), false);
 }
 
 void posesWithThePets(const Act& act) {
     Person her = pemmi(act).face(faces::kJoyful).tilt(-6).lookAt(kMomFace);
-    drawPhotoWithPets(act, withTeddy(her), 1, true);
+    drawPhotoWithPets(act, withTeddy(her), 1, 1, true);
 }
 
 void thePetsJumpDown(const Act& act) {
-    Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kCatSits, act.share(12, 24)));
+    // The cat goes first; Raz follows when she lands.
+    Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
     her.hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
-    drawPhotoWithPets(act, her, 1 - act.share(12, 24), act.frame < 12);
+    drawPhotoWithPets(act, her, 1 - act.share(17, 24), 1 - act.share(12, 18), act.frame < 12);
 }
 
 void cheers(const Act& act) {
@@ -121,10 +124,18 @@ Person atTheDoor(const Act& act) {
 }  // namespace
 
 Acting actPemmiAtTable() {
-    return standardPoses(pemmi, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
+    const auto listening = [](const Act& act) {
+        Person her = pemmi(act);
+        listens(act, her, kHost.face(), kHost.rhythm);
+        return her;
+    };
+    return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
            Acting{
                {"angry", scoldsTheCat},
-               {"lookmom", pose([](const Act&, Person& her) { her.lookAt(kMomFace); })},
+               // She hears Mom out, and nods.
+               {"lookmom", pose([](const Act& act, Person& her) {
+                    listens(act, her.lookAt(kMomFace), kHost.face(), kHost.rhythm);
+                })},
                {"singlepose", posesAlone},
                {"withteddy", getsHerTeddy},
                {"withdogcat", thePetsJumpUp},
@@ -160,7 +171,7 @@ Acting actPemmiAtTable() {
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
                {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, 14, faces::kJoyful); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 6); }},
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},

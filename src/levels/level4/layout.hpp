@@ -11,6 +11,10 @@ inline constexpr double kChildScale = 0.85;
 /// The four at the table are a little smaller, so that each has room beside the others.
 inline constexpr double kAtTableScale = 0.8;
 inline constexpr double kGrownUpScale = 0.9;
+
+/// The party room: the wallpaper's rose above the skirting, the floorboards' honey below.
+inline constexpr Room kPartyRoom{
+    .sheet = "party_room", .middle = "room", .wall = Colour{0xfbe3ec}, .floor = Colour{0xeec99a}, .floorLine = 301};
 inline constexpr double kPetScale = 0.8;
 
 // The party table, seen from the front: the children sit behind it, their laps under its cloth.
@@ -50,7 +54,8 @@ inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 inline constexpr Point kMomStands{160, 422};
 inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
-inline constexpr Point kOffstageLeft{-90, 422};
+/// Beyond the left edge of the widest screens.
+inline constexpr Point kOffstageLeft{-230, 422};
 inline constexpr Point kIconButton{262, 168};
 
 // The tea trolley: its top, and its shelf below.
@@ -86,7 +91,8 @@ inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
-inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {252, 262}};
+/// Clear of her face, and low enough to pass under Mom's.
+inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {238, 280}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
 // Apart from each other, so that a guess and its answer can be read side by side.

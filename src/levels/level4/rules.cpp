@@ -211,20 +211,31 @@ std::vector<GuideRule> guide() {
 }
 
 std::vector<GuideSpot> guideSpots() {
-    constexpr Point kOnPemmi = kPemmiFace + Point{0, 36};
-    const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index, -20}; };
+    // The fingertip touches the edge of the thing to press, on the side that the glove comes from (from below, or from
+    // above near the floor), so that the thing itself stays in sight; on a person it touches her chest, under her face.
+    // It stays far enough in for a finger pressed where it points to land on the thing all over.
+    constexpr Point kUnderTheFace{0, 46};
+    constexpr Point kLowerRight{12, 12};
+    constexpr Point kUpperRight{12, -12};
+    constexpr Point kBelow{12, 23};  ///< For the small things, whose pictures do not fill their places.
+    const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index + 12, -8}; };
     return {
-        {2, kCatOnTable + Point{0, -14}}, {3, kCamera},                 {4, kMomArea.centre() + Point{0, 10}},
-        {5, kTeddy + Point{0, -8}},       {6, kOnPemmi},                {7, kPemmiAtDoorArea.centre()},
-        {8, {740, 280}},                    {9, {475, 428}},              {10, kPemmiFaceAtDoor + Point{26, 40}},
-        {11, kPemmiAtTableArea.centre()}, {12, kCakePops},              {13, kCookies},
-        {14, kDuvFace + Point{0, 36}},    {15, kDazFace + Point{0, 36}}, {16, kVuvuzFace + Point{0, 36}},
-        {17, kJuiceTrayWaits},            {18, kTrayPlace},             {19, kBlindfold},
-        {20, glass(0)},                   {21, glass(1)},               {22, glass(2)},
-        {23, glass(3)},                   {24, glass(4)},               {25, glass(5)},
-        {26, kRadio},                     {27, kPrincessBag},           {28, kBagPlace + Point{0, -8}},
-        {29, kCupPlaces[0]},              {30, kCupPlaces[1]},          {31, kCupPlaces[2]},
-        {32, kTeaSet},                    {33, kIconButton + Point{8, 14}},
+        {2, kCatOnTable + Point{24, 2}},      {3, kCamera + kBelow},
+        {4, {kMomFace.x + 10, 292}},          {5, kTeddy + kUpperRight},
+        {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
+        {8, {740, 280}},                        {9, {475, 428}},
+        {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},
+        {12, kCakePops + Point{12, 4}},        {13, kCookies + kBelow},
+        {14, kDuvFace + kUnderTheFace},       {15, kDazFace + kUnderTheFace},
+        {16, kVuvuzFace + kUnderTheFace},     {17, kJuiceTrayWaits + Point{47, -27}},
+        {18, kTrayPlace},                     {19, kBlindfold + kLowerRight},
+        {20, glass(0)},                       {21, glass(1)},
+        {22, glass(2)},                       {23, glass(3)},
+        {24, glass(4)},                       {25, glass(5)},
+        {26, kRadio + Point{12, -14}},        {27, kPrincessBag + Point{12, -12}},
+        {28, kBagPlace + Point{0, -8}},       {29, kCupPlaces[0]},
+        {30, kCupPlaces[1]},                  {31, kCupPlaces[2]},
+        {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},
     };
 }
 

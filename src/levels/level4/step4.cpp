@@ -85,7 +85,7 @@ Step4_Zoppel::Step4_Zoppel(Stage& theStage, Game& theGame)
       lhint(placeBubble("lhint", vuvuzsWishes(), &vuvuzHintCalled)),
       jhint(placeBubble("jhint", dazsWishes(), &dazHintCalled)),
       orderArray1_{"h_htea", "h_mtea", "h_ltea", "h_jtea"} {
-    place(kUnnamed, backdrop("party_room/room"));
+    place(kUnnamed, backdrop(kPartyRoom));
     buildRoom();
     buildTable();
     buildTrolley();

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -32,10 +31,6 @@ std::size_t lengthInFrames(const std::filesystem::path& file) {
     const std::scoped_lock lock(mutex);
     if (const auto found = known.find(file.native()); found != known.end()) return found->second;
     return known[file.native()] = openOrThrow(file).frames();
-}
-
-void putLittleEndian(std::ostream& out, std::uint32_t value, int bytes) {
-    for (int byte = 0; byte < bytes; ++byte) out.put(static_cast<char>(value >> (8 * byte)));
 }
 
 }  // namespace
@@ -110,8 +105,11 @@ private:
     std::size_t firstFrame_;
 };
 
-RecordingAudio::RecordingAudio(std::filesystem::path soundFolder, bool mix)
-    : soundFolder_(std::move(soundFolder)), mixing_(mix) {}
+RecordingAudio::RecordingAudio(std::filesystem::path soundFolder, Listener mix)
+    : soundFolder_(std::move(soundFolder)),
+      listener_(std::move(mix)),
+      mixing_(static_cast<bool>(listener_)),
+      mix_(mixing_ ? kFramesPerTick * kMixChannels : 0) {}
 
 RecordingAudio::~RecordingAudio() {
     while (!sounding_.empty()) sounding_.front()->leave();
@@ -129,9 +127,9 @@ void RecordingAudio::stopAll() {
 
 void RecordingAudio::tick() {
     if (mixing_) {
-        mix_.resize(mix_.size() + kFramesPerTick * kMixChannels);
-        const auto out = std::span(mix_).last(kFramesPerTick * kMixChannels);
-        for (Channel* channel : sounding_) channel->mixInto(out);
+        std::fill(mix_.begin(), mix_.end(), 0.0F);
+        for (Channel* channel : sounding_) channel->mixInto(mix_);
+        listener_(mix_);
     }
     // Backwards, because a channel that runs out takes itself off the list.
     for (std::size_t i = sounding_.size(); i-- > 0;) sounding_[i]->advance();
@@ -144,28 +142,6 @@ std::map<std::string, double> RecordingAudio::sounding() const {
         volume = std::max(volume, channel->volume());
     }
     return volumes;
-}
-
-bool RecordingAudio::writeWav(const std::filesystem::path& file) const {
-    if (!mixing_) return false;
-    constexpr int kSampleBytes = 2;
-    constexpr int kPlainPcm = 1;
-    const auto dataBytes = static_cast<std::uint32_t>(mix_.size() * kSampleBytes);
-
-    std::ofstream out(file, std::ios::binary);
-    putLittleEndian(out << "RIFF", 36 + dataBytes, 4);
-    putLittleEndian(out << "WAVEfmt ", 16, 4);
-    putLittleEndian(out, kPlainPcm, 2);
-    putLittleEndian(out, kMixChannels, 2);
-    putLittleEndian(out, kSampleRate, 4);
-    putLittleEndian(out, kSampleRate * kMixChannels * kSampleBytes, 4);
-    putLittleEndian(out, kMixChannels * kSampleBytes, 2);
-    putLittleEndian(out, 8 * kSampleBytes, 2);
-    putLittleEndian(out << "data", dataBytes, 4);
-    for (const float sample : mix_) {
-        putLittleEndian(out, std::lround(std::clamp(sample, -1.0F, 1.0F) * INT16_MAX), kSampleBytes);
-    }
-    return static_cast<bool>(out.flush());
 }
 
 }  // namespace zoppel

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,15 @@
 namespace zoppel {
 
 /// A loudspeaker that runs in game time: channels advance and run out only by `tick`.
-/// It tells what starts and stops, and can keep the mix of all that was played.
+/// It tells what starts and stops, and can hand on the mix of what plays, a tick at a time.
 class RecordingAudio final : public Audio {
 public:
-    /// Without `mix` nothing is decoded; only the length of each sound is read, once for the whole process. With it,
-    /// each channel decodes its sound as it plays, so nothing stays decoded that does not sound.
-    RecordingAudio(std::filesystem::path soundFolder, bool mix);
+    /// Takes each tick's mix, left and right interleaved.
+    using Listener = std::function<void(std::span<const float> mix)>;
+
+    /// Without a listener nothing is decoded; only the length of each sound is read, once for the whole process.
+    /// With one, each channel decodes its sound as it plays, so nothing stays decoded that does not sound.
+    explicit RecordingAudio(std::filesystem::path soundFolder, Listener mix = {});
     ~RecordingAudio() override;
 
     /// Throws std::runtime_error, naming the sound, when it has no file that can be played.
@@ -31,9 +35,6 @@ public:
     /// The volume of each sound that plays now; the greater one if it plays on two channels.
     [[nodiscard]] std::map<std::string, double> sounding() const;
 
-    /// Writes the mix so far as 16-bit stereo. False when mixing is off or the file cannot be written.
-    bool writeWav(const std::filesystem::path& file) const;
-
     /// Told "play" for every start, and "stop" when a sound is stopped or let go of while it is sounding.
     std::function<void(std::string_view what, std::string_view sound)> report;
 
@@ -41,9 +42,10 @@ private:
     class Channel;
 
     std::filesystem::path soundFolder_;
+    Listener listener_;
     bool mixing_;
     std::vector<Channel*> sounding_;  ///< Owned by whoever played them.
-    std::vector<float> mix_;          ///< Left and right, interleaved.
+    std::vector<float> mix_;          ///< This tick's, left and right interleaved.
 };
 
 }  // namespace zoppel

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "platform/common/art_files.hpp"
 #include "runtime/pacer.hpp"
@@ -75,14 +76,15 @@ void Application::run() {
 
 void Application::draw() {
     window_->showPointer(stage_.pointerShown, stage_.pointerOverButton());
-    renderer_->present(stage_.draw(), stage_.visibleArea);
+    // What the window showed may be gone after an event of its own, such as being uncovered.
+    renderer_->present(stage_.draw(), stage_.visibleArea, std::exchange(showAgain_, false));
     // The icon is cut from its atlas once that is at hand, which is soon after the first picture.
     if (!iconShown_) iconShown_ = setIcon();
 }
 
 Point Application::onStage(int x, int y) const {
     const Point window = window_->size();
-    return {x * stage_.visibleArea.width / window.x, y * stage_.visibleArea.height / window.y};
+    return Transform::mapping({0, 0, window.x, window.y}, stage_.visibleArea)({x, y});
 }
 
 bool Application::handle(const SDL_Event& event) {
@@ -107,9 +109,12 @@ bool Application::handle(const SDL_Event& event) {
         }
         case SDL_WINDOWEVENT:
             handle(event.window);
+            showAgain_ = true;
             return true;
         case SDL_RENDER_TARGETS_RESET:
             textures_.dropHalved();
+            renderer_->forget();
+            showAgain_ = true;
             return true;
         case SDL_QUIT:
             exit();

@@ -51,6 +51,7 @@ private:
     Program& host_;
     std::future<void> checkingAtlases_;
     bool iconShown_ = false;
+    bool showAgain_ = false;
     bool running_ = true;
 };
 

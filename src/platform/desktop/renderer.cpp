@@ -1,5 +1,8 @@
 #include "platform/desktop/renderer.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace zoppel {
@@ -10,26 +13,110 @@ constexpr double kMostTexelsToAPixel = 2.1;
 
 }  // namespace
 
-void Renderer::present(const DrawList& list, const Rect& view) {
+bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
     textures_.prepare(list, view);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Transform toPixels = Transform::of({}, 0, width / view.width, height / view.height);
+    const Point pixels{static_cast<double>(width), static_cast<double>(height)};
+    if (!again && layers_.unchanged(list, view, pixels)) {
+        textures_.keepDecoding();
+        return false;
+    }
+    const Transform toPixels = Transform::mapping(view, {0, 0, double(width), double(height)});
 
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    static const Backdrop::Plan kNone;
+    const Backdrop::Plan* plan = &layers_.plan(list, view, pixels);
+    if (!composes_ || (plan->compose && !compose(list, *plan, toPixels, view, width, height))) {
+        layers_.forget();
+        plan = &kNone;
+    }
+    using Layer = Backdrop::Plan::Layer;
+    if (plan->has(Layer::kBackdrop)) {
+        // The backdrop is opaque and covers the window: nothing need be cleared under it, nor blended with it.
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+    }
+    drawMarks(list, toPixels, view, [&](std::size_t mark) { return plan->layerOf(mark) == Layer::kMoving; });
+    if (plan->has(Layer::kForeground)) {
+        SDL_RenderCopy(renderer_, foreground_.picture.get(), nullptr, &foreground_.box);
+    }
+    SDL_RenderPresent(renderer_);
+    textures_.keepDecoding();
+    return true;
+}
+
+bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending) {
+    int hasWidth = 0;
+    int hasHeight = 0;
+    if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &hasWidth, &hasHeight);
+    if (picture && hasWidth == width && hasHeight == height) return true;
+    picture.reset();
+    if (!SDL_RenderTargetSupported(renderer)) return false;
+    picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!picture || SDL_SetTextureBlendMode(picture.get(), blending) != 0) return false;
+    // Pixel for pixel onto the window.
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    return true;
+}
+
+bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
+                       int width, int height) {
+    using Kind = Backdrop::Plan::Layer;
+    if (plan.has(Kind::kBackdrop)) {
+        if (!backdrop_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE)) return false;
+        backdrop_.box = {0, 0, width, height};
+        if (!composeInto(backdrop_, 255, list, toPixels, view,
+                         [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kBackdrop; }))
+            return false;
+    }
+    if (plan.has(Kind::kForeground)) {
+        // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity. Its
+        // picture is only as large as the box around its marks.
+        static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        const Rect box = toPixels.around(plan.foreground);
+        const Rect within = Rect::between(
+            {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
+            {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
+        foreground_.box = {static_cast<int>(within.x), static_cast<int>(within.y),
+                           std::max(1, static_cast<int>(within.width)), std::max(1, static_cast<int>(within.height))};
+        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, kPremultiplied)) return false;
+        const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
+        if (!composeInto(foreground_, 0, list, intoBox, view,
+                         [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kForeground; }))
+            return false;
+    }
+    return true;
+}
+
+bool Renderer::composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels,
+                           const Rect& view, const std::function<bool(std::size_t)>& which) {
+    if (SDL_SetRenderTarget(renderer_, layer.picture.get()) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, ground, ground, ground, ground);
     SDL_RenderClear(renderer_);
-    for (const Mark& mark : list.marks) {
+    drawMarks(list, toPixels, view, which);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void Renderer::drawMarks(const DrawList& list, const Transform& toPixels, const Rect& view,
+                         const std::function<bool(std::size_t)>& which) {
+    // Shapes blend by the renderer's mode; pictures by their textures'.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
+        if (!which(i)) continue;
+        const Mark& mark = list.marks[i];
         if (mark.kind == Mark::Kind::Picture) {
             drawPicture(mark, toPixels, view);
         } else {
             drawShape(mark, list.pointsOf(mark), toPixels);
         }
     }
-    mesh_.flush(renderer_, texture_);
-    SDL_RenderPresent(renderer_);
-    textures_.keepDecoding();
+    mesh_.flush(renderer_, std::exchange(texture_, nullptr));
 }
 
 void Renderer::use(SDL_Texture* texture) {

@@ -1,30 +1,61 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/desktop/mesh.hpp"
 #include "platform/desktop/textures.hpp"
+#include "platform/layers/backdrop.hpp"
 
 namespace zoppel {
 
 /// Shows draw lists in a window.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Textures& textures) : renderer_(renderer), textures_(textures) {
+    /// A renderer that does not `compose` paints every picture anew each time, on a white ground: what the composed
+    /// pictures are held against.
+    Renderer(SDL_Renderer* renderer, Textures& textures, bool compose = true)
+        : renderer_(renderer), textures_(textures), composes_(compose) {
         textures_.attach(renderer);
     }
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { textures_.detach(); }
 
-    /// The `view` of the stage is stretched over the whole window; pictures wholly outside it are not drawn.
-    void present(const DrawList& list, const Rect& view);
+    /// The `view` of the stage is laid over the whole window; pictures wholly outside it are not drawn. A list
+    /// that shows what the last one did is not shown again, unless `again`. Returns whether it showed the list.
+    bool present(const DrawList& list, const Rect& view, bool again = false);
+    /// After the window has lost what was drawn into textures.
+    void forget() { layers_.forget(); }
 
 private:
+    /// A picture that stands for some of the marks: the backdrop, or the foreground.
+    struct Picture {
+        SdlPointer<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
+        /// Where in the window it lies.
+        SDL_Rect box{};
+
+        /// Returns whether it could.
+        bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending);
+    };
+
+    /// The layers of the plan, into their own textures; returns whether it could.
+    bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
+                 int width, int height);
+    bool composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels, const Rect& view,
+                     const std::function<bool(std::size_t)>& which);
+    /// Those marks of the list `which` picks, in their order.
+    void drawMarks(const DrawList& list, const Transform& toPixels, const Rect& view,
+                   const std::function<bool(std::size_t)>& which);
     void use(SDL_Texture* texture);
     void drawPicture(const Mark& mark, const Transform& toPixels, const Rect& view);
     void drawShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 
     SDL_Renderer* renderer_;
     Textures& textures_;
+    bool composes_;
+    Backdrop layers_;
+    Picture backdrop_;
+    Picture foreground_;
     Mesh mesh_;
     SDL_Texture* texture_ = nullptr;  ///< Of what is in the mesh.
     std::vector<Point> pixels_;

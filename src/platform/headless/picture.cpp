@@ -27,11 +27,9 @@ Surface surfaceOf(const Sprite& sprite) {
             cairo_surface_destroy};
 }
 
-/// Maps one box onto another.
-void fit(cairo_t* cairo, const Rect& from, const Rect& onto) {
-    cairo_translate(cairo, onto.x, onto.y);
-    cairo_scale(cairo, onto.width / from.width, onto.height / from.height);
-    cairo_translate(cairo, -from.x, -from.y);
+void transform(cairo_t* cairo, const Transform& t) {
+    const cairo_matrix_t matrix{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cairo, &matrix);
 }
 
 void setColour(cairo_t* cairo, Colour colour) {
@@ -39,12 +37,9 @@ void setColour(cairo_t* cairo, Colour colour) {
 }
 
 void drawPicture(cairo_t* cairo, const Mark& mark) {
-    const Transform& t = mark.transform;
-    const cairo_matrix_t matrix{t.a, t.b, t.c, t.d, t.tx, t.ty};
     const Rect pixels{0, 0, mark.sprite->source.width, mark.sprite->source.height};
     cairo_save(cairo);
-    cairo_transform(cairo, &matrix);
-    fit(cairo, pixels, mark.sprite->extent);
+    transform(cairo, mark.transform * Transform::mapping(pixels, mark.sprite->extent));
     cairo_set_source_surface(cairo, surfaceOf(*mark.sprite).get(), 0, 0);
     cairo_paint_with_alpha(cairo, mark.colour.alpha);
     cairo_restore(cairo);
@@ -79,7 +74,7 @@ void Picture::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
     cairo_save(cairo);
     cairo_rectangle(cairo, pixels.x, pixels.y, pixels.width, pixels.height);
     cairo_clip(cairo);
-    fit(cairo, view, pixels);
+    transform(cairo, Transform::mapping(view, pixels));
     for (const Mark& mark : list.marks) {
         if (mark.kind != Mark::Kind::Picture) {
             drawShape(cairo, mark, list.pointsOf(mark));
@@ -92,6 +87,12 @@ void Picture::draw(const DrawList& list, const Rect& view, const Rect& pixels) {
 
 bool Picture::writePng(const std::filesystem::path& file) const {
     return cairo_surface_write_to_png(cairo_get_target(cairo_.get()), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::optional<std::string> Picture::trouble() const {
+    const cairo_status_t status = cairo_status(cairo_.get());
+    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return cairo_status_to_string(status);
 }
 
 int Picture::width() const {

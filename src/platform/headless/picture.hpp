@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "runtime/draw_list.hpp"
 
@@ -21,6 +23,8 @@ public:
     /// Stretches the `view` of the stage over those pixels.
     void draw(const DrawList& list, const Rect& view, const Rect& pixels);
     [[nodiscard]] bool writePng(const std::filesystem::path& file) const;
+    /// Why drawing failed, if it did: then the picture is not what the list says.
+    [[nodiscard]] std::optional<std::string> trouble() const;
 
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;

@@ -41,7 +41,8 @@ std::string describe(WebGame& game) {
     out << "{\"pictures\":" << game.picturesShown() << ",\"ended\":" << game.ended() << ",\"screen\":";
     quoted(out, screen.def().name());
     const Rect& view = game.stage().visibleArea;
-    out << ",\"view\":[" << view.width << ',' << view.height << "],\"loading\":" << standing.loading;
+    out << ",\"view\":[" << view.x << ',' << view.y << ',' << view.width << ',' << view.height
+        << "],\"loading\":" << standing.loading;
     if (standing.currentLevel) {
         out << ",\"currentLevel\":" << *standing.currentLevel << ",\"Paused\":" << standing.paused
             << ",\"isLevelUp\":" << standing.levelUp;

@@ -122,6 +122,92 @@ var zoppelPage = (function () {
     });
   }
 
+  // The backdrop and the foreground: what stands still, composed once, at the canvas's size (painter.hpp).
+  var layers = [null, null];
+  function layer(which) {
+    var l = layers[which];
+    if (!l || l.canvas.width !== canvas.width || l.canvas.height !== canvas.height) {
+      var c = document.createElement('canvas');
+      c.width = canvas.width;
+      c.height = canvas.height;
+      l = layers[which] = { canvas: c, context: c.getContext('2d', { alpha: which === 1 }) };
+    }
+    return l;
+  }
+
+  function paintInto(c, commands, from, to) {
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.lineCap = 'round';
+    c.lineJoin = 'round';
+    for (var i = from; i < to;) {
+      var command = commands[i];
+      if (command === 0) {
+        var atlas = atlases[commands[i + 1]];
+        c.imageSmoothingQuality = commands[i + 2] ? 'high' : 'medium';
+        c.globalAlpha = commands[i + 3];
+        c.setTransform(commands[i + 4], commands[i + 5], commands[i + 6], commands[i + 7], commands[i + 8], commands[i + 9]);
+        var width = commands[i + 12];
+        var height = commands[i + 13];
+        if (atlas && atlas.picture) c.drawImage(atlas.picture, commands[i + 10], commands[i + 11], width, height, 0, 0, width, height);
+        i += 14;
+        continue;
+      }
+      if (command === 3 || command === 4 || command === 5) {
+        c.setTransform(1, 0, 0, 1, 0, 0);
+        c.globalAlpha = 1;
+      }
+      if (command === 3) {
+        c.fillStyle = '#ffffff';
+        c.fillRect(0, 0, canvas.width, canvas.height);
+        i += 1;
+        continue;
+      }
+      if (command === 4) {
+        var composed = layer(commands[i + 1]);
+        var count = commands[i + 2];
+        var into = composed.context;
+        into.setTransform(1, 0, 0, 1, 0, 0);
+        into.globalAlpha = 1;
+        if (commands[i + 1] === 0) {
+          into.fillStyle = '#ffffff';
+          into.fillRect(0, 0, canvas.width, canvas.height);
+        } else {
+          into.clearRect(0, 0, canvas.width, canvas.height);
+        }
+        paintInto(into, commands, i + 3, i + 3 + count);
+        i += 3 + count;
+        continue;
+      }
+      if (command === 5) {
+        var shown = layers[commands[i + 1]];
+        var x = commands[i + 2], y = commands[i + 3], w = commands[i + 4], h = commands[i + 5];
+        // The backdrop covers what is under it; the foreground lies over it.
+        if (commands[i + 1] === 0) c.globalCompositeOperation = 'copy';
+        if (shown && w > 0 && h > 0) c.drawImage(shown.canvas, x, y, w, h, x, y, w, h);
+        c.globalCompositeOperation = 'source-over';
+        i += 6;
+        continue;
+      }
+      var line = command === 2;
+      var colour = '#' + ('00000' + commands[i + 1].toString(16)).slice(-6);
+      c.globalAlpha = commands[i + 2];
+      c.lineWidth = line ? commands[i + 3] : 1;
+      i += line ? 4 : 3;
+      var points = commands[i++];
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.beginPath();
+      for (var k = 0; k < points; ++k, i += 2) c.lineTo(commands[i], commands[i + 1]);
+      if (line) {
+        c.strokeStyle = colour;
+        c.stroke();
+      } else {
+        c.fillStyle = colour;
+        c.fill();
+      }
+    }
+  }
+
   function fetched(url, how) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ' answered ' + response.status);
@@ -170,42 +256,7 @@ var zoppelPage = (function () {
     },
 
     paint: function (commands) {
-      var c = context;
-      c.setTransform(1, 0, 0, 1, 0, 0);
-      c.globalAlpha = 1;
-      c.fillStyle = '#ffffff';
-      c.fillRect(0, 0, canvas.width, canvas.height);
-      c.lineCap = 'round';
-      c.lineJoin = 'round';
-      for (var i = 0; i < commands.length;) {
-        if (commands[i] === 0) {
-          var atlas = atlases[commands[i + 1]];
-          c.imageSmoothingQuality = commands[i + 2] ? 'high' : 'medium';
-          c.globalAlpha = commands[i + 3];
-          c.setTransform(commands[i + 4], commands[i + 5], commands[i + 6], commands[i + 7], commands[i + 8], commands[i + 9]);
-          var width = commands[i + 12];
-          var height = commands[i + 13];
-          if (atlas && atlas.picture) c.drawImage(atlas.picture, commands[i + 10], commands[i + 11], width, height, 0, 0, width, height);
-          i += 14;
-          continue;
-        }
-        var line = commands[i] === 2;
-        var colour = '#' + ('00000' + commands[i + 1].toString(16)).slice(-6);
-        c.globalAlpha = commands[i + 2];
-        c.lineWidth = line ? commands[i + 3] : 1;
-        i += line ? 4 : 3;
-        var count = commands[i++];
-        c.setTransform(1, 0, 0, 1, 0, 0);
-        c.beginPath();
-        for (var k = 0; k < count; ++k, i += 2) c.lineTo(commands[i], commands[i + 1]);
-        if (line) {
-          c.strokeStyle = colour;
-          c.stroke();
-        } else {
-          c.fillStyle = colour;
-          c.fill();
-        }
-      }
+      paintInto(context, commands, 0, commands.length);
     },
     // The contexts of the browser's OpenAL, held while the page is away.
     soundRunning: function (run) {

@@ -1,5 +1,8 @@
 #include "platform/web/painter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/web/page_calls.hpp"
 
 namespace zoppel {
@@ -10,20 +13,51 @@ constexpr double kMostTexelsToAPixel = 2.1;
 
 }  // namespace
 
-void Painter::paint(const DrawList& list, const Rect& view, Point pixels) {
-    const double scaleX = pixels.x / view.width;
-    const double scaleY = pixels.y / view.height;
-    const Transform toPixels{scaleX, 0, 0, scaleY, -view.x * scaleX, -view.y * scaleY};
+bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool again) {
+    if (!again && layers_.unchanged(list, view, pixels)) return false;
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
+    using Layer = Backdrop::Plan::Layer;
+    const Backdrop::Plan& plan = layers_.plan(list, view, pixels);
 
     commands_.clear();
-    for (const Mark& mark : list.marks) {
+    if (plan.compose) {
+        for (const Layer layer : {Layer::kBackdrop, Layer::kForeground}) {
+            if (!plan.has(layer)) continue;
+            commands_.insert(commands_.end(), {float(kCompose), float(layer == Layer::kForeground), 0});
+            const std::size_t count = commands_.size() - 1;
+            addMarks(list, toPixels, view, plan, layer);
+            commands_[count] = float(commands_.size() - count - 1);
+        }
+    }
+    if (plan.has(Layer::kBackdrop)) {
+        commands_.insert(commands_.end(), {float(kShow), 0, 0, 0, float(pixels.x), float(pixels.y)});
+    } else {
+        commands_.push_back(float(kClear));
+    }
+    addMarks(list, toPixels, view, plan, Layer::kMoving);
+    if (plan.has(Layer::kForeground)) {
+        const Rect box = toPixels.around(plan.foreground);
+        const Rect within =
+            Rect::between({std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
+                          {std::min(pixels.x, std::ceil(box.right())), std::min(pixels.y, std::ceil(box.bottom()))});
+        commands_.insert(commands_.end(), {float(kShow), 1, float(within.x), float(within.y), float(within.width),
+                                           float(within.height)});
+    }
+    zoppel_paint(commands_.data(), static_cast<int>(commands_.size()));
+    return true;
+}
+
+void Painter::addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
+                       Backdrop::Plan::Layer layer) {
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
+        const Mark& mark = list.marks[i];
+        if (plan.layerOf(i) != layer) continue;
         if (mark.kind != Mark::Kind::Picture) {
             addShape(mark, list.pointsOf(mark), toPixels);
         } else if (inView(mark, view)) {
             addPicture(mark, toPixels);
         }
     }
-    zoppel_paint(commands_.data(), static_cast<int>(commands_.size()));
 }
 
 void Painter::addPicture(const Mark& mark, const Transform& toPixels) {

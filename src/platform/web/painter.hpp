@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/layers/backdrop.hpp"
 #include "runtime/draw_list.hpp"
 
 namespace zoppel {
@@ -12,7 +13,8 @@ namespace zoppel {
 }
 
 /// Shows draw lists on the page's canvas. The list is written out as a run of numbers that the page's script
-/// paints in one go, so that the program calls out of itself once a picture.
+/// paints in one go, so that the program calls out of itself once a picture. What stands still is composed into the
+/// page's two layers once, and then shown from them.
 class Painter {
 public:
     /// Command codes, each followed by its numbers.
@@ -24,15 +26,28 @@ public:
         kPolygon,
         /// rgb, alpha, width in canvas pixels, point count, then the points.
         kLine,
+        /// The canvas is painted white.
+        kClear,
+        /// layer (0 the backdrop, 1 the foreground), then how many numbers follow that compose it anew.
+        kCompose,
+        /// layer, then the x, y, width and height of the canvas that it is laid over. The backdrop covers what is
+        /// under it; the foreground lies over it.
+        kShow,
     };
 
-    /// The `view` of the stage is stretched over the whole canvas of `pixels`.
-    void paint(const DrawList& list, const Rect& view, Point pixels);
+    /// The `view` of the stage is laid over the whole canvas of `pixels`. Returns whether it painted: a list
+    /// that shows what the last did is not painted again, unless `again`.
+    bool paint(const DrawList& list, const Rect& view, Point pixels, bool again = false);
+    /// After the page has lost its layers.
+    void forget() { layers_.forget(); }
 
 private:
+    void addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
+                  Backdrop::Plan::Layer layer);
     void addPicture(const Mark& mark, const Transform& toPixels);
     void addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 
+    Backdrop layers_;
     std::vector<float> commands_;
 };
 

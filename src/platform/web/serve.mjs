@@ -1,10 +1,30 @@
 // Serves a folder of static files, as `make serve` and the browser tests need: on this machine's loopback address
-// unless another is asked for.
+// unless another is asked for. Where the folder holds a compressed copy of a file (FILE.br, FILE.gz) that the browser
+// accepts, the copy is sent instead, with its encoding.
 //   node serve.mjs FOLDER [PORT [HOST]]    (port 0 takes any free one; host 0.0.0.0 lets a tablet on the network in)
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+/// The encodings of the compressed copies, the better first.
+const encodings = [['br', '.br'], ['gzip', '.gz']];
+
+/// The file or its best compressed copy that the request accepts: its bytes, and its encoding if it is a copy.
+async function bestCopy(file, accepted) {
+  const taken = new Set(accepted.split(',').map((part) => part.trim().split(';')).filter(([, q]) => !/^\s*q=0(\.0*)?$/.test(q ?? ''))
+    .map(([name]) => name.trim()));
+  const accepts = (encoding) => taken.has(encoding) || taken.has('*');
+  for (const [encoding, suffix] of encodings) {
+    if (!accepts(encoding)) continue;
+    try {
+      return { body: await readFile(file + suffix), encoding };
+    } catch {
+      // No such copy.
+    }
+  }
+  return { body: await readFile(file), encoding: null };
+}
 
 const kinds = {
   '.html': 'text/html; charset=utf-8',
@@ -30,8 +50,10 @@ export function serve(folder, { port = 0, host = '127.0.0.1', sent = () => {}, r
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kinds[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      const { body, encoding } = await bestCopy(file, request.headers['accept-encoding'] ?? '');
+      const headers = { 'Content-Type': kinds[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+      if (encoding) headers['Content-Encoding'] = encoding;
+      response.writeHead(200, headers);
       response.end(body);
       sent(path, body.length);
     } catch {

@@ -7,49 +7,65 @@
 
 namespace zoppel {
 
-WebSpeaker::WebSpeaker(std::string site, std::filesystem::path folder)
-    : site_(std::move(site)), folder_(std::move(folder)) {
+WebSpeaker::WebSpeaker(std::string site, std::filesystem::path folder, FetchLine& line, int firstNumber)
+    : site_(std::move(site)),
+      folder_(std::move(folder)),
+      line_(line),
+      firstNumber_(firstNumber) {
     std::filesystem::create_directories(folder_);
 }
 
-void WebSpeaker::fetchAll(std::span<const std::string_view> sounds) {
-    if (states_.empty()) {
-        sounds_ = sounds;
-        states_.assign(sounds_.size(), State::Absent);
-    }
+void WebSpeaker::know(std::span<const std::string_view> sounds) {
+    sounds_ = sounds;
+    states_.assign(sounds_.size(), State::Absent);
+    neededIn_.clear();
+    for (const std::string_view sound : sounds_) neededIn_.push_back(firstNeededIn(soundPath({}, sound).string()));
+}
+
+void WebSpeaker::fetchUpTo(int level, bool hurry) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i] != State::Absent && states_[i] != State::Failed) continue;
-        states_[i] = State::Fetching;
-        const std::filesystem::path file = soundPath(folder_, sounds_[i]);
-        const std::string url = site_ + file.filename().string();
-        zoppel_fetch_file(static_cast<int>(i), url.c_str(), file.c_str());
+        if (neededIn_[i] > level) continue;
+        const int number = firstNumber_ + static_cast<int>(i);
+        if (states_[i] == State::Absent || states_[i] == State::Failed) {
+            states_[i] = State::Fetching;
+            line_.add(number, hurry);
+        } else if (hurry && states_[i] == State::Fetching) {
+            line_.hurry(number);
+        }
     }
+}
+
+void WebSpeaker::start(int index) {
+    const std::filesystem::path file = soundPath(folder_, sounds_[static_cast<std::size_t>(index)]);
+    const std::string url = site_ + file.filename().string();
+    zoppel_fetch_file(index, url.c_str(), file.c_str());
 }
 
 void WebSpeaker::arrived(int index, bool fetched) {
     if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
-    states_[static_cast<std::size_t>(index)] = fetched ? State::Fetched : State::Failed;
-    check();
+    line_.ended(firstNumber_ + index);
+    const std::string_view sound[] = {sounds_[static_cast<std::size_t>(index)]};
+    // A file that came damaged is taken for one that did not come.
+    const bool whole = fetched && !firstBadSoundFile(folder_, sound);
+    states_[static_cast<std::size_t>(index)] = whole ? State::Fetched : State::Failed;
 }
 
-void WebSpeaker::check() {
-    if (checked_ || std::any_of(states_.begin(), states_.end(), [](State state) { return state != State::Fetched; }))
-        return;
-    const auto bad = firstBadSoundFile(folder_, sounds_);
-    if (!bad) {
-        checked_ = true;
-        return;
+std::pair<int, int> WebSpeaker::countUpTo(int level) const {
+    std::pair<int, int> count;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (neededIn_[i] > level) continue;
+        ++count.first;
+        count.second += states_[i] == State::Fetched;
     }
-    for (std::size_t i = 0; i < sounds_.size(); ++i) {
-        if (soundPath(folder_, sounds_[i]) == *bad) states_[i] = State::Failed;
-    }
+    return count;
 }
 
-WebSpeaker::Progress WebSpeaker::progress() const {
-    if (checked_) return Progress::Loaded;
-    const bool onTheWay = std::find(states_.begin(), states_.end(), State::Fetching) != states_.end();
-    const bool failed = std::find(states_.begin(), states_.end(), State::Failed) != states_.end();
-    return failed && !onTheWay ? Progress::Failed : Progress::Loading;
+bool WebSpeaker::anyFailed() const {
+    return std::find(states_.begin(), states_.end(), State::Failed) != states_.end();
+}
+
+bool WebSpeaker::anyOnTheWay() const {
+    return std::find(states_.begin(), states_.end(), State::Fetching) != states_.end();
 }
 
 void WebSpeaker::touched() {
@@ -74,7 +90,11 @@ void WebSpeaker::close() {
 }
 
 std::unique_ptr<SoundChannel> WebSpeaker::play(std::string_view sound, const Playback& playback) {
-    return device_ && checked_ && !closed_ ? device_->play(sound, playback) : nullptr;
+    if (!device_ || closed_) return nullptr;
+    const auto found = std::find(sounds_.begin(), sounds_.end(), sound);
+    if (found == sounds_.end() || states_[static_cast<std::size_t>(found - sounds_.begin())] != State::Fetched)
+        return nullptr;
+    return device_->play(sound, playback);
 }
 
 void WebSpeaker::stopAll() {

@@ -1,5 +1,6 @@
 #include "platform/web/web_game.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -14,34 +15,60 @@ bool started(Program& game) {
     return standing.loading || standing.currentLevel;
 }
 
+/// The line knows the sound files by their numbers from this on, and the atlases by theirs below it.
+constexpr int kFirstSound = 1000;
+
 }  // namespace
 
 WebGame::WebGame(const ArtLibrary& art, Point canvas, double now)
     : canvas_(canvas),
-      atlases_(art, "art/"),
-      speaker_("sound/", "/sound"),
+      line_([this](int file) { file < kFirstSound ? atlases_.start(file) : speaker_.start(file - kFirstSound); }),
+      atlases_(art, "art/", line_),
+      speaker_("sound/", "/sound", line_, kFirstSound),
       pacer_(now),
       stage_({.art = art, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
       host_(launchGame(stage_, fetcher())) {
+    speaker_.know(host_.sounds());
     // A page starts in view; if it does not, the page says so at once.
     stage_.activate();
 }
 
 Fetcher WebGame::fetcher() {
+    // What the game waits for is what the screens before the first level need; the levels' files come while they
+    // show.
     return {
-        .load =
-            [this] {
-                atlases_.fetchAll();
-                speaker_.fetchAll(host_.sounds());
-            },
+        .load = [this] { fetchInOrder(); },
         .progress =
             [this] {
-                const WebSpeaker::Progress sounds = speaker_.progress();
-                if (atlases_.anyOnTheWay() || sounds == WebSpeaker::Progress::Loading) return LoadProgress::Loading;
-                if (atlases_.anyFailed() || sounds == WebSpeaker::Progress::Failed) return LoadProgress::Failed;
-                return atlases_.allFetched() ? LoadProgress::Loaded : LoadProgress::Failed;
+                if (levelFilesAtHand(0) >= 1) return LoadProgress::Loaded;
+                const bool failed = atlases_.anyFailed() || speaker_.anyFailed();
+                return failed && !atlases_.anyOnTheWay() && !speaker_.anyOnTheWay() ? LoadProgress::Failed
+                                                                                     : LoadProgress::Loading;
             },
     };
+}
+
+void WebGame::fetchInOrder() {
+    std::vector<int> order = atlases_.neededIn();
+    const std::vector<int> sounds = speaker_.neededIn();
+    order.insert(order.end(), sounds.begin(), sounds.end());
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    for (const int level : order) {
+        atlases_.fetchUpTo(level);
+        speaker_.fetchUpTo(level);
+    }
+}
+
+double WebGame::levelFilesAtHand(int level) const {
+    const auto [pictures, picturesCome] = atlases_.countUpTo(level);
+    const auto [sounds, soundsCome] = speaker_.countUpTo(level);
+    return static_cast<double>(picturesCome + soundsCome) / std::max(1, pictures + sounds);
+}
+
+void WebGame::fetchLevelFiles(int level) {
+    atlases_.fetchUpTo(level, true);
+    speaker_.fetchUpTo(level, true);
 }
 
 void WebGame::frame(double now) {
@@ -73,15 +100,13 @@ void WebGame::paint() {
     }
     if (picturesShown_++ == 0) {
         zoppel_show_game();
-        // What the intro does not show comes while it plays.
-        atlases_.fetchAll();
-        speaker_.fetchAll(host_.sounds());
+        // What the intro does not show comes while it plays, and the rest while the game does.
+        fetchInOrder();
     }
 }
 
 Point WebGame::onStage(Point at) const {
-    const Rect& view = stage_.visibleArea;
-    return {view.x + at.x * view.width / canvas_.x, view.y + at.y * view.height / canvas_.y};
+    return Transform::mapping({0, 0, canvas_.x, canvas_.y}, stage_.visibleArea)(at);
 }
 
 void WebGame::pointer(PointerAction action, Point at) {

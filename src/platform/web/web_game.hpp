@@ -43,14 +43,19 @@ private:
     void exit() override;
     void reportError(std::string_view message) override;
     void keepAwake() override;
+    [[nodiscard]] double levelFilesAtHand(int level) const override;
+    void fetchLevelFiles(int level) override;
     bool navigate(std::string_view address, std::string_view window) override;
 
     [[nodiscard]] Fetcher fetcher();
+    /// Puts every file that has not come in line, those of the first screens first, then level by level.
+    void fetchInOrder();
     [[nodiscard]] Point onStage(Point at) const;
     /// Paints the stage if everything that it shows is at hand; otherwise time waits for it.
     void paint();
 
     Point canvas_;
+    FetchLine line_;
     Atlases atlases_;
     WebSpeaker speaker_;
     Painter painter_;

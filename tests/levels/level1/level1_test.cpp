@@ -32,6 +32,29 @@ TEST_F(Level1, IsPlayedFromTheCombToTheSecondTutorialPage) {
     EXPECT_EQ(game.game()->totalScore1, 2900 + bonus);
 }
 
+TEST_F(Level1, EveryCarryIsGuidedToWhereItGoes) {
+    const Level& level = *game.level();
+    std::vector<std::string> carried;
+    while (!game.game()->levelup) {
+        const Clip* copy = level.dragObject();
+        if (!copy) {
+            playOn(game);
+            continue;
+        }
+        carried.emplace_back(copy->name);
+        ASSERT_TRUE(level.hand.find("tip")) << "no guide while " << carried.back() << " is carried";
+        const int score = level.gameScore();
+        game.tap("hand.tip");
+        game.tick();
+        EXPECT_GT(level.gameScore(), score) << carried.back() << " is guided to where it does not go";
+        ASSERT_EQ(level.dragObject(), nullptr) << carried.back();
+    }
+    EXPECT_THAT(carried,
+                ElementsAre("Dcomb", "Dmirror1", "Dbaby", "Dbrowncard", "Dtemplet", "Dglue1", "Dgreenpaper", "Dstencil",
+                            "Dcutter", "Dglue", "Dtemplet", "Dribbon", "Dstrip", "Dcard", "Dcardbag", "Dbaby",
+                            "Dremote", "Dkabab", "Dmom", "Dshopbag", "Dstuff", "Dcake", "Dmom", "Dmom", "Dset"));
+}
+
 TEST_F(Level1, IsLostWhenTheClockRunsOut) {
     const int clock = ticksOnTheClock(game);
     EXPECT_EQ(waitUntil(game, [&] { return !game.level(); }), clock);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "levels/level2/layout.hpp"
@@ -70,6 +71,58 @@ TEST_F(Level2, IsPlayedFromTheHibiscusToTheThirdTutorialPage) {
     EXPECT_EQ(game.game()->totalScore2, 2700 + bonus);
 }
 
+TEST_F(Level2, WhileAWishedThingIsCarriedTheGuidePointsWhereItGoes) {
+    struct Carry {
+        const char* copy;
+        const char* demand;  ///< Of either bubble; none for the strawberry, which the guide alone asks for.
+        const char* place;
+    };
+    const Carry carries[] = {
+        {"Dhibbiscus", "h_hibbiscus", "mom1.momhit"},
+        {"Dbaby", "h_pemmi", "placepemmi2"},
+        {"Dsugar", "h_sugar", "pemmi2.pemmihit"},
+        {"Dwafer", "h_wafer", "pemmi2.pemmihit"},
+        {"Dmom", "h_mom", "placemom3"},
+        {"Dspoon", "h_spoon", "mom3.momhit"},
+        {"Dmagnifier", "h_magnifier", "pemmi2.pemmihit"},
+        {"Dant", "h_ant", "pemmi2.pemmihit"},
+        {"Dbaby", "h_pemmi1", "placepemmi3"},
+        {"Dmom", "h_mom1", "placemom2"},
+        {"Dbaby", "h_mompemmi", "placepemmi4"},
+        {"Dstrawberry", "", "pemmi4.pemmihit"},
+        {"Dbaby", "h_pemmi2", "placepemmi2"},
+        {"Dbaby", "h_pemmi3", "placepemmi1"},
+        {"Dtabletray", "h_tabletray", "placetray"},
+        {"Dteapot1", "h_teapot", "placeteapot"},
+        {"Dsieve", "h_sieve", "pemmi1.pemmihit"},
+        {"Dtpot", "h_tpot", "mom1.momhit"},
+        {"Dcookies", "h_cookies", "mom2.momhit"},
+        {"Dcakepop", "h_cakepop", "mom2.momhit"},
+        {"Dcupcake", "h_cupcake", "mom2.momhit"},
+        {"Dtraycookies", "h_cookie", "mom2.momhit"},
+    };
+    std::set<const Carry*> guided;
+    while (game.level() && !level().levelUp.isAt("end")) {
+        playOn(game);
+        const Clip* carried = game.level() ? level().dragObject() : nullptr;
+        if (!carried) continue;
+        const auto isAsked = [&](const Carry& carry) {
+            return carried->name == carry.copy && (*carry.demand == '\0' || level().hint.demand() == carry.demand ||
+                                                   level().bubble("mhint").demand() == carry.demand);
+        };
+        const Carry* carry = std::find_if(std::begin(carries), std::end(carries), isAsked);
+        ASSERT_NE(carry, std::end(carries)) << "only what is wished for is carried, not " << carried->name;
+        const Node* tip = level().hand.find("tip");
+        ASSERT_NE(tip, nullptr) << "no guide while " << carry->copy << " is carried for " << carry->demand;
+        const auto place = level().find(carry->place)->bounds();
+        ASSERT_TRUE(place.has_value()) << carry->place;
+        EXPECT_TRUE(place->contains(tip->bounds()->centre()))
+            << "with " << carry->copy << " for " << carry->demand << " the guide is not on " << carry->place;
+        guided.insert(carry);
+    }
+    EXPECT_EQ(guided.size(), std::size(carries)) << "every carry of the story was made";
+}
+
 TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
     struct Face {
         const char* who;
@@ -100,6 +153,17 @@ TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
         }
     }
     EXPECT_THAT(seen, IsSupersetOf({"h_sugar", "h_magnifier", "h_ant", "h_mompemmi", "h_pot", "h_hibbiscus"}));
+}
+
+TEST_F(Level2, AThoughtFloatsByItsOwnerWhereverTheStoryPutsItsBubble) {
+    playUntilWish(game, "h_sugar");
+    EXPECT_EQ(level().hint.position, level2::kPemmisBubbleByThePot);
+    ASSERT_EQ(level().hint.scaleX, -1) << "mirrored";
+    const auto cloud = level().hint.bounds();
+    ASSERT_TRUE(cloud.has_value());
+    EXPECT_LT((cloud->centre() - level2::kPemmisThoughtsByThePot).length(), 2) << "and its presses go there too";
+    EXPECT_EQ(game.stage.nodeAt(level2::kPemmisThoughtsByThePot), &level().hint);
+    EXPECT_NE(game.stage.nodeAt(level2::kPemmisBubbleByThePot), &level().hint);
 }
 
 TEST_F(Level2, ServesTheSweetsInEverySequence) {

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "levels/level3/acting.hpp"
 #include "levels/level3/step3.hpp"
+#include "levels/level3/story.hpp"
 #include "support/play.hpp"
 
 namespace zoppel::testing {
@@ -74,6 +77,42 @@ TEST_F(Level3, MomsWordsGoWithHerWhenSheLeaves) {
     EXPECT_THAT(level().speech.saying(), ::testing::Not(Contains("Put it on! I'll get your party ready.")));
 }
 
+TEST_F(Level3, WhateverIsCarriedTheGuideShowsWhereItGoes) {
+    const std::vector<DropRule> drops = level3::rules().drops;
+    std::set<std::string> carries;
+    while (game.level() && !game.game()->levelup) {
+        playOn(game);
+        if (!game.level() || !level().dragObject() || !level().hint.isAt("end")) continue;
+        const std::string_view copy = level().dragObject()->name;
+        const std::string_view demand = level().hint.demand();
+        const auto rule = std::find_if(drops.begin(), drops.end(), [&](const DropRule& drop) {
+            return drop.copy == copy && drop.wish.demand == demand;
+        });
+        // The tissue is not dropped: it is rubbed over her face.
+        const std::string_view target =
+            rule != drops.end() ? rule->target : (copy == "Dtissue" ? "pemmi2.pemmihit" : "");
+        if (target.empty()) continue;
+        const std::string carry = std::string(copy) + " for " + std::string(demand);
+        ASSERT_NE(level().hand.find("tip"), nullptr) << carry;
+        EXPECT_TRUE(clip(target).hitTestPoint(game.centreOf("hand.tip"))) << carry;
+        carries.insert(carry);
+    }
+    EXPECT_EQ(carries.size(), 19);
+}
+
+TEST_F(Level3, WordsGoOnceTheWishTheyLedToHasComeTrue) {
+    struct Case {
+        const char* nextWish;
+        const char* words;
+    };
+    for (const Case& line :
+         {Case{"h_falldress", "Raz! You pulled my dress down!"}, Case{"h_bow", "Come here, Raz! Look at me!"},
+          Case{"h_brush", "All clean!"}, Case{"h_tiera", "I know! A cookie for the cat!"}}) {
+        playUntilWish(game, line.nextWish);
+        EXPECT_THAT(level().speech.saying(), ::testing::Not(Contains(line.words))) << line.nextWish;
+    }
+}
+
 TEST_F(Level3, TheBottleTheDressOnTheBedAndTheBoxAreNeverCarriedOff) {
     game.tick(10);
     for (const char* thing : {"nailpaint", "beddress", "makeupbox"}) {
@@ -107,7 +146,9 @@ protected:
 };
 
 TEST_F(Wiping, TakesEightRubsOfAMouseOverHerFace) {
-    EXPECT_EQ(level().hand.currentFrame(), 1);
+    // With the tissue in hand, the guide shows where to rub.
+    ASSERT_NE(level().hand.find("tip"), nullptr);
+    EXPECT_TRUE(clip("pemmi2.pemmihit").hitTestPoint(game.centreOf("hand.tip")));
     for (int rub = 0; rub < 7; ++rub) {
         game.stage.pointerMove(onHerFace(rub));
         game.stage.pointerMove({700, 120});  // Off her face: that does not count.

@@ -25,7 +25,8 @@ protected:
     }
 
     std::vector<std::string> reports;
-    RecordingAudio audio{kSoundFolder, true};
+    KeptMix mix;
+    RecordingAudio audio{kSoundFolder, mix.listener()};
 };
 
 TEST_F(RecordingAudioTest, AChannelRunsInGameTimeAndEndsUnreported) {
@@ -57,9 +58,8 @@ TEST_F(RecordingAudioTest, TheMixHoldsWhatWasPlayed) {
     const Playback playback{.volume = 1.5, .repeats = 1, .start = 0.25};
     const auto channel = audio.play(kBell, playback);
     run(75);
-    const std::vector<float> mix = mixOf(audio);
-    ASSERT_EQ(mix.size(), 75 * kTickFrames * 2);
-    EXPECT_LT(errorOf(mix, kBell, playback), 1e-4);
+    ASSERT_EQ(mix.samples.size(), 75 * kTickFrames * 2);
+    EXPECT_LT(errorOf(mix.samples, kBell, playback), 1e-4);
 }
 
 TEST_F(RecordingAudioTest, AnUnknownSoundIsAnErrorThatNamesIt) {

@@ -51,14 +51,11 @@ std::vector<std::vector<float>> playStory(Audio& audio, const std::function<std:
 }
 
 TEST(SameBehaviour, TheDesktopSoundsTickForTickAsTheHeadlessMix) {
-    RecordingAudio headless(kSoundFolder, true);
-    std::size_t mixed = 0;
+    std::vector<float> lastTick;
+    RecordingAudio headless(kSoundFolder, [&](std::span<const float> tick) { lastTick.assign(tick.begin(), tick.end()); });
     const auto heardHeadless = playStory(headless, [&] {
         headless.tick();
-        const std::vector<float> mix = mixOf(headless);
-        std::vector<float> tick(mix.begin() + static_cast<long>(mixed), mix.end());
-        mixed = mix.size();
-        return tick;
+        return lastTick;
     });
 
     constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

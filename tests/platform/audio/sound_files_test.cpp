@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "game/sound_controller.hpp"
@@ -94,7 +95,8 @@ TEST(SoundFiles, TheBusiestMomentsDoNotClip) {
         {SOUND_BOIL, SOUND_YIPEE, SOUND_LAUGH, SOUND_MOMLAUGH},
         {SOUND_RADIO, SOUND_CLAP, SOUND_DROP, SOUND_MIATENSED},
     };
-    RecordingAudio audio(kSoundFolder, true);
+    KeptMix mix;
+    RecordingAudio audio(kSoundFolder, mix.listener());
     SoundController_Zoppel sounds(audio);
     sounds.setMusicVolume(80);
     sounds.setSoundVolume(80);
@@ -104,7 +106,7 @@ TEST(SoundFiles, TheBusiestMomentsDoNotClip) {
         for (int tick = 0; tick < 50; ++tick) audio.tick();
         sounds.stopAllSoundEffects();
     }
-    const float peak = peakOf(mixOf(audio));
+    const float peak = peakOf(mix.samples);
     EXPECT_GT(peak, 0.3);
     EXPECT_LT(peak, 0.95);
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,16 +50,13 @@ inline double errorOf(std::span<const float> heard, std::string_view sound, cons
     return error;
 }
 
-/// The samples of the WAV file that `audio` writes.
-inline std::vector<float> mixOf(const RecordingAudio& audio) {
-    constexpr int kHeaderBytes = 44;
-    const ScratchFolder folder;
+/// All that a RecordingAudio mixes, kept in memory, as a test's short run can afford.
+struct KeptMix {
     std::vector<float> samples;
-    if (!audio.writeWav(folder.path / "mix.wav")) return samples;
-    std::ifstream in(folder.path / "mix.wav", std::ios::binary);
-    in.seekg(kHeaderBytes);
-    for (std::int16_t pcm = 0; in.read(reinterpret_cast<char*>(&pcm), sizeof pcm);) samples.push_back(pcm / 32767.0F);
-    return samples;
-}
+
+    RecordingAudio::Listener listener() {
+        return [this](std::span<const float> tick) { samples.insert(samples.end(), tick.begin(), tick.end()); };
+    }
+};
 
 }  // namespace zoppel

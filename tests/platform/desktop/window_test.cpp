@@ -56,16 +56,9 @@ protected:
         return shown;
     }
 
-    /// Where a thing of the twin's screen lies in a window of that size.
-    static Point inWindow(const HeadlessGame& twin, std::string_view path, const Image& window) {
-        const Point centre = twin.centreOf(path);
-        const Rect& area = twin.stage.visibleArea;
-        return {centre.x * window.width / area.width, centre.y * window.height / area.height};
-    }
-
-    /// Presses a thing of the twin's screen, in the window and in the twin.
-    static void pressBoth(const std::string& window, HeadlessGame& twin, std::string_view path, const Image& shown) {
-        click(window, inWindow(twin, path, shown));
+    /// Presses a thing of the twin's screen, in the window and in the twin, which is as large as the window.
+    static void pressBoth(const std::string& window, HeadlessGame& twin, std::string_view path) {
+        click(window, twin.onScreen(twin.centreOf(path)));
         twin.tap(path);
     }
 
@@ -75,7 +68,7 @@ protected:
         twin.tick(10);
         const Image intro = waitToShow(window, twin, 30s);
         EXPECT_LT(difference(intro, pictureOf(twin)), kSameScene) << "the intro's start button never showed";
-        pressBoth(window, twin, kStartButton, intro);
+        pressBoth(window, twin, kStartButton);
         twin.tick(25);
         EXPECT_EQ(twin.screenName(), "Welcome_Zoppel");
         return {intro, waitToShow(window, twin, 10s)};
@@ -120,6 +113,21 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     const Image resized = waitToShow(*window, squarer, 10s);
     EXPECT_LT(difference(resized, pictureOf(squarer)), kSameScene) << "the resized window does not fit the stage";
 
+    // A window shaped like a wide phone shows the stage unstretched, with the room going on at both sides, and a
+    // click lands on what is under it there.
+    resize(*window, 1170, 540);
+    HeadlessGame wide({.screen = {1170, 540}});
+    wide.skipIntro();
+    wide.tick(25);
+    wide.stage.keyDown(Key::Back);
+    wide.tick(25);
+    const Image wider = waitToShow(*window, wide, 10s);
+    EXPECT_LT(difference(wider, pictureOf(wide)), kSameScene) << "the wide window does not fit the stage";
+    pressBoth(*window, wide, "exitpopup.btnNo");
+    wide.tick(25);
+    ASSERT_EQ(wide.screenName(), "Welcome_Zoppel");
+    EXPECT_LT(difference(waitToShow(*window, wide, 10s), pictureOf(wide)), kSameScene) << "the click went astray";
+
     // The system asks it to end: it closes in good order.
     game.terminate();
     EXPECT_EQ(game.waitForExit(10s), 0);
@@ -134,11 +142,11 @@ TEST_F(TheWindow, ThatLosesTheFocusDuringALevelPausesIt) {
     HeadlessGame twin({.screen = {opened.width, opened.height}});
     const Image welcome = passTheIntro(*window, twin).second;
 
-    pressBoth(*window, twin, "BtnPlay", welcome);
+    pressBoth(*window, twin, "BtnPlay");
     twin.tick(25);
     ASSERT_EQ(twin.screenName(), "Tutorial_Zoppel");
     const Image tutorial = waitToShow(*window, twin, 10s);
-    pressBoth(*window, twin, "btnStart", tutorial);
+    pressBoth(*window, twin, "btnStart");
     twin.tick(25);
     ASSERT_EQ(twin.screenName(), "Step1_Zoppel");
     const Image level = waitToShow(*window, twin, 10s);

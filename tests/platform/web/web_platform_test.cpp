@@ -1,6 +1,8 @@
 // The browser platform's bookkeeping of pictures and its painting commands, without a browser.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/web/atlases.hpp"
 #include "platform/web/page_notes.hpp"
 #include "platform/web/painter.hpp"
@@ -37,14 +39,16 @@ class AtlasesTest : public ::testing::Test {
 protected:
     void SetUp() override { pageNotes().take(); }
 
-    Atlases atlases{art(), "art/"};
+    FetchLine line{[this](int file) { atlases.start(file); }};
+    Atlases atlases{art(), "art/", line};
 };
 
-TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForIt) {
-    // The picture of "c" lies wholly outside the view.
-    const DrawList list = listOf({picture("s/a", {100, 100}), picture("s/b", {200, 100}), picture("s/c", {-100, 100})});
+TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForItAndWhatLiesBeyondTheEdgeNext) {
+    // The picture of "c" lies wholly outside the view: it is not waited for.
+    const DrawList list = listOf({picture("s/c", {-100, 100}), picture("s/a", {100, 100}), picture("s/b", {200, 100})});
     EXPECT_FALSE(atlases.readyFor(list, kView));
-    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode"}));
+    EXPECT_EQ(pageNotes().take(),
+              (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode", "fetch 2 art/c.webp"}));
 
     EXPECT_FALSE(atlases.readyFor(list, kView));
     EXPECT_EQ(pageNotes().take(), Calls{});
@@ -52,7 +56,8 @@ TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForIt) {
     EXPECT_FALSE(atlases.readyFor(list, kView));
     atlases.arrived(1, Atlases::Answer::Decoded);
     EXPECT_TRUE(atlases.readyFor(list, kView));
-    EXPECT_FALSE(atlases.allFetched());
+    EXPECT_EQ(atlases.countUpTo(0), std::pair(3, 2));
+    EXPECT_TRUE(atlases.anyOnTheWay());
 }
 
 TEST_F(AtlasesTest, ANewSceneLetsGoOfPixelsThatItDoesNotShowAndDecodesThemAgainFromTheBytes) {
@@ -69,7 +74,7 @@ TEST_F(AtlasesTest, ANewSceneLetsGoOfPixelsThatItDoesNotShowAndDecodesThemAgainF
 }
 
 TEST_F(AtlasesTest, BytesFetchedAheadAreDecodedWhenTheyAreWanted) {
-    atlases.fetchAll();
+    atlases.fetchUpTo(0);
     EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
     EXPECT_FALSE(atlases.readyFor(listOf({picture("s/c", {100, 100})}), kView));
     EXPECT_EQ(pageNotes().take(), Calls{});
@@ -78,7 +83,7 @@ TEST_F(AtlasesTest, BytesFetchedAheadAreDecodedWhenTheyAreWanted) {
     atlases.arrived(1, Atlases::Answer::Fetched);
     atlases.arrived(2, Atlases::Answer::Fetched);
     EXPECT_EQ(pageNotes().take(), Calls{"decode 2"});
-    EXPECT_TRUE(atlases.allFetched());
+    EXPECT_EQ(atlases.countUpTo(0), std::pair(3, 3));
     EXPECT_TRUE(atlases.anyOnTheWay());
 }
 
@@ -97,8 +102,45 @@ TEST_F(AtlasesTest, AFailedFileWaitsForAnotherTryAndThenIsFetchedAgain) {
     EXPECT_EQ(pageNotes().take(), Calls{"fetch 0 art/a.webp decode"});
     EXPECT_FALSE(atlases.anyFailed());
     atlases.arrived(0, Atlases::Answer::Failed);
-    atlases.fetchAll();
-    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
+    atlases.fetchUpTo(0);
+    // The one that the picture waits for has the link to itself.
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode"}));
+    atlases.arrived(0, Atlases::Answer::Decoded);
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
+}
+
+TEST(FetchLine, FetchesAFewAtATimeAndWhileAnUrgentOneIsOnItsWayNoOther) {
+    std::vector<int> started;
+    FetchLine line([&](int file) { started.push_back(file); });
+    for (int file = 1; file <= 7; ++file) line.add(file, false);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4}));
+    line.add(8, true);
+    line.hurry(7);
+    line.ended(1);
+    line.ended(2);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7}));
+    line.ended(3);
+    line.ended(4);
+    line.ended(8);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7})) << "7 is still on its way";
+    line.ended(7);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7, 5, 6}));
+}
+
+TEST(FetchLine, KnowsWhenEachFileIsFirstNeeded) {
+    const std::pair<const char*, int> files[] = {
+        {"garden-1.webp", 0},
+        {"screens-1.webp", 0},
+        {"cast-1.webp", 0},
+        {"level1-1.webp", 0},
+        {"level4-1.webp", 3},
+        {"WelcomeSound_Zoppel.ogg", 0},
+        {"ClickSound_Zoppel.ogg", 1},
+        {"IngameSound3_Zoppel.ogg", 3},
+        {"WinSound_Zoppel.ogg", std::numeric_limits<int>::max()},
+        {"LoseSound_Zoppel.ogg", std::numeric_limits<int>::max()},
+    };
+    for (const auto& [file, level] : files) EXPECT_EQ(firstNeededIn(file), level) << file;
 }
 
 /// Where the painted transform takes a point of the atlas.
@@ -110,7 +152,9 @@ Point paintedAt(const std::vector<float>& command, Point texel) {
 TEST(Painter, PicturesLieWhereTheStageHasThemStretchedOverTheCanvas) {
     const Mark mark = picture("s/b", {300, 200}, 30, 2);
     Painter().paint(listOf({mark}), kView, {1600, 720});
-    const std::vector<float>& painted = pageNotes().painted;
+    // The first picture has no layers: it is painted on a white ground.
+    ASSERT_EQ(pageNotes().painted.front(), Painter::kClear);
+    const std::vector<float> painted(pageNotes().painted.begin() + 1, pageNotes().painted.end());
     ASSERT_EQ(painted.size(), 14U);
     EXPECT_EQ(painted[0], Painter::kPicture);
     EXPECT_EQ(painted[1], 1);
@@ -132,7 +176,38 @@ TEST(Painter, ShapesComeInCanvasPixelsAndPicturesOutOfViewAreLeftOut) {
     list.points = {{10, 20}, {30, 40}};
     list.marks.push_back({.kind = Mark::Kind::Line, .colour = {0x4a2c3f, 0.5}, .pointCount = 2, .width = 3});
     Painter().paint(list, kView, {1600, 960});
-    EXPECT_EQ(pageNotes().painted, (std::vector<float>{Painter::kLine, float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80}));
+    EXPECT_EQ(pageNotes().painted,
+              (std::vector<float>{Painter::kClear, Painter::kLine, float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80}));
+}
+
+TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhatMovesOverIt) {
+    Painter painter;
+    const auto frame = [&](double x) {
+        return listOf({picture("s/c", {0, 0}, 0, 20), picture("s/a", {x, 100}), picture("s/b", {600, 300})});
+    };
+    const auto codes = [] {
+        std::vector<float> found;
+        const std::vector<float>& painted = pageNotes().painted;
+        for (std::size_t i = 0; i < painted.size();) {
+            found.push_back(painted[i]);
+            const auto code = static_cast<Painter::Command>(painted[i]);
+            i += code == Painter::kPicture ? 14 : code == Painter::kCompose ? 3 : code == Painter::kShow ? 6 : 1;
+        }
+        return found;
+    };
+    using P = Painter;
+    EXPECT_TRUE(painter.paint(frame(100), kView, {800, 480}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kClear, P::kPicture, P::kPicture, P::kPicture}));
+    EXPECT_FALSE(painter.paint(frame(100), kView, {800, 480})) << "nothing new, nothing painted";
+
+    // The room and the thing far from the one that moves make the backdrop.
+    EXPECT_TRUE(painter.paint(frame(110), kView, {800, 480}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kCompose, P::kPicture, P::kPicture, P::kShow, P::kPicture}));
+    EXPECT_TRUE(painter.paint(frame(120), kView, {800, 480}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kShow, P::kPicture}));
+    // Another size of canvas composes anew.
+    EXPECT_TRUE(painter.paint(frame(120), kView, {1600, 960}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kClear, P::kPicture, P::kPicture, P::kPicture}));
 }
 
 }  // namespace

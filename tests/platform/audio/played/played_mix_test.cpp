@@ -32,9 +32,10 @@ double quietestSecondOf(const std::vector<float>& mix) {
 TEST(PlayedMix, ALevelPlayedAsTheGuideLeadsNeverClipsNorFallsSilent) {
     for (const int level : levels()) {
         SCOPED_TRACE("level " + std::to_string(level));
-        HeadlessGame game{{.level = level, .mixAudio = true}};
+        KeptMix kept;
+        HeadlessGame game{{.level = level, .mixAudio = kept.listener()}};
         ASSERT_TRUE(finishLevel(game));
-        const std::vector<float> mix = mixOf(game.audio);
+        const std::vector<float>& mix = kept.samples;
         ASSERT_EQ(mix.size(), static_cast<std::size_t>(game.ticks()) * kTickFrames * 2);
 
         EXPECT_LT(peakOf(mix), 0.9) << "the mix clips, or all but clips";
@@ -47,19 +48,21 @@ TEST(PlayedMix, ALevelPlayedByAToddlerNeverClips) {
     for (const int level : levels()) {
         for (std::uint32_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
-            HeadlessGame game{{.seed = seed, .level = level, .mixAudio = true}};
+            KeptMix mix;
+            HeadlessGame game{{.seed = seed, .level = level, .mixAudio = mix.listener()}};
             Mischief toddler(game, seed, Mischief::BackKey::Never);
             while (game.level() || game.game()->Paused) {
                 if (game.level() && game.level()->levelUp.isAt("end")) break;
                 toddler.playOn();
             }
-            EXPECT_LT(peakOf(mixOf(game.audio)), 0.9);
+            EXPECT_LT(peakOf(mix.samples), 0.9);
         }
     }
 }
 
 TEST(PlayedMix, AWholeGameFromTheIntroToTheWinScreenNeverClipsNorFallsSilent) {
-    HeadlessGame game{{.mixAudio = true}};
+    KeptMix kept;
+    HeadlessGame game{{.mixAudio = kept.listener()}};
     // The intro is quiet, as it should be: the music begins with the game. Skipping it leaves it out of the mix.
     game.skipIntro();
     ASSERT_EQ(game.ticks(), 0);
@@ -68,7 +71,7 @@ TEST(PlayedMix, AWholeGameFromTheIntroToTheWinScreenNeverClipsNorFallsSilent) {
         playOn(game);
     }
     game.tick(100);
-    const std::vector<float> mix = mixOf(game.audio);
+    const std::vector<float>& mix = kept.samples;
     EXPECT_LT(peakOf(mix), 0.9) << "the mix clips, or all but clips";
     EXPECT_GT(quietestSecondOf(mix), -40) << "the music falls silent somewhere";
 }

@@ -1,0 +1,183 @@
+// How light the browser build is, in Chromium posing as a phone, each figure beside its floor:
+//   - the share of a core that the page takes on the intro, the welcome screen, level 1's tutorial page and in level
+//     1, against a bare canvas page of the same size that shows one picture 25 times a second;
+//   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
+//     150 ms of latency each way.
+//   node tests/web/bench.mjs    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../src/platform/web/serve.mjs';
+import { chromiumOnPath } from './browser.mjs';
+
+const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kSlowLink = { latency: 150, bitsPerSecond: 1.6e6 };
+const kStartButton = 'bar.bar.start2';
+const kMostTimes = 2;
+const kMostSeconds = 10;
+const kSecondsMeasured = 5;
+
+/// A page that does the least a game's page does: a canvas over the whole page at the device's pixels, and one
+/// picture drawn on it 25 times a second.
+const barePage = `<!doctype html><html><head><meta name="viewport" content="width=device-width, initial-scale=1">
+<style>html, body { margin: 0; height: 100%; overflow: hidden; } canvas { position: fixed; left: 0; top: 0; }</style>
+</head><body><canvas id="c"></canvas><script>
+const canvas = document.getElementById('c');
+const ratio = devicePixelRatio;
+canvas.style.width = innerWidth + 'px';
+canvas.style.height = innerHeight + 'px';
+canvas.width = Math.round(innerWidth * ratio);
+canvas.height = Math.round(innerHeight * ratio);
+const context = canvas.getContext('2d', { alpha: false });
+const pixels = context.createImageData(canvas.width, canvas.height);
+for (let y = 0; y < canvas.height; ++y) {
+  for (let x = 0; x < canvas.width; ++x) {
+    const i = 4 * (y * canvas.width + x);
+    pixels.data.set([255 * x / canvas.width, 255 * y / canvas.height, (x + y) / 8 % 2 < 1 ? 96 : 224, 255], i);
+  }
+}
+let last = 0;
+createImageBitmap(pixels).then((picture) => {
+  const frame = (now) => {
+    if (now - last >= 40) {
+      last = now;
+      context.drawImage(picture, 0, 0);
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+});
+</script></body></html>`;
+
+/// The processor time of this program's children and theirs, the browser's processes, in seconds.
+function browserSeconds() {
+  const parents = new Map();
+  const times = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      times.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / 100);
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const ours = (pid) => {
+    for (let at = pid; at > 1; at = parents.get(at) ?? 0) if (at === process.pid) return true;
+    return false;
+  };
+  let seconds = 0;
+  for (const [pid, time] of times) if (pid !== process.pid && ours(pid)) seconds += time;
+  return seconds;
+}
+
+async function shareOfACore(page) {
+  const before = browserSeconds();
+  await page.waitForTimeout(kSecondsMeasured * 1000);
+  return (browserSeconds() - before) / kSecondsMeasured;
+}
+
+function describe(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? JSON.parse(UTF8ToString(Module._zoppel_describe())) : null));
+}
+
+async function waitFor(page, holds, seconds = 60) {
+  for (const until = Date.now() + seconds * 1000; Date.now() < until; await page.waitForTimeout(50)) {
+    const state = await describe(page);
+    if (state && holds(state)) return state;
+  }
+  throw new Error(`the game did not get there in ${seconds} s`);
+}
+
+async function press(page, button) {
+  const state = await waitFor(page, (s) => s.buttons[button]);
+  await page.waitForTimeout(600);
+  const [x, y] = state.buttons[button];
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+  await page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+}
+
+async function cpu(browser, address, bareAddress) {
+  const figures = [];
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(bareAddress);
+  await page.waitForTimeout(1000);
+  const bare = await shareOfACore(page);
+  await page.goto(address);
+  await waitFor(page, (s) => s.pictures > 0);
+  figures.push(['intro', await shareOfACore(page)]);
+  await press(page, kStartButton);
+  await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
+  await page.waitForTimeout(1000);
+  figures.push(['welcome', await shareOfACore(page)]);
+  await press(page, 'BtnPlay');
+  await waitFor(page, (s) => s.screen === 'Tutorial_Zoppel');
+  await page.waitForTimeout(1000);
+  figures.push(['tutorial', await shareOfACore(page)]);
+  await press(page, 'btnStart');
+  await waitFor(page, (s) => s.screen === 'Step1_Zoppel');
+  await page.waitForTimeout(1000);
+  figures.push(['level 1', await shareOfACore(page)]);
+  await context.close();
+  return { bare, figures };
+}
+
+async function overASlowLink(browser, address) {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  const bytesASecond = kSlowLink.bitsPerSecond / 8;
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: kSlowLink.latency, downloadThroughput: bytesASecond, uploadThroughput: bytesASecond });
+  const started = Date.now();
+  await page.goto(address, { waitUntil: 'commit' });
+  await waitFor(page, (s) => s.pictures > 0, 120);
+  const firstPicture = (Date.now() - started) / 1000;
+  await waitFor(page, (s) => s.buttons[kStartButton], 120);
+  const button = (Date.now() - started) / 1000;
+  const bytes = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .filter((entry) => entry.responseEnd > 0).reduce((sum, entry) => sum + entry.transferSize, 0));
+  await context.close();
+  return { firstPicture, button, bytes };
+}
+
+const folder = mkdtempSync(join(tmpdir(), 'zoppel-bare-page-'));
+writeFileSync(join(folder, 'index.html'), barePage);
+const { server, address } = await serve(site);
+const bare = await serve(folder);
+const browser = await chromium.launch({
+  executablePath: chromiumOnPath(),
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+let holds = true;
+try {
+  console.log(`The browser build in ${site}, in Chromium as a phone of ${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}x.`);
+  const { bare: floor, figures } = await cpu(browser, address, bare.address);
+  console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
+  console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
+  for (const [scene, share] of figures) {
+    const times = share / floor;
+    holds &&= times <= kMostTimes;
+    console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
+  }
+  const link = await overASlowLink(browser, address);
+  holds &&= link.button <= kMostSeconds;
+  console.log(`\nOver ${kSlowLink.bitsPerSecond / 1e6} Mbit/s with ${kSlowLink.latency} ms of latency: the first picture at ${link.firstPicture.toFixed(1)} s, ` +
+    `the start button at ${link.button.toFixed(1)} s (<= ${kMostSeconds} s: ${link.button <= kMostSeconds ? 'yes' : 'NO'}), ` +
+    `${(link.bytes / 1e6).toFixed(2)} MB come by then`);
+} finally {
+  await browser.close();
+  server.close();
+  bare.server.close();
+  rmSync(folder, { recursive: true });
+}
+process.exitCode = holds ? 0 : 1;

@@ -234,12 +234,12 @@ void Level::playEffects(std::string_view mySound, const Clip& action) {
 
 std::vector<std::string> Level::loopsLeftOn() const {
     std::vector<std::string> left;
-    for (const auto& [id, action] : loopStartedBy_) {
-        if (game.soundController.loopsOn(id) && !shows(*this, action)) {
-            const auto& effects = effectLibrary();
-            const auto entry = std::find_if(effects.begin(), effects.end(), [id](const auto& e) { return e.id == id; });
-            left.push_back(std::string(action) + " has ended, but its " + std::string(entry->sound) + " loops on");
-        }
+    for (const auto& [loop, action] : loopStartedBy_) {
+        if (!game.soundController.loopsOn(loop) || shows(*this, action)) continue;
+        const SoundId id = loop;
+        const auto& effects = effectLibrary();
+        const auto entry = std::find_if(effects.begin(), effects.end(), [id](const auto& e) { return e.id == id; });
+        left.push_back(std::string(action) + " has ended, but its " + std::string(entry->sound) + " loops on");
     }
     return left;
 }

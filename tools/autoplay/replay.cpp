@@ -14,6 +14,11 @@ constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 /// Whoever plays the recording has a few ticks more than the last press, for what it sets going.
 constexpr int kTicksAfterTheLast = 50;
+/// A checkpoint so many ticks after each press catches the action that it set going.
+constexpr int kTicksIntoAnAction = 12;
+/// Before every third press the player dawdles so long, and the moods of whoever waits move on.
+constexpr int kDawdle = 150;
+constexpr int kDawdleEvery = 3;
 
 class Digest {
 public:
@@ -93,20 +98,34 @@ std::uint64_t digestOf(const std::vector<Happening>& happenings) {
 Replay record(int level, int presses, int every) {
     Replay made{.level = level};
     HeadlessGame game({.level = level});
-    int made_presses = 0;
-    while (made_presses < presses && game.level() && !game.game()->levelup) {
+    int madePresses = 0;
+    int dawdledBefore = -1;
+    Ticks checkAt = -1;  // None.
+    while (madePresses < presses && game.level() && !game.game()->levelup) {
+        if (checkAt == game.ticks()) {
+            made.checkpoints.push_back(checkpoint(game));
+            checkAt = -1;
+        }
         const auto move = nextMove(game);
-        if (move && move->why != Move::Why::Rub && made_presses % every == 0 && made_presses > 0) {
+        const bool aPress = move && move->why != Move::Why::Rub;
+        if (aPress && madePresses % kDawdleEvery == kDawdleEvery - 1 && dawdledBefore != madePresses) {
+            dawdledBefore = madePresses;
+            checkAt = -1;
+            game.tick(kDawdle);
+            continue;
+        }
+        if (aPress && madePresses % every == 0 && madePresses > 0) {
             made.checkpoints.push_back(checkpoint(game));
         }
         if (move) {
-            const bool byMouse = move->why == Move::Why::Rub || made_presses % 2 == 1;
+            const bool byMouse = move->why == Move::Why::Rub || madePresses % 2 == 1;
             std::vector<Press> now;
             if (byMouse) now.push_back({game.ticks(), Press::Kind::Move, move->at});
             if (move->why != Move::Why::Rub) {
                 now.push_back({game.ticks(), Press::Kind::Down, move->at});
                 now.push_back({game.ticks(), Press::Kind::Up, move->at});
-                ++made_presses;
+                ++madePresses;
+                checkAt = game.ticks() + kTicksIntoAnAction;
             }
             for (const Press& each : now) {
                 press(game, each);

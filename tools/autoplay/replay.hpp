@@ -41,8 +41,8 @@ struct Replay {
 /// Of the sounds started and stopped.
 [[nodiscard]] std::uint64_t digestOf(const std::vector<Happening>& happenings);
 
-/// Plays the level as the guide leads for so many presses, by mouse and by finger in turn, with a checkpoint before
-/// every `every`-th press and one at the end.
+/// Plays the level as the guide leads for so many presses, by mouse and by finger in turn and now and then after a
+/// while, with a checkpoint before every `every`-th press and one at the end.
 [[nodiscard]] Replay record(int level, int presses, int every);
 /// Makes the presses again and gives the checkpoints that they come to. `seen` is called at each, with its number.
 std::vector<Checkpoint> replay(const Replay& replay, const std::function<void(HeadlessGame&, std::size_t)>& seen = {});

@@ -20,8 +20,8 @@ namespace {
 using zoppel::Checkpoint;
 using zoppel::Replay;
 
-constexpr int kPresses = 32;
-constexpr int kPressesBetweenChecks = 4;
+constexpr int kPresses = 48;
+constexpr int kPressesBetweenChecks = 1;
 
 std::string nameOf(int level, std::size_t checkpoint) {
     return "level" + std::to_string(level) + "-" + std::to_string(checkpoint) + ".png";

@@ -59,7 +59,7 @@ void drawEye(Canvas& canvas, const Head& head, const Who& who, Side side) {
 
 void drawTears(Canvas& canvas, Side side) {
     for (const double phase : {0.0, 0.5}) {
-        const double fallen = std::fmod(canvas.time() / 14.0 + phase + 0.12 * sign(side) + 1, 1);
+        const double fallen = std::fmod(static_cast<double>(canvas.time()) / 14.0 + phase + 0.12 * sign(side) + 1, 1);
         const Point at{sign(side) * (25 + 26 * fallen), 5 - 14 * fallen + 44 * fallen * fallen};
         canvas.draw("face/tear", {.at = at, .angle = -sign(side) * 50 * (1 - fallen), .alpha = 4 - 4 * fallen});
     }

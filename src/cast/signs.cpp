@@ -7,7 +7,7 @@ namespace {
 
 /// Runs from 0 to 1 over and over.
 double cycle(const Canvas& canvas, double period, double phase) {
-    return std::fmod(canvas.time() / period + phase, 1);
+    return std::fmod(static_cast<double>(canvas.time()) / period + phase, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "cast/face.hpp"
 #include "cast/palette.hpp"
 #include "runtime/clip.hpp"
+#include "runtime/stage.hpp"
 #include "runtime/tween.hpp"
 
 namespace zoppel {
@@ -49,9 +50,11 @@ ClipDef guideClip(const std::vector<GuideSpot>& spots) {
 }
 
 ClipDef bighandcursorcopy_89() {
-    return ClipDef("bighandcursorcopy_89").still().picture("hud/cursor").at(1, [](Clip& self) {
-        self.ignorePresses();
-    });
+    const auto look = [](Canvas& canvas, const Clip& self) {
+        // A finger needs no hand to show where it is, and one left behind would hide what the tap set going.
+        if (const double shown = self.stage.cursorShown(); shown > 0) canvas.draw("hud/cursor", {.alpha = shown});
+    };
+    return ClipDef("bighandcursorcopy_89").still().look(look).at(1, [](Clip& self) { self.ignorePresses(); });
 }
 
 ClipDef happinessBar() {

@@ -1,5 +1,6 @@
 #include "runtime/stage.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/clip.hpp"
@@ -22,9 +23,10 @@ bool holds(const Node& ancestor, const Node* node) {
 }  // namespace
 
 Stage::Stage(const Platform& platform)
-    : art(platform.art),
+    : linkGate_(platform.browser),
+      art(platform.art),
       audio(platform.audio),
-      browser(platform.browser),
+      browser(linkGate_),
       device(platform.device),
       random(platform.seed),
       root_(std::make_unique<Node>(*this)) {}
@@ -43,6 +45,7 @@ void Stage::forget(const Node& node) {
 
 void Stage::tick() {
     ++ticks_;
+    linkGate_.tick();
 
     advancing_.clear();
     walk(*root_, [this](Node& node) {
@@ -93,13 +96,22 @@ Node* Stage::movePointer(Point point) {
     return target;
 }
 
-void Stage::pointerDown(Point point) {
+double Stage::cursorShown() const {
+    constexpr double kTicksToFade = 6;
+    if (pointing_ == Pointer::Mouse || fingerDown_) return 1;
+    return std::clamp(1 - static_cast<double>(ticks_ - fingerLiftedAt_) / kTicksToFade, 0.0, 1.0);
+}
+
+void Stage::pointerDown(Point point, Pointer by) {
+    pointing_ = by;
+    fingerDown_ = by == Pointer::Finger;
     pressed_ = movePointer(point);
     bubble(EventType::Press, pressed_);
     removed_.clear();
 }
 
 void Stage::pointerUp(Point point) {
+    if (std::exchange(fingerDown_, false)) fingerLiftedAt_ = ticks_;
     Node* const target = movePointer(point);
     bubble(EventType::Release, target);
     if (std::exchange(pressed_, nullptr) == target) bubble(EventType::Click, target);
@@ -107,6 +119,7 @@ void Stage::pointerUp(Point point) {
 }
 
 void Stage::pointerMove(Point point) {
+    if (!fingerDown_) pointing_ = Pointer::Mouse;
     bubble(EventType::Move, movePointer(point));
     removed_.clear();
 }
@@ -142,10 +155,12 @@ bool Stage::keyDown(Key key) {
 }
 
 void Stage::activate() {
+    linkGate_.activate();
     announce({EventType::Activate});
 }
 
 void Stage::deactivate() {
+    linkGate_.deactivate();
     announce({EventType::Deactivate});
 }
 

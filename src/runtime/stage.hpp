@@ -16,6 +16,9 @@ namespace zoppel {
 
 class Tween;
 
+/// What presses: a mouse hovers and shows where it is; a finger is seen only while it touches.
+enum class Pointer { Mouse, Finger };
+
 /// What a platform lends to the game. All of it outlives the stage.
 struct Platform {
     const ArtLibrary& art;
@@ -27,6 +30,8 @@ struct Platform {
 
 /// The root of the display and the meeting place of game and platform: events go in, a draw list comes out.
 class Stage {
+    LinkGate linkGate_;  // Before `browser`, which it is.
+
 public:
     /// All play happens in here.
     static constexpr Rect kWideArea{0, 0, 800, 480};
@@ -42,6 +47,7 @@ public:
 
     const ArtLibrary& art;
     Audio& audio;
+    /// Opens one link at a time: see `LinkGate`.
     Browser& browser;
     Device& device;
     Random random;
@@ -61,6 +67,11 @@ public:
     [[nodiscard]] Node* nodeAt(Point point) const { return root_->pressTarget(point); }
     /// Whether the system pointer should look like a hand.
     [[nodiscard]] bool pointerOverButton() const;
+    /// How much of a hand cursor that the game draws itself should show, from 0 to 1: all of it for a mouse, and
+    /// for a finger while it is down. Once a finger lifts, the hand fades within a few ticks, so that none is left
+    /// behind where it lifted. Only drawing asks this; what the rules read of a cursor does not change with it.
+    [[nodiscard]] double cursorShown() const;
+    [[nodiscard]] bool fingerDown() const { return fingerDown_; }
 
     /// Keeps the node's pivot on the pointer. One node is dragged at a time.
     void startDrag(Node& node);
@@ -72,8 +83,9 @@ public:
 
     /// Playing clips advance, tweens advance, tick listeners run, then the scripts of the frames just entered.
     void tick();
-    void pointerDown(Point point);
+    void pointerDown(Point point, Pointer by = Pointer::Mouse);
     void pointerUp(Point point);
+    /// With no finger down, it is a mouse that moves.
     void pointerMove(Point point);
     /// Returns whether the platform should still do what it does for that key.
     bool keyDown(Key key);
@@ -98,6 +110,9 @@ private:
 
     Ticks ticks_ = 0;
     Point pointer_{-100, -100};
+    Pointer pointing_ = Pointer::Mouse;
+    bool fingerDown_ = false;
+    Ticks fingerLiftedAt_ = 0;
     Node* dragged_ = nullptr;
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;

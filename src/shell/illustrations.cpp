@@ -29,10 +29,11 @@ void drawConfetti(Canvas& canvas) {
     constexpr std::array kColours{palette::kCoral, palette::kYellow, palette::kMint, palette::kLilac, palette::kPink};
     // As thick as ever over the area, and falling beside it too on wide screens.
     const int pieces = static_cast<int>(45 * kDrawnRoom.width / Stage::kWideArea.width);
+    const auto now = static_cast<double>(canvas.time());
     for (int i = 0; i < pieces; ++i) {
-        const double fallen = std::fmod(canvas.time() * (1.6 + i % 4 * 0.4) + i * 137, 620);
+        const double fallen = std::fmod(now * (1.6 + i % 4 * 0.4) + i * 137, 620);
         const Point at{kDrawnRoom.x + i * 173 % int(kDrawnRoom.width) + 10 * canvas.sway(40, i * 0.13), fallen - 10};
-        const Point half = polar(3.5, canvas.time() * 7 + i * 50);
+        const Point half = polar(3.5, now * 7 + i * 50);
         canvas.line(at - half, at + half, 5, kColours[static_cast<std::size_t>(i) % kColours.size()]);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 namespace zoppel::testing {
 namespace {
 
@@ -36,6 +38,35 @@ TEST(ArtLibrary, TakesNoDamagedIndex) {
         whole.substr(whole.find("sprite")),                             // with no atlas
         "atlas room-1.webp 2048 1024 1\n" + sprite + sprite + "end\n",  // a picture twice
         "atlas room-1.webp 2048 1024 1\nsprite room comb 1 2\nend\n",   // a picture without its place
+    };
+    for (const std::string& damaged : cases) {
+        EXPECT_FALSE(ArtLibrary::parse(damaged)) << damaged;
+    }
+}
+
+/// An index that says its own checksum, as the baker writes it.
+std::string summed(const std::string& records) {
+    std::ostringstream index;
+    index << records << "end " << std::hex << checksumOf(records) << '\n';
+    return index.str();
+}
+
+TEST(ArtLibrary, TakesNoIndexThatItsChecksumDisownsNorAPictureOutsideItsAtlas) {
+    const std::string atlas = "atlas room-1.webp 256 128 1\n";
+    const std::string records = atlas + "sprite room comb  10 20 30 40  -7.5 -10 15 20\n";
+    ASSERT_TRUE(ArtLibrary::parse(summed(records)));
+
+    std::string oneDigit = summed(records);
+    oneDigit[oneDigit.find("30 40")] = '3' + 1;  // Still a number, and still inside the atlas.
+    const std::string cases[] = {
+        oneDigit,
+        summed(atlas + "sprite room comb  10 20 -30 40  -7.5 -10 15 20\n"),   // a negative width
+        summed(atlas + "sprite room comb  240 20 30 40  -7.5 -10 15 20\n"),   // past the atlas's right edge
+        summed(atlas + "sprite room comb  10 100 30 40  -7.5 -10 15 20\n"),   // past its bottom
+        summed(atlas + "sprite room comb  -1 20 30 40  -7.5 -10 15 20\n"),    // before its left edge
+        summed(atlas + "sprite room comb  10 20 30 40  -7.5 -10 0 20\n"),     // with no size on the stage
+        summed(atlas + "glyph 48 0.6  250 0 57 73  0.01 -0.73 0.59 0.76\n"),  // a letter outside
+        summed("atlas room-1.webp 0 128 1\n"),                                // an atlas of no size
     };
     for (const std::string& damaged : cases) {
         EXPECT_FALSE(ArtLibrary::parse(damaged)) << damaged;

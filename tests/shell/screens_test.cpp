@@ -18,6 +18,16 @@ bool holds(const Node& ancestor, const Node* node) {
     return false;
 }
 
+/// How opaque the hand cursor is drawn now: 0 when it is not drawn at all.
+double cursorDrawn(HeadlessGame& game) {
+    const Sprite& cursor = game.stage.art.sprite("hud/cursor");
+    double most = 0;
+    for (const Mark& mark : game.stage.draw().marks) {
+        if (mark.sprite == &cursor) most = std::max(most, mark.colour.alpha);
+    }
+    return most;
+}
+
 /// A game on its welcome screen.
 class Screens : public ::testing::Test {
 protected:
@@ -252,22 +262,88 @@ TEST_F(Screens, TheLoseScreenAsksForAWholeClickOnPlayAgain) {
 }
 
 TEST_F(Screens, TheLogoAndTheCreditsOpenTheirSites) {
+    // Each link waits for the player to come back from the last one, or for a few seconds.
+    const auto comeBack = [&] {
+        game.stage.deactivate();
+        game.stage.activate();
+    };
     game.tap("BtnCredit");
-    for (const char* button : {"btnQVGUrl", "btnWRGUrl", "ourURL", "btnQVGUrl"}) game.tap(button);
+    game.tap("btnQVGUrl");
+    comeBack();
+    game.tap("btnWRGUrl");
+    game.tick(LinkGate::kTicksShut);
+    game.tap("ourURL");
+    game.tap("btnQVGUrl");
     EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kFamilySite, settings::kMakerSite, settings::kFamilySite));
     EXPECT_EQ(game.screenName(), "CreditScreen_Zoppel");
 
     game.happenings.clear();
+    comeBack();
     game.tap("BtnBack");
     game.tap("BtnPlay");
     game.tap("circleLogo.btnLogo");
+    comeBack();
     game.tap("btnStart");
     game.tick();
     game.tap("circleLogo.btnLogo");
-    game.stage.deactivate();
+    comeBack();
     game.tap("circleLogo.btnLogo");
     EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo, settings::kQVGLogo, settings::kQVGLogo));
     EXPECT_EQ(game.screenName(), "PauseScreen_Zoppel");
+}
+
+TEST_F(Screens, AFingerLeavesNoHandCursorBehindWhileAMouseKeepsOne) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    game.tick();
+    const Clip& hand = game.level()->bighand;
+    const Point bar = game.centreOf("gameBar");  // It takes no press.
+
+    game.down(bar);
+    game.tick();
+    EXPECT_EQ(cursorDrawn(game), 1) << "on the finger while it is down";
+    game.up(bar);
+    game.tick();
+    EXPECT_GT(cursorDrawn(game), 0) << "fading";
+    game.tick(6);
+    EXPECT_EQ(cursorDrawn(game), 0) << "gone where the finger lifted";
+    EXPECT_TRUE(hand.visible) << "for the rules, it is shown as before";
+
+    game.move(bar + Point{20, 0});
+    game.tick();
+    EXPECT_EQ(cursorDrawn(game), 1);
+    game.down(bar);
+    game.up(bar);
+    game.tick(10);
+    EXPECT_EQ(cursorDrawn(game), 1) << "a mouse's hand stays";
+
+    // The pause screen's hand goes the same way.
+    game.stage.deactivate();
+    game.tick();
+    ASSERT_EQ(game.screenName(), "PauseScreen_Zoppel");
+    EXPECT_EQ(cursorDrawn(game), 1);
+    game.tap(bar);
+    game.tick(10);
+    EXPECT_EQ(cursorDrawn(game), 0);
+}
+
+TEST_F(Screens, TwentyQuickTapsOnTheLogoOpenItsSiteOnce) {
+    game.tap("BtnPlay");
+    game.tap("btnStart");
+    for (int tap = 0; tap < 20; ++tap) {
+        game.tap("circleLogo.btnLogo");
+        game.tick(2);
+    }
+    EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo)) << "the first tap opens it, and only that one";
+
+    // Nor does coming back without having left let another through; time does.
+    game.happenings.clear();
+    game.stage.activate();
+    game.tap("circleLogo.btnLogo");
+    EXPECT_THAT(noted(game, "link"), IsEmpty());
+    game.tick(LinkGate::kTicksShut);
+    game.tap("circleLogo.btnLogo");
+    EXPECT_THAT(noted(game, "link"), ElementsAre(settings::kQVGLogo));
 }
 
 TEST_F(Screens, PemmiLaughsOnTheWelcomeScreenUntilItIsLeft) {

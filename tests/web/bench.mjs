@@ -98,8 +98,10 @@ async function press(page, button) {
   const state = await waitFor(page, (s) => s.buttons[button]);
   await page.waitForTimeout(600);
   const [x, y] = state.buttons[button];
+  // Builds from before wide screens were fitted tell the view's size alone.
+  const [left, top, viewWidth, viewHeight] = state.view.length === 2 ? [0, 0, ...state.view] : state.view;
   const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
-  await page.touchscreen.tap(x * width / state.view[0], y * height / state.view[1]);
+  await page.touchscreen.tap((x - left) * width / viewWidth, (y - top) * height / viewHeight);
 }
 
 async function cpu(browser, address, bareAddress) {

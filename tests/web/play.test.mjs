@@ -315,11 +315,31 @@ test('a link opens beside the game, and leaving the game ends it and its sound',
   // The site itself is not for a test to visit.
   await context.route(/^https:/, (route) => route.fulfill({ contentType: 'text/html', body: '<title>site</title>' }));
   await game.intoLevel('phone-links');
+  // A finger leaves no hand cursor where it lifted; a mouse keeps its hand.
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.describe()).cursor, 0, 'no hand where the finger lifted');
+  await game.page.mouse.move(300, 200);
+  await game.page.waitForTimeout(300);
+  assert.equal((await game.describe()).cursor, 1, 'a mouse has its hand');
+  await game.page.mouse.click(302, 200);
+  await game.page.waitForTimeout(500);
+  assert.equal((await game.describe()).cursor, 1, 'and keeps it after a click');
+
+  // Twenty quick taps open one tab. A tap that the test sends waits for the page to take it, which can be slow on a
+  // busy machine; only as the seconds go by may another tab open.
   const [tab] = await Promise.all([context.waitForEvent('page'), game.press('circleLogo')]);
+  await game.page.bringToFront();
+  const logo = await game.onPage((await game.describe()).buttons.circleLogo);
+  const began = Date.now();
+  for (let tap = 1; tap < 20; tap++) await game.page.touchscreen.tap(...logo);
+  const seconds = (Date.now() - began) / 1000;
+  await game.page.waitForTimeout(1000);
+  const tabs = context.pages().length - 1;
+  assert.ok(tabs >= 1 && tabs <= 1 + Math.floor(seconds / 3), `${tabs} tabs for twenty taps in ${seconds} s`);
   await tab.waitForLoadState();
   assert.match(tab.url(), /^https:\/\//);
+  for (const page of context.pages()) if (page !== game.page) await page.close();
   assert.equal((await game.describe()).screen, 'Step1_Zoppel', 'the game stays where it was');
-  await tab.close();
 
   await game.page.evaluate(() => history.back());
   await game.waitFor('the welcome screen', (s) => s.screen === 'Welcome_Zoppel');

@@ -8,7 +8,7 @@ void Mischief::playOn() {
     // The clock runs, so there is more sense than nonsense; but nonsense comes in bursts, with no tick in between.
     if (random_.fraction() < 0.08) {
         for (std::size_t burst = 1 + random_.below(5); burst > 0; --burst) misbehave();
-    } else if (random_.fraction() < 0.6) {
+    } else if (random_.fraction() < 0.6 && (sense_ == Sense::Often || !game_.level())) {
         if (const auto move = nextMove(game_)) {
             make(game_, *move);
             ++events_;
@@ -39,7 +39,12 @@ void Mischief::misbehave() {
     if (roll < 0.45) return game_.tap(somewhere());
     if (roll < 0.55) return game_.down(somewhere());
     if (roll < 0.60) return stage.pointerUp(somewhere());
-    if (roll < 0.96) return stage.pointerMove(somewhere());
+    if (roll < 0.955) return stage.pointerMove(somewhere());
+    if (roll < 0.96) {
+        constexpr Orientation kTurns[] = {Orientation::RotatedLeft, Orientation::RotatedRight, Orientation::Upright,
+                                          Orientation::UpsideDown};
+        return game_.turn(kTurns[random_.below(4)]);
+    }
     if (roll < 0.975) return stage.activate();
     if (roll < 0.998) {
         stage.deactivate();

@@ -61,7 +61,9 @@ std::optional<Move> nextMove(const HeadlessGame& game) {
 
 void make(HeadlessGame& game, const Move& move) {
     if (move.why != Move::Why::Rub) return game.tap(move.at);
-    game.stage.pointerMove(move.at + Point{game.ticks() % 2 == 0 ? 12 : -12, 0});
+    // A finger that rubs: it comes down on the spot, and slides to and fro there.
+    if (!game.stage.fingerDown()) game.down(move.at);
+    game.move(move.at + Point{game.ticks() % 2 == 0 ? 12 : -12, 0});
 }
 
 void playOn(HeadlessGame& game) {

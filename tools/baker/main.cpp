@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "packing.hpp"
+#include "runtime/art_library.hpp"
 
 namespace {
 
@@ -39,7 +40,9 @@ std::string joinScenes(const path& index, std::span<const path> scenes) {
         if (!in) throw std::runtime_error("cannot read " + scene.string());
         records << std::string(std::istreambuf_iterator<char>(in), {});
     }
-    records << "end\n";
+    // The index says its own checksum too: a changed number could well be read, and would show wrong pictures.
+    const std::string all = records.str();
+    records << "end " << std::hex << zoppel::checksumOf(all) << '\n';
     return records.str();
 }
 

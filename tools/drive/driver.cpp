@@ -32,8 +32,8 @@ bool pointing(HeadlessGame& game, const std::string& verb, std::istream& in) {
     read(in, "[screen] down|up|move X Y", point.x, point.y);
     if (inPixels) point = game.onStage(point);
     if (action == "down") game.down(point);
-    if (action == "up") game.stage.pointerUp(point);
-    if (action == "move") game.stage.pointerMove(point);
+    if (action == "up") game.up(point);
+    if (action == "move") game.move(point);
     return true;
 }
 

@@ -1,15 +1,32 @@
 #include "headless/headless_game.hpp"
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "game/sound_library.hpp"
+#include "platform/audio/sound_file.hpp"
+
 #include "platform/headless/picture.hpp"
 #include "runtime/missing.hpp"
 
 namespace zoppel {
+namespace {
+
+/// The sound files are looked over once for the whole process, as the pictures are read once.
+void checkSoundFiles() {
+    static const std::optional<std::filesystem::path> bad = firstBadSoundFile(ZOPPEL_SOUND_DIR, librarySoundClasses());
+    if (bad) throw std::runtime_error(bad->string() + " is missing or damaged");
+}
+
+}  // namespace
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : resolution_(options.screen),
       audio(ZOPPEL_SOUND_DIR, options.mixAudio),
       stage({.art = bakedArt(), .audio = audio, .browser = *this, .device = *this, .seed = options.seed}),
       host(MainClass::launch(stage)) {
+    checkSoundFiles();
     audio.report = [this](std::string_view what, std::string_view sound) { note(what, sound); };
     if (options.level != 0) enterLevel(options.level);
 }
@@ -33,12 +50,28 @@ void HeadlessGame::tick(int ticks) {
 
 void HeadlessGame::down(Point point) {
     if (const Node* target = stage.nodeAt(point)) note("press", target->name);
-    stage.pointerDown(point);
+    stage.pointerDown(point, std::exchange(movedSincePress_, false) ? Pointer::Mouse : Pointer::Finger);
+}
+
+void HeadlessGame::move(Point point) {
+    if (!stage.fingerDown()) movedSincePress_ = true;
+    stage.pointerMove(point);
+}
+
+void HeadlessGame::up(Point point) {
+    stage.pointerUp(point);
 }
 
 void HeadlessGame::tap(Point point) {
     down(point);
-    stage.pointerUp(point);
+    up(point);
+}
+
+void HeadlessGame::turn(Orientation to) {
+    if (!stage.orientationChanging(to)) return;
+    const bool upright = to == Orientation::Upright || to == Orientation::UpsideDown;
+    if (upright == (resolution_.x > resolution_.y)) resolution_ = {resolution_.y, resolution_.x};
+    host.checkOs();
 }
 
 void HeadlessGame::skipIntro() {

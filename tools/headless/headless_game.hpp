@@ -24,7 +24,7 @@ struct Happening {
 struct HeadlessOptions {
     std::uint32_t seed = 1;
     Point screen{800, 480};
-    int level = 0;  ///< Start in this level, not at the intro.
+    int level = 0;                      ///< Start in this level, not at the intro.
     RecordingAudio::Listener mixAudio;  ///< Takes the sound of each tick; without it nothing is mixed.
 };
 
@@ -34,11 +34,18 @@ public:
     explicit HeadlessGame(const HeadlessOptions& options = {});
 
     void tick(int ticks = 1);
+    /// A press: a finger's, unless the mouse has moved since the last one.
     void down(Point point);
+    /// The mouse, or a finger that is down.
+    void move(Point point);
+    void up(Point point);
     /// Down and up again, as a finger does it: with no move before it.
     void tap(Point point);
     /// Taps the middle of something on the screen.
     void tap(std::string_view path) { tap(centreOf(path)); }
+    /// The device turns, or tries to: the stage may refuse it. A turn that is let be and holds it upright or upside
+    /// down swaps the sides of the screen, and the game is fitted to it again.
+    void turn(Orientation to);
     /// Sits through the intro and starts the game.
     void skipIntro();
     [[nodiscard]] bool shoot(const std::filesystem::path& png) { return picture().writePng(png); }
@@ -77,6 +84,7 @@ private:
 
     Point resolution_;
     Ticks ticks_ = 0;
+    bool movedSincePress_ = false;
 
 public:
     // Made last, and so freed first: they use all of the above.

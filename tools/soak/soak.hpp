@@ -22,7 +22,8 @@ Outcome roamTheGame(std::uint32_t seed, int ticks);
 /// Bytes the heap holds now, as the allocator in use counts them.
 std::size_t heapInUse();
 
-/// Plays whole games from the intro to the win screen and back; the heap must not grow from the second to the last.
+/// Plays whole games from the intro to the win screen and back, then loses levels to their clocks, then begins levels
+/// and leaves them by the back key: on each way, the heap must not grow from the second round to the last.
 Outcome playGamesInARow(int games);
 
 }  // namespace zoppel::soak

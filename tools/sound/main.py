@@ -40,6 +40,7 @@ def main():
     with multiprocessing.get_context("fork").Pool(4) as pool:
         for line in pool.imap(render, names):
             print(line, flush=True)
+    catalogue.write_checksums()
 
     if arguments.spectrograms:
         arguments.spectrograms.mkdir(parents=True, exist_ok=True)

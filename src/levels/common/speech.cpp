@@ -81,7 +81,7 @@ void Speech::paint(Canvas& canvas) const {
     for (const Balloon& balloon : balloons_) {
         const auto ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
         if (ticksFromAnEnd <= 0) continue;
-        const double scale = std::min(1.0, 0.4 + 0.2 * ticksFromAnEnd);
+        const double scale = std::min(1.0, 0.4 + 0.2 * static_cast<double>(ticksFromAnEnd));
         const auto popping = canvas.group({.at = balloon.box.centre() * (1 - scale), .scale = scale});
         paint(canvas, balloon);
     }

@@ -407,7 +407,8 @@ void drawCarriedPemmi(Canvas& canvas, int frame) {
         her.hand(kLeft, kHoldingUpTheStrawberry).hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (frame == 2) her.hand(Side::Right, {0.9, 0.2}, Grip::Open);
     her.draw();
-    if (frame == 2) drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, canvas.time() / 12.0, true);
+    if (frame == 2)
+        drawAnt(canvas, her.handAt(Side::Right) + Point{0, -10}, static_cast<double>(canvas.time()) / 12.0, true);
 }
 
 Acting actPemmiAtTheTable() {

@@ -22,7 +22,7 @@ Colour contentsColour(std::string_view contents) {
 
 void drawBubbles(Canvas& canvas, Point at, double strength) {
     for (int i = 0; i < 3; ++i) {
-        const double phase = std::fmod(canvas.time() / 14.0 + i / 3.0, 1.0);
+        const double phase = std::fmod(static_cast<double>(canvas.time()) / 14.0 + i / 3.0, 1.0);
         const Point bubble = at + Point{-14 + 14.0 * i, -2 - 3 * phase};
         canvas.ring(bubble, 1.5 + 2 * phase * strength, 1.2, palette::kWhite.faded(1 - phase));
     }
@@ -77,7 +77,7 @@ void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt) {
     // Looked into, the tea puffs up a warm cloud of steam.
     if (contents == "lookedinto") {
         for (int i = 0; i < 3; ++i) {
-            const double rise = std::fmod(canvas.time() / 18.0 + i / 3.0, 1.0);
+            const double rise = std::fmod(static_cast<double>(canvas.time()) / 18.0 + i / 3.0, 1.0);
             const double x = -12 + 12.0 * i + 5 * std::sin((rise + i) * 5);
             canvas.curve({x, -16 - 34 * rise}, {x + 9, -26 - 34 * rise}, {x - 3, -38 - 34 * rise}, 6 - 2 * rise,
                          palette::kWhite.faded(0.9 * std::sin(3.14159 * rise)));
@@ -97,7 +97,7 @@ void drawTeapot(Canvas& canvas, Point at, std::string_view label) {
     if (label == "withsieve") return canvas.draw("kitchen_things/sieve", {.at = {4, -15}, .scale = 0.8});
     canvas.draw("kitchen_things/teapot");
     for (int i = 0; i < 2; ++i) {
-        const double rise = std::fmod(canvas.time() / 40.0 + i * 0.5, 1.0);
+        const double rise = std::fmod(static_cast<double>(canvas.time()) / 40.0 + i * 0.5, 1.0);
         canvas.curve({-4.0 + 8 * i, -24 - 16 * rise}, {2.0 + 8 * i, -30 - 16 * rise}, {-2.0 + 8 * i, -38 - 16 * rise},
                      2.2, palette::kWhite.faded(0.8 * (1 - rise)));
     }
@@ -115,7 +115,7 @@ void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot) {
 void drawSteam(Canvas& canvas, int frame) {
     const double strength = std::min(1.0, (frame - 1) / 10.0);
     for (int i = 0; i < 3; ++i) {
-        const double rise = std::fmod(frame / 24.0 + canvas.time() / 60.0 + i / 3.0, 1.0);
+        const double rise = std::fmod(frame / 24.0 + static_cast<double>(canvas.time()) / 60.0 + i / 3.0, 1.0);
         const double x = -14 + 14.0 * i + 6 * std::sin((rise + i) * 6);
         const Colour colour = palette::kWhite.faded(strength * 0.85 * std::sin(3.14159 * rise));
         canvas.curve({x, -20 - 40 * rise}, {x + 8, -30 - 40 * rise}, {x - 2, -42 - 40 * rise}, 5 - 2 * rise, colour);

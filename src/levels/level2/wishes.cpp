@@ -58,7 +58,7 @@ void partyTray(Canvas& canvas) {
 
 void antWithSugar(Canvas& canvas) {
     const auto large = canvas.group({.scale = 1.3});
-    drawAnt(canvas, {0, 4}, canvas.time() / 12.0, true);
+    drawAnt(canvas, {0, 4}, static_cast<double>(canvas.time()) / 12.0, true);
 }
 
 void momThinking(Canvas& canvas) {

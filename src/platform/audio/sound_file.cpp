@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+
+#include "runtime/art_library.hpp"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -22,6 +27,24 @@ bool isWhole(const std::filesystem::path& file) {
     in.seekg(-length, std::ios::end).read(tail.data(), length);
     const std::size_t page = tail.rfind("OggS");
     return page != std::string::npos && page + kFlagsOffset < tail.size() && (tail[page + kFlagsOffset] & kEndOfStream);
+}
+
+/// Whether the file's bytes are those that the sound renderer wrote for the sound.
+bool hasItsChecksum(const std::filesystem::path& file, std::string_view sound) {
+    static const std::map<std::string, std::uint64_t, std::less<>> known = [] {
+        std::map<std::string, std::uint64_t, std::less<>> sums;
+        std::istringstream in(
+#include "sound_checksums.inc"
+        );
+        std::string name;
+        for (std::uint64_t sum = 0; in >> name >> std::hex >> sum;) sums[name] = sum;
+        return sums;
+    }();
+    const auto expected = known.find(sound);
+    std::ifstream in(file, std::ios::binary);
+    if (expected == known.end() || !in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    return checksumOf(bytes) == expected->second;
 }
 
 }  // namespace
@@ -71,7 +94,8 @@ std::filesystem::path soundPath(const std::filesystem::path& soundFolder, std::s
 std::optional<std::filesystem::path> firstBadSoundFile(const std::filesystem::path& soundFolder,
                                                        std::span<const std::string_view> sounds) {
     for (const std::string_view sound : sounds) {
-        if (auto file = soundPath(soundFolder, sound); !SoundFile::open(file) || !isWhole(file)) return file;
+        const auto file = soundPath(soundFolder, sound);
+        if (!SoundFile::open(file) || !isWhole(file) || !hasItsChecksum(file, sound)) return file;
     }
     return std::nullopt;
 }

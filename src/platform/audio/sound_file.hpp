@@ -43,7 +43,8 @@ private:
 
 [[nodiscard]] std::filesystem::path soundPath(const std::filesystem::path& soundFolder, std::string_view sound);
 
-/// The file of the first of `sounds` that is missing or cannot be played. Reads only the two ends of each.
+/// The file of the first of `sounds` that is missing, cannot be played, or differs from the file that the sound
+/// renderer wrote, by its checksum.
 [[nodiscard]] std::optional<std::filesystem::path> firstBadSoundFile(const std::filesystem::path& soundFolder,
                                                                      std::span<const std::string_view> sounds);
 

@@ -95,7 +95,10 @@ bool Application::handle(const SDL_Event& event) {
             stage_.pointerMove(onStage(event.motion.x, event.motion.y));
             return true;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) stage_.pointerDown(onStage(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                stage_.pointerDown(onStage(event.button.x, event.button.y),
+                                   event.button.which == SDL_TOUCH_MOUSEID ? Pointer::Finger : Pointer::Mouse);
+            }
             return true;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(onStage(event.button.x, event.button.y));

@@ -79,20 +79,28 @@ std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) cons
     return layers;
 }
 
+std::vector<int> Backdrop::framesStill(const DrawList& list) const {
+    std::vector<int> frames(list.marks.size(), 0);
+    // A mark is the same as one of the last frame's at about its place, after those that matched before it: a few
+    // may have come or gone.
+    for (std::size_t i = 0, at = 0; i < list.marks.size(); ++i) {
+        for (std::size_t was = at; was < std::min(std::max(at, i) + kLookAhead, last_.marks.size()); ++was) {
+            if (!sameMark(list, list.marks[i], last_, last_.marks[was])) continue;
+            frames[i] = framesStill_[was] + 1;
+            at = was + 1;
+            break;
+        }
+    }
+    return frames;
+}
+
 std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
     const std::size_t count = list.marks.size();
     std::vector<Layer> layers(count, Layer::kMoving);
     std::vector<bool> same(count);
     std::vector<Rect> boxes(count);
-    // A mark is the same as one of the last frame's at about its place, after those that matched before it: a few
-    // may have come or gone.
-    for (std::size_t i = 0, at = 0; i < count; ++i) {
-        for (std::size_t was = at; was < std::min(std::max(at, i) + kLookAhead, last_.marks.size()); ++was) {
-            if (!sameMark(list, list.marks[i], last_, last_.marks[was])) continue;
-            same[i] = true;
-            at = was + 1;
-            break;
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        same[i] = framesStill_[i] >= kFramesToJoin;
         boxes[i] = boundsOf(list, list.marks[i], kSmoothing + kRoom);
     }
     // From the back, what nothing before it that moves touches; then from the front, of the rest, what nothing
@@ -142,6 +150,7 @@ Rect Backdrop::foregroundOf(const DrawList& list, const std::vector<Layer>& laye
 const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Point pixels) {
     const bool sameGround = known_ && view == view_ && pixels == pixels_;
     unitsAPixel_ = view.width / pixels.x;
+    framesStill_ = sameGround ? framesStill(list) : std::vector<int>(list.marks.size(), 0);
     plan_.compose = false;
     std::optional<std::vector<Layer>> now = sameGround ? layersNow(list) : std::nullopt;
     if (now) {
@@ -176,6 +185,7 @@ void Backdrop::forget() {
     known_ = false;
     plan_ = {};
     composedLayers_.clear();
+    framesStill_.clear();
     sinceComposed_ = 0;
 }
 

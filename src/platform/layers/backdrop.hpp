@@ -52,8 +52,10 @@ public:
 private:
     /// A backdrop of fewer marks is not worth its composing.
     static constexpr std::size_t kFewestMarks = 2;
-    /// Frames between looks for more that could join the backdrop.
+    /// Frames between looks for more that could join the layers.
     static constexpr int kFramesToGrow = 25;
+    /// A mark joins the layers once it has stood still for this many frames, so that one that only pauses does not.
+    static constexpr int kFramesToJoin = 10;
     /// In pixels: what is not in the backdrop keeps this far clear of what is, when the backdrop is composed, so that
     /// a thing that sways a little does not break it.
     static constexpr double kRoom = 8;
@@ -67,10 +69,13 @@ private:
     void compose(const DrawList& list, std::vector<Plan::Layer> layers);
     /// The layers that the marks could make now.
     [[nodiscard]] std::vector<Plan::Layer> stillLayers(const DrawList& list) const;
+    /// For each mark of the list, how many frames in a row it has stood still before it.
+    [[nodiscard]] std::vector<int> framesStill(const DrawList& list) const;
     [[nodiscard]] Rect foregroundOf(const DrawList& list, const std::vector<Plan::Layer>& layers) const;
     [[nodiscard]] Rect boundsOf(const DrawList& list, const Mark& mark, double margin) const;
 
     DrawList last_;
+    std::vector<int> framesStill_;  ///< Of the marks of the list being planned, and then of `last_`.
     Rect view_;
     Point pixels_;
     double unitsAPixel_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/web/description.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -30,6 +31,16 @@ void centreOf(std::ostream& out, const Node* node) {
     out << '[' << box->centre().x << ',' << box->centre().y << ']';
 }
 
+/// How opaque the hand cursor is drawn: 0 when it is not drawn at all.
+double cursorDrawn(Stage& stage) {
+    const Sprite& cursor = stage.art.sprite("hud/cursor");
+    double most = 0;
+    for (const Mark& mark : stage.draw().marks) {
+        if (mark.sprite == &cursor) most = std::max(most, mark.colour.alpha);
+    }
+    return most;
+}
+
 }  // namespace
 
 std::string describe(WebGame& game) {
@@ -51,6 +62,7 @@ std::string describe(WebGame& game) {
         out << ",\"score\":" << *standing.score << ",\"guide\":";
         centreOf(out, standing.guide);
     }
+    out << ",\"cursor\":" << cursorDrawn(game.stage());
     out << ",\"buttons\":{";
     bool first = true;
     for (const std::string_view path : kButtons) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "platform/web/description.hpp"
 #include "platform/web/page_calls.hpp"
@@ -42,9 +43,10 @@ EMSCRIPTEN_KEEPALIVE void zoppel_resized(int width, int height) {
     if (game) game->resize(canvas);
 }
 
-/// `action` is 0 for down, 1 for a move and 2 for up; the point is in the canvas's pixels.
-EMSCRIPTEN_KEEPALIVE void zoppel_pointer(int action, double x, double y) {
-    if (game) game->pointer(static_cast<WebGame::PointerAction>(action), {x, y});
+/// `action` is 0 for down, 1 for a move and 2 for up; the point is in the canvas's pixels; `finger` is 1 for a touch
+/// or a pen, 0 for a mouse.
+EMSCRIPTEN_KEEPALIVE void zoppel_pointer(int action, double x, double y, int finger) {
+    if (game) game->pointer(static_cast<WebGame::PointerAction>(action), {x, y}, finger != 0);
 }
 
 /// Returns whether the browser should do what it does for the key.
@@ -78,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE const char* zoppel_describe() {
 int main() {
     art = readArt();
     if (!art) {
-        zoppel_report("The index of the pictures is damaged.");
+        zoppel_report((std::string(kArtIndex).substr(1) + " is missing or damaged").c_str());
         zoppel_show_trouble();
         return 1;
     }

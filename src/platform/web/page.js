@@ -46,7 +46,7 @@ var zoppelPage = (function () {
 
   function pointer(action, event) {
     var p = at(event);
-    call('zoppel_pointer', action, p[0], p[1]);
+    call('zoppel_pointer', action, p[0], p[1], event.pointerType === 'mouse' ? 0 : 1);
   }
 
   // The browser's back comes as a step back in the page's own history, which the game then takes as its back key.

@@ -45,9 +45,10 @@ void WebSpeaker::arrived(int index, bool fetched) {
     if (index < 0 || static_cast<std::size_t>(index) >= states_.size()) return;
     line_.ended(firstNumber_ + index);
     const std::string_view sound[] = {sounds_[static_cast<std::size_t>(index)]};
-    // A file that came damaged is taken for one that did not come.
-    const bool whole = fetched && !firstBadSoundFile(folder_, sound);
-    states_[static_cast<std::size_t>(index)] = whole ? State::Fetched : State::Failed;
+    // A file that came damaged is taken for one that did not come, and named.
+    const auto bad = fetched ? firstBadSoundFile(folder_, sound) : std::nullopt;
+    if (bad) zoppel_report((bad->filename().string() + " is missing or damaged").c_str());
+    states_[static_cast<std::size_t>(index)] = fetched && !bad ? State::Fetched : State::Failed;
 }
 
 std::pair<int, int> WebSpeaker::countUpTo(int level) const {

@@ -109,13 +109,13 @@ Point WebGame::onStage(Point at) const {
     return Transform::mapping({0, 0, canvas_.x, canvas_.y}, stage_.visibleArea)(at);
 }
 
-void WebGame::pointer(PointerAction action, Point at) {
+void WebGame::pointer(PointerAction action, Point at, bool finger) {
     if (ended_) return;
     const Point point = onStage(at);
     changed_ = true;
     switch (action) {
         case PointerAction::Down:
-            stage_.pointerDown(point);
+            stage_.pointerDown(point, finger ? Pointer::Finger : Pointer::Mouse);
             return;
         case PointerAction::Move:
             stage_.pointerMove(point);

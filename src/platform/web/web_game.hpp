@@ -21,7 +21,7 @@ public:
     void frame(double now);
 
     /// In the canvas's pixels.
-    void pointer(PointerAction action, Point at);
+    void pointer(PointerAction action, Point at, bool finger);
     /// Returns whether the browser should do what it does for that key.
     bool key(Key key);
     /// The page is away, or held upright, or back.

@@ -118,6 +118,13 @@ TEST(SoundFiles, TheStartUpCheckNamesAMissingOrDamagedFile) {
     for (const auto sound : sounds) copy_file(soundPath(kSoundFolder, sound), soundPath(folder.path, sound));
     EXPECT_EQ(firstBadSoundFile(folder.path, sounds), std::nullopt);
 
+    {
+        // Bytes changed within a page: it still decodes, and ends where it should.
+        std::fstream bytes(talk, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(file_size(talk) / 2));
+        bytes << "hum";
+    }
+    EXPECT_EQ(firstBadSoundFile(folder.path, sounds), talk) << "changed within";
     resize_file(talk, file_size(talk) / 2);
     EXPECT_EQ(firstBadSoundFile(folder.path, sounds), talk) << "cut short";
     std::ofstream(talk) << "not a sound";

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "headless/headless_game.hpp"
+#include "links/settings.hpp"
 #include "x_display.hpp"
 
 namespace zoppel::testing {
@@ -162,6 +163,42 @@ TEST_F(TheWindow, ThatLosesTheFocusDuringALevelPausesIt) {
     EXPECT_EQ(game.errors(), "");
 }
 
+TEST_F(TheWindow, OpensTheLogosSiteOnceForTwentyQuickClicks) {
+    // The system's way of opening a link, as the program finds it on the PATH, only takes notes here.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zoppel-links-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opened = folder / "opened";
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\necho \"$1\" >> " << opened.string() << "\n";
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    Program game(kProgram, "/", {"ALSOFT_DRIVERS=none", "PATH=" + folder.string() + ":" + (path ? path : "")});
+    const auto window = findWindow("Zoppel", 30s);
+    ASSERT_TRUE(window) << game.errors();
+    const Image shown = screenshot(*window);
+    HeadlessGame twin({.screen = {shown.width, shown.height}});
+    passTheIntro(*window, twin);
+    pressBoth(*window, twin, "BtnPlay");
+    twin.tick(25);
+    waitToShow(*window, twin, 10s);
+
+    // A click where the pointer already is would wait for a move that never comes: each goes a pixel aside.
+    const Point logo = twin.onScreen(twin.centreOf("circleLogo.btnLogo"));
+    const auto began = std::chrono::steady_clock::now();
+    for (int tap = 0; tap < 20; ++tap) click(*window, logo + Point{tap % 2 == 0 ? 1.0 : -1.0, 0});
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    std::this_thread::sleep_for(1500ms);
+    std::ifstream notes(opened);
+    std::vector<std::string> links;
+    for (std::string line; std::getline(notes, line);) links.push_back(line);
+    // Only as the seconds go by may one more open, should the clicks take that long.
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.front(), settings::kQVGLogo);
+    EXPECT_LE(links.size(), 1 + static_cast<std::size_t>(took.count() / 3)) << "in " << took.count() << " s";
+    EXPECT_EQ(game.errors(), "");
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(TheWindow, IsNotOpenedWithoutADisplayAndTheGameSaysSoInOneLine) {
     Program game(kProgram, "/", {"DISPLAY", "WAYLAND_DISPLAY"});
     const auto exit = game.waitForExit(20s);
@@ -193,12 +230,21 @@ TEST_F(TheWindow, IsLeftAtOnceWithOneLineThatNamesAMissingOrDamagedAsset) {
         {"no assets at all", "", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); }},
         {"a scrambled index", "art/art.index",
          [](const std::filesystem::path& file) { std::ofstream(file) << "x 1\n"; }},
+        {"a number of the index changed, which could still be read", "art/art.index",
+         [](const std::filesystem::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             std::string index{std::istreambuf_iterator<char>(bytes), {}};
+             const std::size_t digit = index.find_first_of("123456789", index.find("\nsprite ") + 20);
+             bytes.seekp(static_cast<std::streamoff>(digit));
+             bytes.put(index[digit] == '9' ? '8' : static_cast<char>(index[digit] + 1));
+         }},
         {"an atlas cut short", "art/cast-1.webp", [&](const std::filesystem::path& file) { cut(file, 2000); }},
         {"an atlas scrambled within", "art/cast-1.webp", scramble},
         {"a sound missing", "sound/BellSound_Zoppel.ogg",
          [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
         {"a sound cut short", "sound/IngameSound1_Zoppel.ogg",
          [&](const std::filesystem::path& file) { cut(file, 5000); }},
+        {"a sound changed within", "sound/TalkSound_Zoppel.ogg", scramble},
     };
     for (const Case& test : cases) {
         std::filesystem::remove_all(copy);

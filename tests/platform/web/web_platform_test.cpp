@@ -200,10 +200,16 @@ TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhatMovesOverIt) {
     EXPECT_EQ(codes(), (std::vector<float>{P::kClear, P::kPicture, P::kPicture, P::kPicture}));
     EXPECT_FALSE(painter.paint(frame(100), kView, {800, 480})) << "nothing new, nothing painted";
 
-    // The room and the thing far from the one that moves make the backdrop.
-    EXPECT_TRUE(painter.paint(frame(110), kView, {800, 480}));
+    // The room and the thing far from the one that moves make the backdrop, once they have stood still a while.
+    int composedAt = 0;
+    for (int frames = 1; frames <= 20 && composedAt == 0; ++frames) {
+        EXPECT_TRUE(painter.paint(frame(100 + 10 * frames), kView, {800, 480}));
+        if (codes().front() == float(P::kCompose)) composedAt = frames;
+    }
+    EXPECT_GE(composedAt, 5);
+    EXPECT_LE(composedAt, 15);
     EXPECT_EQ(codes(), (std::vector<float>{P::kCompose, P::kPicture, P::kPicture, P::kShow, P::kPicture}));
-    EXPECT_TRUE(painter.paint(frame(120), kView, {800, 480}));
+    EXPECT_TRUE(painter.paint(frame(500), kView, {800, 480}));
     EXPECT_EQ(codes(), (std::vector<float>{P::kShow, P::kPicture}));
     // Another size of canvas composes anew.
     EXPECT_TRUE(painter.paint(frame(120), kView, {1600, 960}));

@@ -52,6 +52,23 @@ def ogg_of(name):
     return SOUNDS / f"{name}.ogg"
 
 
+CHECKSUMS = SOUNDS / "checksums"
+
+
+def checksum(data):
+    """The game's own checksum of a file's bytes (64-bit FNV-1a), by which it tells a damaged sound file."""
+    value = 0xcbf29ce484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return value
+
+
+def write_checksums():
+    """Writes the checksum of every Ogg file, which the game is built with."""
+    lines = [f"{ogg.stem} {checksum(ogg.read_bytes()):016x}\n" for ogg in sorted(SOUNDS.glob("*.ogg"))]
+    CHECKSUMS.write_text("".join(lines))
+
+
 def load():
     with CATALOGUE.open(newline="") as rows:
         for row in csv.DictReader(line for line in rows if not line.startswith("#")):

@@ -14,7 +14,7 @@ SEEDS := 1000
 JOBS := $(shell nproc)
 SOURCES = $(shell find src tools tests -name node_modules -prune -o -name '*.[ch]pp' -print)
 
-.PHONY: run game art configure everything sanitized test soak bench sounds format lint clean
+.PHONY: run game art configure everything sanitized test soak bench sounds replays format lint clean
 .DEFAULT_GOAL := game
 
 run: game
@@ -57,6 +57,10 @@ bench: everything
 sounds:
 	tools/sound/render
 
+replays: configure
+	cmake --build build --target zoppel-replay
+	build/zoppel-replay
+
 format:
 	@tools/need-packages clang-format
 	@clang-format -i $(SOURCES)
@@ -64,8 +68,8 @@ format:
 lint: configure
 	@tools/need-packages $(LINT_PACKAGES)
 	@clang-format --dry-run --Werror $(SOURCES)
-	@# Headers of the project's own, not the ones that the build generates.
-	run-clang-tidy -quiet -p build -j$(JOBS) -header-filter='^$(CURDIR)/(src|tools)/' '$(CURDIR)/(src|tools)/'
+	@# Headers of the project's own, also as each floor sees them, but not the ones that the build generates.
+	run-clang-tidy -quiet -p build -j$(JOBS) -header-filter='^$(CURDIR)/(src|tools|build/fences)/' '$(CURDIR)/(src|tools)/'
 
 clean:
 	rm -rf build

@@ -25,6 +25,7 @@ public:
 
     /// True from a successful play until `stopSound`, even once a one-shot has run out.
     [[nodiscard]] bool hasChannel() const { return channel_ != nullptr; }
+    [[nodiscard]] bool loops() const { return isLooping_; }
 
 private:
     Audio* audio_;

@@ -29,6 +29,11 @@ CustomSound* objectOf(std::map<Id, CustomSound>& objects, Id id) {
 SoundController_Zoppel::SoundController_Zoppel(Audio& audio)
     : musics_(createObjects(audio, musicLibrary())), sounds_(createObjects(audio, effectLibrary())) {}
 
+bool SoundController_Zoppel::loopsOn(SoundId id) const {
+    const auto found = sounds_.find(id);
+    return found != sounds_.end() && found->second.loops() && found->second.hasChannel();
+}
+
 void SoundController_Zoppel::playMusic(MusicId id) {
     CustomSound* music = objectOf(musics_, id);
     if (!music) return;

@@ -32,6 +32,9 @@ public:
     void setMusicVolume(int percent);
     void setSoundVolume(int percent);
 
+    /// Whether that effect loops and has been played and not stopped since.
+    [[nodiscard]] bool loopsOn(SoundId id) const;
+
     /// The ids last played. Stopping does not clear them.
     [[nodiscard]] std::optional<MusicId> currentMusicIndex() const { return currentMusicIndex_; }
     [[nodiscard]] std::optional<SoundId> currentSoundIndex() const { return currentSoundIndex_; }

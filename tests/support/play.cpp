@@ -1,6 +1,7 @@
 #include "support/play.hpp"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -54,8 +55,20 @@ Level& levelOf(const HeadlessGame& game) {
     return *level;
 }
 
+void expectNoLoopLeftOn(const HeadlessGame& game) {
+    static std::set<std::string> told;  // Each fault once, not on every tick that it lasts.
+    const Level* level = game.level();
+    if (!level) return;
+    for (const std::string& left : level->loopsLeftOn()) {
+        if (told.insert(left).second) ADD_FAILURE() << "at tick " << game.ticks() << ", " << left;
+    }
+}
+
 void playUntil(HeadlessGame& game, const std::function<bool()>& done) {
-    while (game.level() && !game.game()->levelup && !done()) playOn(game);
+    while (game.level() && !game.game()->levelup && !done()) {
+        playOn(game);
+        expectNoLoopLeftOn(game);
+    }
     if (!game.level() || !done()) stop("the level ended first, at tick " + std::to_string(game.ticks()));
 }
 
@@ -69,7 +82,10 @@ int ticksOnTheClock(const HeadlessGame& game) {
 
 int waitUntil(HeadlessGame& game, const std::function<bool()>& done) {
     const int start = game.ticks();
-    while (!done() && game.ticks() - start < kLongestLevel) game.tick();
+    while (!done() && game.ticks() - start < kLongestLevel) {
+        game.tick();
+        expectNoLoopLeftOn(game);
+    }
     return game.ticks() - start;
 }
 
@@ -87,11 +103,28 @@ std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind) 
     return found;
 }
 
+void expectTheRewardOfTheTimeLeft(const HeadlessGame& game) {
+    struct Band {
+        int moreThan;  ///< Seconds left.
+        double stars;
+        int smiley;
+    };
+    constexpr Band kBands[] = {{30, 3, 1}, {15, 2, 2}, {-1, 1, 3}};
+    const Level& level = levelOf(game);
+    const int seconds = level.secondsLeft();
+    const Band& band =
+        *std::find_if(std::begin(kBands), std::end(kBands), [&](const Band& b) { return seconds > b.moreThan; });
+    EXPECT_EQ(level.levelUp.bonusScore.text, std::to_string(10 * std::max(seconds, 0))) << seconds << " seconds left";
+    EXPECT_EQ(game.game()->star, band.stars) << seconds << " seconds left";
+    EXPECT_EQ(level.levelUp.mySmiley.currentFrame(), band.smiley) << seconds << " seconds left";
+}
+
 std::vector<std::string> playCleanly(HeadlessGame& game) {
     std::vector<std::string> wishes;
     std::map<const Node*, std::string> open;
     for (; game.level() && !levelOf(game).levelUp.isAt("end"); game.tick()) {
         const Level& level = levelOf(game);
+        expectNoLoopLeftOn(game);
         game.stage.draw();
         noteOpenedBubbles(level, open, wishes);
         const auto move = nextMove(game);
@@ -108,6 +141,7 @@ std::vector<std::string> playCleanly(HeadlessGame& game) {
                       << level.hand.currentFrame() << " and the score at " << score;
         break;
     }
+    if (game.level() && game.level()->levelUp.isAt("end")) expectTheRewardOfTheTimeLeft(game);
     return wishes;
 }
 
@@ -115,7 +149,10 @@ void expectWinnableDespiteMischief(int level, int seeds) {
     for (auto seed = 1U; seed <= static_cast<unsigned>(seeds); ++seed) {
         HeadlessGame game({.seed = seed, .level = level});
         Mischief toddler(game, seed, Mischief::BackKey::Never);
-        while (!game.game()->levelup) toddler.playOn();
+        while (!game.game()->levelup) {
+            toddler.playOn();
+            expectNoLoopLeftOn(game);
+        }
         if (!game.game()->isLevelUp) stop("the story could not be finished with the seed " + std::to_string(seed));
     }
 }

@@ -20,6 +20,10 @@ namespace zoppel::testing {
 /// The level that is shown; the test ends if there is none.
 Level& levelOf(const HeadlessGame& game);
 
+/// Fails the test, once for each, for a looping effect that sounds on though the action that started it has ended.
+/// Every played helper below checks it on every tick.
+void expectNoLoopLeftOn(const HeadlessGame& game);
+
 /// Plays on, as the guide leads, until the condition holds. Ends the test if the level ends first.
 void playUntil(HeadlessGame& game, const std::function<bool()>& done);
 /// Until that bubble is open with that demand.
@@ -35,9 +39,12 @@ void bring(HeadlessGame& game, std::string_view thing, std::string_view target);
 /// What happened of that kind ("play", "stop", "link"), oldest first.
 std::vector<std::string> noted(const HeadlessGame& game, std::string_view kind);
 
+/// Expects of the level-up panel that its bonus and its stars are those of the seconds that were left.
+void expectTheRewardOfTheTimeLeft(const HeadlessGame& game);
+
 /// Plays a level to its resting panel, drawing every picture on the way, and expects of every press that it takes
 /// something or scores; and of what it takes, that a finger fits on it and that no bubble covers it.
-/// Returns the demands of all bubbles in the order in which they opened.
+/// Returns the demands of all bubbles in the order in which they opened. The panel's reward is checked too.
 std::vector<std::string> playCleanly(HeadlessGame& game);
 
 /// Runs with wrong, early and random presses and pauses, a run for each seed; each must still be won.

@@ -18,6 +18,12 @@ References namesOf(const Cues& cues) {
 }
 
 Cue sound(std::string_view key) {
+    return {
+        [key](Level& level, Clip& self) { &self == &level ? level.playEffects(key) : level.playEffects(key, self); },
+        {{.kind = Reference::Kind::SoundKey, .what = key}}};
+}
+
+Cue soundOn(std::string_view key) {
     return {[key](Level& level, Clip&) { level.playEffects(key); }, {{.kind = Reference::Kind::SoundKey, .what = key}}};
 }
 

@@ -56,6 +56,8 @@ using Cues = std::vector<Cue>;
 References namesOf(const Cues& cues);
 
 Cue sound(std::string_view key);
+/// A looping effect that sounds on after the action that starts it, until a rule or a later action stops it.
+Cue soundOn(std::string_view key);
 Cue silence(SoundId id);
 Cue say(const Speaker& speaker, std::string_view words, Art picture = {});
 /// The speaker has gone, and so have their words.

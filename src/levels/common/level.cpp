@@ -20,6 +20,14 @@ constexpr int kTicksOfAFill = 20;
 constexpr int kPointsForATask = 100;
 constexpr int kBarFramesForAMiss = 2;
 
+/// Whether a clip of that class is shown in the tree.
+bool shows(const Node& node, std::string_view className) {
+    const auto* clip = dynamic_cast<const Clip*>(&node);
+    if (clip && clip->def().name() == className) return true;
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [className](const auto& child) { return shows(*child, className); });
+}
+
 std::string twoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
@@ -216,6 +224,24 @@ void Level::playHintAnim() {
 void Level::actHint() {
     pemmiHintCalled = !among(rules.calmWishes, hint.demand());
     SetHand();
+}
+
+void Level::playEffects(std::string_view mySound, const Clip& action) {
+    playEffects(mySound);
+    const auto id = soundOfKey(mySound);
+    if (id && game.soundController.loopsOn(*id) && !isPemmisVoice(*id)) loopStartedBy_[*id] = action.def().name();
+}
+
+std::vector<std::string> Level::loopsLeftOn() const {
+    std::vector<std::string> left;
+    for (const auto& [loop, action] : loopStartedBy_) {
+        if (!game.soundController.loopsOn(loop) || shows(*this, action)) continue;
+        const SoundId id = loop;
+        const auto& effects = effectLibrary();
+        const auto entry = std::find_if(effects.begin(), effects.end(), [id](const auto& e) { return e.id == id; });
+        left.push_back(std::string(action) + " has ended, but its " + std::string(entry->sound) + " loops on");
+    }
+    return left;
 }
 
 void Level::playEffects(std::string_view mySound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ public:
     virtual void checkComplete() { ++totalToyCount; }
     /// Plays the effect of one of the level's sound keys, unless the level is over.
     void playEffects(std::string_view mySound);
+    /// The same, for an action: a looping effect that it starts is its own to stop before it ends.
+    void playEffects(std::string_view mySound, const Clip& action);
+    /// The looping effects that sound on, though the action that started them has ended: a fault in the story.
+    /// Pemmi's voices are not among them; her frames stop those.
+    [[nodiscard]] std::vector<std::string> loopsLeftOn() const;
 
     [[nodiscard]] Bubble& bubble(std::string_view bubbleName) const;
     /// Throws, saying who named it, unless the level has what is named. `owner` holds the definition that names it.
@@ -60,6 +66,8 @@ public:
     [[nodiscard]] Clip* dragObject() const { return dragObject_; }
     [[nodiscard]] bool carries(std::string_view copy) const { return dragObject_ && dragObject_->name == copy; }
     [[nodiscard]] int gameScore() const { return gameScore_; }
+    /// Game seconds left on the clock.
+    [[nodiscard]] int secondsLeft() const { return levelTime_; }
     /// Game seconds on the clock at the start.
     [[nodiscard]] int clockStart() const { return parameters_.clockStart; }
 
@@ -140,6 +148,7 @@ private:
     void gameOver(Outcome outcome);
 
     LevelParameters parameters_;
+    std::map<SoundId, std::string_view> loopStartedBy_;  ///< The class of the action that last started each loop.
     std::vector<Bubble*> bubbles_;
     Node& circleLogo_;
     Clip* endCharacter_ = nullptr;

@@ -19,6 +19,10 @@ void hush(SoundController_Zoppel& sounds, const std::vector<SoundId>& voices, st
 
 }  // namespace
 
+bool isPemmisVoice(SoundId id) {
+    return std::find(kPemmisVoices.begin(), kPemmisVoices.end(), id) != kPemmisVoices.end();
+}
+
 void hushPemmi(SoundController_Zoppel& sounds, std::optional<SoundId> keeping) {
     hush(sounds, kPemmisVoices, keeping);
 }

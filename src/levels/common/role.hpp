@@ -9,6 +9,8 @@
 
 namespace zoppel {
 
+/// Whether the effect is one of Pemmi's six voices, which the frames of her clips keep or stop.
+bool isPemmisVoice(SoundId id);
 /// Stops Pemmi's six voices, but for one that is to go on.
 void hushPemmi(SoundController_Zoppel& sounds, std::optional<SoundId> keeping = std::nullopt);
 

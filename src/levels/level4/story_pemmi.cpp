@@ -48,7 +48,7 @@ Action eatsACakePop() {
         .at(4, sound("lolly"))
         .at(15, silence(SOUND_LOLLY))
         .at(17,
-            provided([](const Step4_Zoppel& level) { return level.eatCount == 1; }, {sound("bell"), playIn("bell")}))
+            provided([](const Step4_Zoppel& level) { return level.eatCount == 1; }, {soundOn("bell"), playIn("bell")}))
         .at(24, nothing());
 }
 

@@ -62,6 +62,28 @@ TEST_F(Level1, IsLostWhenTheClockRunsOut) {
     EXPECT_THAT(game.audio.sounding(), ElementsAre(::testing::Key("LoseSound_Zoppel")));
 }
 
+TEST_F(Level1, TheStarsAndTheBonusChangeAtTheEdgesOfTheirBands) {
+    // To the last wish, and on to the turn of a second, from where the ending takes as long every time.
+    const auto toTheLastWish = [](HeadlessGame& played) {
+        playUntilWish(played, "h_set");
+        const int now = levelOf(played).secondsLeft();
+        waitUntil(played, [&] { return levelOf(played).secondsLeft() < now; });
+    };
+    toTheLastWish(game);
+    const int before = levelOf(game).secondsLeft();
+    ASSERT_TRUE(finishLevel(game));
+    const int ending = before - levelOf(game).secondsLeft();
+
+    for (const int seconds : {31, 30, 16, 15}) {
+        HeadlessGame played({.level = 1});
+        toTheLastWish(played);
+        waitUntil(played, [&] { return levelOf(played).secondsLeft() == seconds + ending; });
+        ASSERT_TRUE(finishLevel(played));
+        ASSERT_EQ(levelOf(played).secondsLeft(), seconds);
+        expectTheRewardOfTheTimeLeft(played);
+    }
+}
+
 TEST_F(Level1, CanAlwaysStillBeFinished) {
     expectWinnableDespiteMischief(1, 25);
 }

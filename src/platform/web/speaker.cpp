@@ -8,10 +8,7 @@
 namespace zoppel {
 
 WebSpeaker::WebSpeaker(std::string site, std::filesystem::path folder, FetchLine& line, int firstNumber)
-    : site_(std::move(site)),
-      folder_(std::move(folder)),
-      line_(line),
-      firstNumber_(firstNumber) {
+    : site_(std::move(site)), folder_(std::move(folder)), line_(line), firstNumber_(firstNumber) {
     std::filesystem::create_directories(folder_);
 }
 

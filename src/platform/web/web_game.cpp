@@ -43,7 +43,7 @@ Fetcher WebGame::fetcher() {
                 if (levelFilesAtHand(0) >= 1) return LoadProgress::Loaded;
                 const bool failed = atlases_.anyFailed() || speaker_.anyFailed();
                 return failed && !atlases_.anyOnTheWay() && !speaker_.anyOnTheWay() ? LoadProgress::Failed
-                                                                                     : LoadProgress::Loading;
+                                                                                    : LoadProgress::Loading;
             },
     };
 }

@@ -5,10 +5,10 @@
 
 int main() {
     using namespace zoppel::settings;
-    for (const std::string_view value : {kPlatform, kPortal, kAnalyticsProperty, kFamilySite, kMakerSite,
-                                         kCorporateSite, kGPStore, kAPPSStore, kAZSStore, kWRGLogo, kWRGMore,
-                                         kWRGAddGames, kWRGFBLogo, kQVGLogo, kQVGAddGames, kQVGFBLogo, kGPMore,
-                                         kAPPSMore, kAZSMore}) {
+    for (const std::string_view value :
+         {kPlatform, kPortal, kAnalyticsProperty, kFamilySite, kMakerSite, kCorporateSite, kGPStore, kAPPSStore,
+          kAZSStore, kWRGLogo, kWRGMore, kWRGAddGames, kWRGFBLogo, kQVGLogo, kQVGAddGames, kQVGFBLogo, kGPMore,
+          kAPPSMore, kAZSMore}) {
         for (const char byte : value) std::printf("%02x", static_cast<unsigned char>(byte));
         std::printf("\n");
     }

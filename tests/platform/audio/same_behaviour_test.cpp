@@ -52,7 +52,8 @@ std::vector<std::vector<float>> playStory(Audio& audio, const std::function<std:
 
 TEST(SameBehaviour, TheDesktopSoundsTickForTickAsTheHeadlessMix) {
     std::vector<float> lastTick;
-    RecordingAudio headless(kSoundFolder, [&](std::span<const float> tick) { lastTick.assign(tick.begin(), tick.end()); });
+    RecordingAudio headless(kSoundFolder,
+                            [&](std::span<const float> tick) { lastTick.assign(tick.begin(), tick.end()); });
     const auto heardHeadless = playStory(headless, [&] {
         headless.tick();
         return lastTick;

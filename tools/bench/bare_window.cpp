@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/stripes.hpp"
 #include "platform/desktop/window.hpp"
 
 namespace {
@@ -18,20 +19,6 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 int failed(const char* what) {
     std::fprintf(stderr, "zoppel-bench-bare-window: %s (%s)\n", what, SDL_GetError());
     return 1;
-}
-
-/// Soft stripes of colour, so that the picture cannot be mistaken for an empty window.
-std::vector<std::uint32_t> stripes(int width, int height) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto red = static_cast<std::uint32_t>(255 * x / width);
-            const auto green = static_cast<std::uint32_t>(255 * y / height);
-            const auto blue = static_cast<std::uint32_t>((x + y) / 8 % 2 ? 224 : 96);
-            pixels[static_cast<std::size_t>(y) * width + x] = 0xff000000 | red << 16 | green << 8 | blue;
-        }
-    }
-    return pixels;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "autoplay/player.hpp"
+#include "bench/stripes.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/headless/picture.hpp"
 
@@ -98,17 +99,9 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// Soft stripes of colour, as the bare window shows.
-SdlPointer<SDL_Texture> stripes(SDL_Renderer* renderer, int width, int height) {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto red = static_cast<std::uint32_t>(255 * x / width);
-            const auto green = static_cast<std::uint32_t>(255 * y / height);
-            const auto blue = static_cast<std::uint32_t>((x + y) / 8 % 2 ? 224 : 96);
-            pixels[static_cast<std::size_t>(y) * width + x] = 0xff000000 | red << 16 | green << 8 | blue;
-        }
-    }
+/// The bare window's picture, as a texture.
+SdlPointer<SDL_Texture> stripesTexture(SDL_Renderer* renderer, int width, int height) {
+    const std::vector<std::uint32_t> pixels = stripes(width, height);
     SdlPointer<SDL_Texture> texture(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
         SDL_DestroyTexture);
@@ -132,7 +125,7 @@ int run(const Options& options) {
 
     std::vector<double> bare;
     {
-        const SdlPointer<SDL_Texture> texture = stripes(window.renderer(), width, height);
+        const SdlPointer<SDL_Texture> texture = stripesTexture(window.renderer(), width, height);
         for (int round = 0; round < options.rounds; ++round) {
             bare.push_back(shareOfACore(options.ticks, [&] {
                 SDL_PumpEvents();

@@ -86,7 +86,7 @@ std::span<const std::string_view> MainClass::sounds() const {
 
 void MainClass::watchOrientation() {
     if (!stage.device.hasArmProcessor()) return;
-    listen(EventType::OrientationChanging, [this](Event& event) { onOrientationChanging(event); });
+    listenOnce(EventType::OrientationChanging, [this](Event& event) { onOrientationChanging(event); });
 }
 
 void MainClass::onOrientationChanging(Event& event) const {

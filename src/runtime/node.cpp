@@ -1,6 +1,8 @@
 #include "runtime/node.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "runtime/missing.hpp"
 #include "runtime/stage.hpp"
@@ -116,6 +118,14 @@ Node* Node::pressTarget(Point inParent) {
 }
 
 void Node::listen(EventType type, Listener listener) {
+    if (listensTo(type)) {
+        throw std::logic_error("\"" + name + "\" listens to event " + std::to_string(static_cast<int>(type)) +
+                               " already; a second listener would be lost");
+    }
+    listeners_.emplace_back(type, std::move(listener));
+}
+
+void Node::listenOnce(EventType type, Listener listener) {
     if (!listensTo(type)) listeners_.emplace_back(type, std::move(listener));
 }
 

@@ -103,8 +103,10 @@ public:
 
     // Events. A node has one listener of a kind at the most, and it lives no longer than the node.
 
-    /// Does nothing when there is a listener of that kind already.
+    /// A second listener of a kind would be lost, so asking for one is a mistake in the game, and says so.
     void listen(EventType type, Listener listener);
+    /// For hooks that a repeated start asks for again: listens only when the node does not listen to that kind yet.
+    void listenOnce(EventType type, Listener listener);
     void unlisten(EventType type);
     [[nodiscard]] bool listensTo(EventType type) const;
 

@@ -43,7 +43,7 @@ void PauseScreen_Zoppel::init() {
         bighand_.raiseToTop();
     };
     followPointer();
-    listen(EventType::Tick, [followPointer](Event&) { followPointer(); });
+    listenOnce(EventType::Tick, [followPointer](Event&) { followPointer(); });
 }
 
 ExitScreen_Zoppel::ExitScreen_Zoppel(Stage& theStage, Game& game)

@@ -13,7 +13,7 @@ void Screen::remove() {
 }
 
 void Screen::hook(EventType input, std::function<void(std::string_view)> handler) {
-    listen(input, [handler = std::move(handler)](const Event& event) { handler(event.targetName()); });
+    listenOnce(input, [handler = std::move(handler)](const Event& event) { handler(event.targetName()); });
 }
 
 void Screen::leave(void (Flow::*change)()) {

@@ -7,7 +7,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
 
 constexpr EventType kBubbling[] = {EventType::Press, EventType::Release, EventType::Click,
                                    EventType::Move,  EventType::Out,     EventType::RollOver};
@@ -41,10 +43,11 @@ protected:
           right(panel.place("right", ClipDef("button").area({0, 0, 50, 40}), {50, 0})) {}
 
     /// Every node notes every event of those kinds that it hears, with the event's target.
+    /// Hears every bubbling event at every node that does not listen to it for a test of its own.
     void hearAll() {
         for (Node* node : {&screen, &panel, &left, &right}) {
             for (EventType type : kBubbling) {
-                node->listen(type, [this, node, type](Event& event) {
+                node->listenOnce(type, [this, node, type](Event& event) {
                     note(nameOf(type) + " " + std::string(event.targetName()) + " at " + node->name);
                 });
             }
@@ -76,6 +79,15 @@ TEST_F(Pointing, EventsBubbleFromTheNodeUnderThePointer) {
     log.clear();
     stage.pointerMove({400, 400});
     EXPECT_THAT(log, ElementsAre("out right at right", "out right at panel", "out right at screen"));
+}
+
+TEST_F(Pointing, ASecondListenerOfAKindIsAMistakeThatSaysSoUnlessItIsAskedForOnce) {
+    right.listen(EventType::Press, [&](Event&) { note("first"); });
+    EXPECT_THAT([&] { right.listen(EventType::Press, [&](Event&) { note("second"); }); },
+                ThrowsMessage<std::logic_error>(HasSubstr("\"right\" listens to event")));
+    right.listenOnce(EventType::Press, [&](Event&) { note("again"); });
+    stage.pointerDown({160, 110});
+    EXPECT_THAT(log, ElementsAre("first"));
 }
 
 TEST_F(Pointing, AClickIsAReleaseOnWhatWasPressed) {

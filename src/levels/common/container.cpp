@@ -43,7 +43,7 @@ void Container_Zoppel::init(const LevelFactory& makeLevel) {
 
 void Container_Zoppel::addListeners() {
     for (const EventType type : kForwarded) {
-        listen(type, [this](const Event& event) { forward(*step_, event); });
+        listenOnce(type, [this](const Event& event) { forward(*step_, event); });
     }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "autoplay/player.hpp"
+#include "bench/median.hpp"
 #include "bench/stripes.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/headless/picture.hpp"
@@ -91,12 +92,6 @@ std::vector<Scene> scenes() {
                    [](HeadlessGame& game) { reachScreen(game, "YouLose_Zoppel", [](HeadlessGame& g) { g.tick(); }); }});
     all.push_back({"win", 0, [](HeadlessGame& game) { reachScreen(game, "YouWin_Zoppel", playOn); }});
     return all;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 /// The bare window's picture, as a texture.

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "median.hpp"
 #include "sights.hpp"
 #include "x_screen.hpp"
 
@@ -312,12 +313,6 @@ GameFigures measureGame(const XScreen& screen, const std::filesystem::path& file
     }
     walk.keep("game-level1" + suffix);
     return figures;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 /// Times on a busy machine are slower and spread wider; this tells how busy it was.

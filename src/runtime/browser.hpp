@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "runtime/pacer.hpp"
 #include "runtime/ticks.hpp"
 
 namespace zoppel {
@@ -26,7 +27,7 @@ private:
 /// and come back, or until a few seconds have passed. So twenty quick taps on the logo open one page, not twenty.
 class LinkGate final : public Browser {
 public:
-    static constexpr Ticks kTicksShut = 3 * 25;
+    static constexpr Ticks kTicksShut = 3 * kTicksPerSecond;
 
     explicit LinkGate(Browser& system) : system_(system) {}
 

@@ -14,7 +14,9 @@ namespace zoppel {
 bool shows(const Mark& mark, const Rect& view);
 
 /// The atlases that the scene on show needs, decoded off the main thread one at a time: each atlas's pixels are freed
-/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there.
+/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there. An atlas is
+/// held only as large as the scene draws it: in a window smaller than the pictures were made for, its texture is
+/// smaller too, and it is decoded again, larger, should the scene come to draw it larger.
 class Textures {
 public:
     Textures(std::filesystem::path folder, const ArtLibrary& art);
@@ -47,17 +49,33 @@ public:
 private:
     struct Decoded {
         int atlas = 0;
+        double scale = 1;
+        int width = 0;
+        int height = 0;
         std::vector<std::uint32_t> pixels;
     };
     struct Slot {
         bool wanted = false;  ///< By the scene on show.
         bool inView = false;
+        /// The largest that the scene has drawn it yet, in texels to a pixel of the window, against the atlas's
+        /// own size: 1 at most, and 0 before it is drawn.
+        double needed = 0;
         SdlPointer<SDL_Texture> whole{nullptr, SDL_DestroyTexture};
+        double scale = 1;  ///< Of `whole`, against the atlas's own size.
         SdlPointer<SDL_Texture> halved{nullptr, SDL_DestroyTexture};
+
+        /// Whether `whole` is there and large enough for the scene: a picture drawn a little larger than its texture
+        /// looks much as one drawn from a larger texture, and every decoding again costs a moment of waiting.
+        [[nodiscard]] bool enough() const { return whole && needed <= scale * 1.2; }
     };
 
+    /// The share of its atlas's size that a texture needs to show the mark with at least a texel to a pixel; never
+    /// less than what the window shows at the scene's own size, so that something that grows as it comes in, from
+    /// nothing, is not decoded small first.
+    [[nodiscard]] double scaleFor(const Mark& mark, double pixelsAUnit) const;
+    [[nodiscard]] double pixelsAUnit(const Rect& view) const;
     std::vector<std::uint32_t> read(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
-    SdlPointer<SDL_Texture> halve(SDL_Texture* whole, const Atlas& page);
+    SdlPointer<SDL_Texture> halve(const Slot& slot, const Atlas& page);
     void letGoOfDropped();
     void startDecoding(int atlas);
     void decodeNext();

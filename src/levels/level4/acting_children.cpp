@@ -187,14 +187,20 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
 }
 
 void dances(const Act& act, const Guest& guest) {
+    // Pemmi's and Duv's balloons go up on their left, Vuvuz's and Daz's on their right: one out over each end of the
+    // row and one over each of the two outer gaps, none over the middle one, so that no two meet.
+    const Side hand = guest.who == &kPemmi || guest.who == &kDuv ? kLeft : kRight;
+    const bool atAnEnd = guest.who == &kPemmi || guest.who == &kDaz;
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    // The stick held near its foot and leaning out, so that the balloon sways beside her head and not over her face:
-    // Pemmi's on her left, the friends' on their right, so that none comes between Pemmi and Duv.
-    const Side hand = guest.who == &kPemmi ? kLeft : kRight;
-    her.hold(hand, guest.balloon, {.at = {0, -6}, .angle = sign(hand) * 16 + 6 * act.swing(28), .scale = 0.8});
+    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
+    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
+    // dance with empty hands, and the other arm dances on.
+    her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
+    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
+    her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
     drawAtTable(act, her, guest);
-    floatUp(act.canvas, "signs/note", guest.face() + Point{30, -40});
+    floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
 void thumbsDown(const Act& act, const Guest& guest, Point at) {

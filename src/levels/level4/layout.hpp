@@ -81,8 +81,8 @@ inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
 inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
-/// Each child's little balloon stands on the table by her place.
-inline constexpr Point kBalloonBeside{-42, 14};
+/// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
+inline constexpr Point kBalloonBeside{-42, 44};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;

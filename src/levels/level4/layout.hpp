@@ -84,6 +84,10 @@ inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {
 /// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
 inline constexpr Point kBalloonBeside{-42, 44};
 
+// Where the story puts Pemmi's bubble for the surprise, and then for the cups out of the bag.
+inline constexpr Point kPemmisBubbleForTheSurprise{340, 130};
+inline constexpr Point kPemmisBubbleForTheCups{618, 147};
+
 // Faces, for looking at.
 inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
 inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;

@@ -239,7 +239,7 @@ Action hasASurprise() {
     return Action("pemtalk_thereissurpriseforyou_1219")
         .at(10, sound("talk"), says("Wait! I have a surprise for you!"))
         .at(25, silence(SOUND_TALK))
-        .end(29, bubbleAt({340, 130}), ask("h_princessbag"), resetMood(), become("normal"));
+        .end(29, bubbleAt(kPemmisBubbleForTheSurprise), ask("h_princessbag"), resetMood(), become("normal"));
 }
 
 }  // namespace

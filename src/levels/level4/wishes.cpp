@@ -15,6 +15,8 @@ constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
 constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
 constexpr Point kDazsHead = kDazFace + Point{26, -34};
 
+constexpr Point kCupsCloud = kPemmisBubbleForTheSurprise - kPemmisBubbleForTheCups;
+
 const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
 
 Vignette glassFor(const Drink& drink) {
@@ -108,9 +110,10 @@ BubbleDef wishes() {
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10})},
                 {"h_htea", kPemmisHead, teaCup},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
-                {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv))},
-                {"h_cup2", kPemmisHead, takeTo(giftCup, headOf(kVuvuz))},
-                {"h_cup3", kPemmisHead, takeTo(giftCup, headOf(kDaz))},
+                // The story puts these far over by Daz; the cloud floats where the surprise was thought of.
+                {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv)), kCupsCloud},
+                {"h_cup2", kPemmisHead, takeTo(giftCup, headOf(kVuvuz)), kCupsCloud},
+                {"h_cup3", kPemmisHead, takeTo(giftCup, headOf(kDaz)), kCupsCloud},
             },
     };
 }

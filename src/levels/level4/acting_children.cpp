@@ -86,20 +86,119 @@ void drawBlindfold(Canvas& canvas, const Person& her) {
     canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
 
+namespace {
+
+struct Key {
+    double at;  ///< Share of the loop, 0 to 1.
+    double value;
+};
+
+/// Moves gently from key to key over one pass of a loop; `x` is the share of the pass gone.
+double along(double x, std::initializer_list<Key> keys) {
+    const Key* key = keys.begin();
+    while (key + 1 != keys.end() && key[1].at <= x) ++key;
+    if (key + 1 == keys.end()) return key->value;
+    const double t = std::clamp((x - key->at) / (key[1].at - key->at), 0.0, 1.0);
+    return mix(key->value, key[1].value, t * t * (3 - 2 * t));
+}
+
+/// The share of the current pass of a loop of so many frames, which starts from the table, where it was brought.
+double passGone(const Act& act, int loop) {
+    return static_cast<double>((act.frame - 1) % loop) / loop;
+}
+
+}  // namespace
+
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
-    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
-    const double raised = std::clamp(1.2 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
-    Person her = seated(act, guest).eat(kRight, food, raised, {.at = {-8, -10}, .angle = -20, .scale = 0.9});
-    if (raised > 0.9 || moment > loop * 0.7) her.chew();
+    const double x = passGone(act, loop);
+    const Place held{.at = {-8, -10}, .angle = -20, .scale = 1.15};
+    Person her = seated(act, guest);
+    switch (guest.manner) {
+        case Manner::Dainty: {
+            // Two small bites, and between them she sways, pleased with it.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.32, 1}, {0.45, 0.2}, {0.7, 1}, {0.82, 1}, {1, 0}});
+            her.eat(kRight, food, raised, held);
+            if (raised < 0.6) her.face(faces::kContent).tilt(6 * act.swing(12));
+            if (x > 0.3 && raised > 0.9) her.chew();
+            break;
+        }
+        case Manner::Eager: {
+            // One big bite, leaning in to meet it; then she rocks as she chews and rubs her tummy.
+            const double raised = along(x, {{0, 0}, {0.25, 1}, {0.4, 1}, {0.6, 0.3}, {1, 0}});
+            her.lift(-4 * raised).turn(0, 0.35 * raised).eat(kRight, food, raised, held);
+            if (x > 0.3) {
+                her.chew().eyes(Eyes::Shut).tilt(8 * act.swing(10));
+                her.reach(kLeft, her.bodyAt({6 * act.swing(8), -14}), Grip::Open);
+            }
+            break;
+        }
+        case Manner::Careful: {
+            // Left-handed, with quick nibbles, her other hand held under it for the crumbs.
+            const double raised = along(x, {{0, 0}, {0.25, 0.9}, {0.75, 0.9}, {1, 0}});
+            const double nibble = x > 0.25 && x < 0.75 ? 0.1 * std::abs(std::sin(6 * std::numbers::pi * x)) : 0;
+            const Place inTheLeft{.at = {8, -10}, .angle = 20, .scale = held.scale};
+            her.eat(kLeft, food, raised + nibble, inTheLeft).lookAt(her.handAt(kLeft));
+            if (raised > 0.5) {
+                her.face(faces::kIntent).reach(kRight, her.handAt(kLeft) + Point{8, 12}, Grip::Open);
+                if (nibble > 0.05) her.chew();
+            }
+            break;
+        }
+        case Manner::Merry: {
+            // A bite; then she holds it out to admire it and bounces as she chews, her other hand up for joy.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.35, 1}, {0.5, 0.45}, {0.85, 0.45}, {1, 0}});
+            her.eat(kRight, food, raised, held);
+            if (x > 0.35) {
+                her.lookAt(her.handAt(kRight)).chew().lift(3 * std::abs(act.swing(8)));
+                her.hand(kLeft, {0.85, -0.45 + 0.1 * act.swing(8)}, Grip::Open);
+            }
+            break;
+        }
+    }
     drawAtTable(act, her, guest);
 }
 
-void drinksTea(const Act& act, const Guest& guest, int loop) {
-    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
-    const double raised = std::clamp(1.3 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
+void drinksTea(const Act& act, const Guest& guest) {
+    const double x = passGone(act, guest.teaLoop);
+    const Vessel cup{.art = "party_things/tea_cup", .scale = 1.25, .rim = 14, .grip = {13, -7}};
     Person her = seated(act, guest);
-    sips(her, {.art = "party_things/tea_cup", .scale = 0.9, .rim = 14, .grip = {13, -7}}, raised);
-    if (raised < 0.3) her.face(faces::kContent);
+    switch (guest.manner) {
+        case Manner::Dainty: {
+            // A little sip, with her other hand held flat beneath the cup.
+            const double raised = along(x, {{0, 0}, {0.3, 1}, {0.6, 1}, {1, 0}});
+            sips(her, cup, raised);
+            her.reach(kLeft, her.handAt(kRight) + Point{-4, 12}, Grip::Open);
+            her.face(raised > 0.8 ? Face{.eyes = Eyes::Shut, .mouth = Mouth::Kiss} : faces::kContent);
+            break;
+        }
+        case Manner::Eager: {
+            // She blows on it first, then sips.
+            const double raised = along(x, {{0, 0}, {0.15, 0.7}, {0.45, 0.7}, {0.6, 1}, {0.85, 1}, {1, 0}});
+            sips(her, cup, raised);
+            if (x > 0.12 && x < 0.5) her.face({.brows = Brows::Raised, .mouth = Mouth::Kiss}).turn(0, 0.3);
+            if (raised < 0.3) her.face(faces::kContent);
+            break;
+        }
+        case Manner::Careful: {
+            // In both hands, and one long sip with her eyes shut.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.8, 1}, {1, 0}});
+            sips(her, cup, raised);
+            her.reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
+            if (raised < 0.3) her.face(faces::kContent);
+            break;
+        }
+        case Manner::Merry: {
+            // One gulp, her head back; then the cup comes down and she beams.
+            const double raised = along(x, {{0, 0}, {0.15, 1}, {0.4, 1}, {0.55, 0.35}, {1, 0}});
+            sips(her, cup, raised);
+            if (raised > 0.8) her.turn(0, -0.7);
+            if (x > 0.45) {
+                her.face(faces::kJoyful).lift(3 * std::abs(act.swing(8)));
+                her.hand(kLeft, {0.85, -0.45 + 0.1 * act.swing(8)}, Grip::Open);
+            }
+            break;
+        }
+    }
     drawAtTable(act, her, guest);
 }
 
@@ -241,7 +340,7 @@ Acting actGuest(const Guest& guest) {
          }},
         {"right", atTable([](const Act&, Person& her) { her.face(faces::kJoyful).talk().clap(); })},
         {"dance", [guest](const Act& act) { dances(act, guest); }},
-        {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
+        {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
         // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
         {"thanks", atTable([guest](const Act& act, Person& her) {

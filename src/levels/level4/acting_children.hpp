@@ -9,6 +9,14 @@
 
 namespace zoppel::level4 {
 
+/// How she goes about her food and her tea, so that no two of the four eat or drink alike.
+enum class Manner {
+    Dainty,   ///< Pemmi, the host: two small bites, a look at her friends between; her tea sipped over a saucer hand.
+    Eager,    ///< Duv: she leans in for one big bite and rocks as she chews; she blows on her tea before she sips.
+    Careful,  ///< Vuvuz: left-handed, a hand held under to catch the crumbs; her cup in both hands, a long sip.
+    Merry,    ///< Daz: a bite, then she admires it and bounces; her tea in one gulp, head back, and a happy "ah".
+};
+
 /// A child at her place at the table.
 struct Guest {
     const Who* who;
@@ -17,14 +25,18 @@ struct Guest {
     Art balloon;
     std::string_view stick;  ///< The level's name for her balloon while it is tied to her chair.
     int rhythm;              ///< Frames ahead of the others, so that no two of them move as one.
+    Manner manner;
+    int teaLoop;  ///< The frames of one pass of her tea loop.
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
 
-inline const Guest kPemmiAsHost{&kPemmi, kPemmiSeat, kPartyOutfit, "party_things/balloon_pink", "hstick", 0};
-inline const Guest kDuvAsGuest{&kDuv, kDuvSeat, {}, "party_things/balloon_mint", "mstick", 5};
-inline const Guest kVuvuzAsGuest{&kVuvuz, kVuvuzSeat, {}, "party_things/balloon_lilac", "lstick", 11};
-inline const Guest kDazAsGuest{&kDaz, kDazSeat, {}, "party_things/balloon_sky", "jstick", 17};
+inline const Guest kPemmiAsHost{
+    &kPemmi, kPemmiSeat, kPartyOutfit, "party_things/balloon_pink", "hstick", 0, Manner::Dainty, 16};
+inline const Guest kDuvAsGuest{&kDuv, kDuvSeat, {}, "party_things/balloon_mint", "mstick", 5, Manner::Eager, 21};
+inline const Guest kVuvuzAsGuest{
+    &kVuvuz, kVuvuzSeat, {}, "party_things/balloon_lilac", "lstick", 11, Manner::Careful, 15};
+inline const Guest kDazAsGuest{&kDaz, kDazSeat, {}, "party_things/balloon_sky", "jstick", 17, Manner::Merry, 15};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);
@@ -39,10 +51,10 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
 Place overHerEyes(const Person& her);
 void drawBlindfold(Canvas& canvas, const Person& her);
 
-/// She raises food to her mouth and chews, in a loop of so many frames.
+/// She eats, her own way, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);
-/// She drinks from a cup or a glass, in a loop of so many frames.
-void drinksTea(const Act& act, const Guest& guest, int loop);
+/// She drinks her tea, her own way, in a loop of her tea loop's frames.
+void drinksTea(const Act& act, const Guest& guest);
 /// Blindfolded, she brings the glass to her lips and puts it down again.
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames);
 /// Blindfolded, she says what she thinks she drank.

@@ -176,7 +176,7 @@ Acting actPemmiAtTable() {
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},
                {"asktea", talksTo(kTeaSet, faces::kGlad, kLeft)},
-               {"drinktea", [](const Act& act) { drinksTea(act, kHost, 16); }},
+               {"drinktea", [](const Act& act) { drinksTea(act, kHost); }},
                {"surprise", pose([](const Act& act, Person& her) {
                     her.face(faces::kAmazed).talk().lift(4 * std::abs(act.swing(12))).hands({0.9, -0.5}, Grip::Open);
                 })},

@@ -72,7 +72,13 @@ void getsHerTeddy(const Act& act) {
 }
 
 void thePetsJumpUp(const Act& act) {
-    Person her = pemmi(act).face(faces::kAmazed).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
+    // Taken aback as they land beside her, she laughs at them and hugs her teddy.
+    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
+    if (act.frame < 9) {
+        her.face(faces::kAmazed).lean(-4 * act.arch(1, 9));
+    } else {
+        her.face(faces::kJoyful).tilt(8 * act.swing(12)).lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
+    }
     drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), act.ease(2, 7), false);
 }
 

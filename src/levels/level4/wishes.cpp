@@ -17,6 +17,19 @@ constexpr Point kDazsHead = kDazFace + Point{26, -34};
 
 constexpr Point kCupsCloud = kPemmisBubbleForTheSurprise - kPemmisBubbleForTheCups;
 
+// The bubbles' own places, where the level puts them, and where their clouds float at the table: in a row, each
+// over her owner's head, so that whose wish it is reads at once.
+constexpr Point kPemmisFirstBubble{420, 136};
+constexpr Point kDuvsBubble{476, 138};
+constexpr Point kVuvuzsBubble{562, 138};
+constexpr Point kDazsBubble{676, 126};
+constexpr Point kCloudOverHead{6, -119};
+constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
+constexpr Point kOverDuv = kDuvFace + kCloudOverHead;
+constexpr Point kOverVuvuz = kVuvuzFace + kCloudOverHead;
+/// A little higher, clear of her words, which stand down by the door.
+constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-4, -10};
+
 const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
 
 Vignette glassFor(const Drink& drink) {
@@ -88,27 +101,31 @@ BubbleDef wishes() {
     const Vignette cakePop = thing("party_things/cake_pop");
     const Vignette teaCup = thing("party_things/tea_cup");
     const Vignette giftCup = thing("party_things/gift_cup");
+    // At the table each cloud floats straight over her head, not over Duv's beside her: before the door from the
+    // bubble's first place, and after it from where the level puts it for the cookies.
+    const Point first = kOverPemmi - kPemmisFirstBubble;
+    const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {
         .className = "pemmi_hint_04_1420",
-        .at = {420, 136},
+        .at = kPemmisFirstBubble,
         .thoughts =
             {
-                {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4})},
-                {"h_cakepop", kPemmisHead, cakePop},
-                {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor)},
+                {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4}), first},
+                {"h_cakepop", kPemmisHead, cakePop, first},
+                {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor), first},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
                 {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},
                 {"h_pemmi1", kPemmisHeadAtTheDoor, takeTo(kPemmiHerself, partyTable)},
-                {"h_pcookies", kPemmisHead, thing("party_things/cookie")},
-                {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable)},
-                {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv))},
-                {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz))},
-                {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz))},
-                {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz))},
-                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself)},
-                {"h_radio", kPemmisHead, press(music, {16, 10})},
-                {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10})},
-                {"h_htea", kPemmisHead, teaCup},
+                {"h_pcookies", kPemmisHead, thing("party_things/cookie"), later},
+                {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable), later},
+                {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv)), later},
+                {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz)), later},
+                {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz)), later},
+                {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz)), later},
+                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself), later},
+                {"h_radio", kPemmisHead, press(music, {16, 10}), later},
+                {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
+                {"h_htea", kPemmisHead, teaCup, later},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
                 // The story puts these far over by Daz; the cloud floats where the surprise was thought of.
                 {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv)), kCupsCloud},
@@ -136,12 +153,12 @@ BubbleDef momsWishes() {
 BubbleDef duvsWishes() {
     return {
         .className = "duv_hint_04_1425",
-        .at = {476, 138},
+        .at = kDuvsBubble,
         .thoughts =
             {
-                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop")},
-                {"h_fold", kDuvsHead, thing("party_things/blindfold")},
-                {"h_mtea", kDuvsHead, thing("party_things/tea_cup")},
+                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop"), kOverDuv - kDuvsBubble},
+                {"h_fold", kDuvsHead, thing("party_things/blindfold"), kOverDuv - kDuvsBubble},
+                {"h_mtea", kDuvsHead, thing("party_things/tea_cup"), kOverDuv - kDuvsBubble},
             },
     };
 }
@@ -149,13 +166,13 @@ BubbleDef duvsWishes() {
 BubbleDef vuvuzsWishes() {
     return {
         .className = "vuvuz_hint_04_1427",
-        .at = {562, 138},
+        .at = kVuvuzsBubble,
         .thoughts =
             {
-                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop")},
-                {"h_fold", kVuvuzsHead, thing("party_things/blindfold")},
-                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself)},
-                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup")},
+                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop"), kOverVuvuz - kVuvuzsBubble},
+                {"h_fold", kVuvuzsHead, thing("party_things/blindfold"), kOverVuvuz - kVuvuzsBubble},
+                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), kOverVuvuz - kVuvuzsBubble},
+                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), kOverVuvuz - kVuvuzsBubble},
             },
     };
 }
@@ -163,13 +180,13 @@ BubbleDef vuvuzsWishes() {
 BubbleDef dazsWishes() {
     return {
         .className = "daz_hint_04_1429",
-        .at = {676, 126},
+        .at = kDazsBubble,
         .thoughts =
             {
-                {"h_pcookies1", kDazsHead, thing("party_things/cookie")},
-                {"h_fold", kDazsHead, thing("party_things/blindfold")},
-                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself)},
-                {"h_jtea", kDazsHead, thing("party_things/tea_cup")},
+                {"h_pcookies1", kDazsHead, thing("party_things/cookie"), kOverDaz - kDazsBubble},
+                {"h_fold", kDazsHead, thing("party_things/blindfold"), kOverDaz - kDazsBubble},
+                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), kOverDaz - kDazsBubble},
+                {"h_jtea", kDazsHead, thing("party_things/tea_cup"), kOverDaz - kDazsBubble},
             },
     };
 }

@@ -264,7 +264,9 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     } else if (flying) {
         her.pointAt(kLeft, kBlindfold).lookAt(kBlindfold);
     } else if (how == Unmasking::UpOverHerHead) {
-        her.shrug().lookAt(kPemmiFace);
+        // Silly me: she laughs at her own guess and scratches her head.
+        her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
+        her.tilt(6).reach(kRight, her.headAt({30 + 3 * act.swing(6), -34}), Grip::Open);
     } else if (how == Unmasking::OffToTheSide) {
         her.gasp();
     } else if (how == Unmasking::DownToHerNeck) {
@@ -279,8 +281,9 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     }
     her.drawArms();
     if (flying) {
+        // Tossed low, so that it passes under the faces of those beside her.
         const double flown = act.share(released, backOnTheTable);
-        const Point at = mix(band, kBlindfold, flown) - Point{0, 60 * flown * (1 - flown)};
+        const Point at = mix(band, kBlindfold, flown);
         act.canvas.draw("party_things/blindfold", {.at = at, .angle = 360 * flown, .scale = 0.9 + 0.1 * flown});
     }
 }
@@ -302,13 +305,15 @@ void dances(const Act& act, const Guest& guest) {
     floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
-void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The thumb shaken down before her chest, under her own face, as she looks at the one who lost.
-    const Side towards = at.x > guest.seat.x ? kRight : kLeft;
-    Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.tilt(-4 * sign(towards)).hand(towards, {0.2, -0.05 + 0.12 * act.swing(8)}, Grip::Fist);
+void teasesNo(const Act& act, const Guest& guest, Point at) {
+    // "Oh no, wrong!": she shakes her head at the one who guessed wrong, grinning, her hands up and open; Pemmi says
+    // so too.
+    const double towards = at.x > guest.seat.x ? 0.5 : -0.5;
+    Person her = seated(act, guest).turn(towards + 0.35 * act.swing(10)).tilt(4 * act.swing(10));
+    her.hands({0.85, -0.35 + 0.06 * act.swing(10)}, Grip::Open);
+    her.face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
+    if (guest.who == &kPemmi) her.talk();
     drawAtTable(act, her, guest);
-    act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
 
 Acting actGuest(const Guest& guest) {
@@ -342,9 +347,10 @@ Acting actGuest(const Guest& guest) {
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
+        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other, high enough to sail
+        // over the heads of those in between.
         {"thanks", atTable([guest](const Act& act, Person& her) {
-             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
+             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22)).lookAt(kPemmiFace);
              her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.

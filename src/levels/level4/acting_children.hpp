@@ -64,7 +64,8 @@ enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
 /// She takes the blindfold off and tosses it back onto the table, where it lands on the frame given.
 void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable);
 void dances(const Act& act, const Guest& guest);
-void thumbsDown(const Act& act, const Guest& guest, Point at);
+/// "Oh no, wrong!" to the one at `at`, who guessed wrong.
+void teasesNo(const Act& act, const Guest& guest, Point at);
 
 /// Everything a friend does alike; each adds her own labels to it.
 Acting actGuest(const Guest& guest);

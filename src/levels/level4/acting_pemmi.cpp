@@ -163,8 +163,8 @@ Acting actPemmiAtTable() {
                     her.lookAt(kVuvuzFace).face(faces::kGlad).talk();
                     her.hand(kRight, {0.9, -0.9 + 0.08 * act.swing(8)}, Grip::Point);
                 })},
-               {"saywrong", [](const Act& act) { thumbsDown(act, kHost, kVuvuzFace); }},
-               {"thumbdown", [](const Act& act) { thumbsDown(act, kHost, kDazFace); }},
+               {"saywrong", [](const Act& act) { teasesNo(act, kHost, kVuvuzFace); }},
+               {"thumbdown", [](const Act& act) { teasesNo(act, kHost, kDazFace); }},
                {"withfold",
                 [](const Act& act) {
                     Person her = pemmi(act).face(faces::kGlad).tilt(5 * act.swing(40));

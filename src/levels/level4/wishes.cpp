@@ -84,6 +84,12 @@ void juiceTray(Canvas& canvas) {
     drawJuiceTray(canvas, {0, 12}, 0.62);
 }
 
+/// A cup peeping out of the surprise bag, where it comes from.
+void cupInTheBag(Canvas& canvas) {
+    canvas.draw("party_things/gift_cup", {.at = {2, -8}, .scale = 0.85});
+    canvas.draw("party_things/princess_bag", {.at = {0, 14}, .scale = 0.9});
+}
+
 void music(Canvas& canvas) {
     canvas.draw("party_things/radio_on", {.at = {-4, 8}, .scale = 0.95});
     canvas.draw("signs/note", {.at = {26, -18 + 2 * canvas.sway(20)}, .scale = 0.6});
@@ -100,7 +106,6 @@ void takeAPhoto(Canvas& canvas) {
 BubbleDef wishes() {
     const Vignette cakePop = thing("party_things/cake_pop");
     const Vignette teaCup = thing("party_things/tea_cup");
-    const Vignette giftCup = thing("party_things/gift_cup");
     // At the table each cloud floats straight over her head, not over Duv's beside her: before the door from the
     // bubble's first place, and after it from where the level puts it for the cookies.
     const Point first = kOverPemmi - kPemmisFirstBubble;
@@ -128,9 +133,9 @@ BubbleDef wishes() {
                 {"h_htea", kPemmisHead, teaCup, later},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
                 // The story puts these far over by Daz; the cloud floats where the surprise was thought of.
-                {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv)), kCupsCloud},
-                {"h_cup2", kPemmisHead, takeTo(giftCup, headOf(kVuvuz)), kCupsCloud},
-                {"h_cup3", kPemmisHead, takeTo(giftCup, headOf(kDaz)), kCupsCloud},
+                {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},
+                {"h_cup2", kPemmisHead, takeTo(cupInTheBag, headOf(kVuvuz)), kCupsCloud},
+                {"h_cup3", kPemmisHead, takeTo(cupInTheBag, headOf(kDaz)), kCupsCloud},
             },
     };
 }

@@ -56,7 +56,8 @@ inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
 /// Beyond the left edge of the widest screens.
 inline constexpr Point kOffstageLeft{-230, 422};
-inline constexpr Point kIconButton{262, 168};
+/// The button that sends Mom out, by her head, so that it reads as hers and not as Pemmi's.
+inline constexpr Point kIconButton{226, 176};
 
 // The tea trolley: its top, and its shelf below.
 inline constexpr Point kTrolley{140, 392};
@@ -100,7 +101,8 @@ inline constexpr Point kPemmiFaceAtDoor{638, 233};
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
-inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
+/// Up to the left of her head, over the window, leaving the right of her head to her wishes.
+inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};

@@ -25,6 +25,7 @@ constexpr Point kVuvuzsBubble{562, 138};
 constexpr Point kDazsBubble{676, 126};
 constexpr Point kCloudOverHead{6, -119};
 constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
+constexpr Point kOverMom{238, 146};
 constexpr Point kOverDuv = kDuvFace + kCloudOverHead;
 constexpr Point kOverVuvuz = kVuvuzFace + kCloudOverHead;
 /// A little higher, clear of her words, which stand down by the door.
@@ -141,16 +142,21 @@ BubbleDef wishes() {
 }
 
 BubbleDef momsWishes() {
+    // The story moves her bubble about and turns it over; its cloud floats up to the right of her head each time, on
+    // the side away from her words and clear of Pemmi's face.
+    constexpr Point kFirst{266, 165};
+    constexpr Point kLower{256, 220};
+    constexpr Point kLater{270, 166};
     return {
         .className = "other_hint_04_1423",
-        .at = {266, 165},
+        .at = kFirst,
         .thoughts =
             {
-                {"h_camera", kMomsHead, thing("party_things/camera")},
-                {"h_mom1", kMomsHead, takeAPhoto},
-                {"h_teddy", kMomsHead, thing("party_things/teddy")},
-                {"h_mom", kMomsHead, takeAPhoto},
-                {"h_mom2", kMomsHead, takeAPhoto},
+                {"h_camera", kMomsHead, thing("party_things/camera"), kOverMom - kLower},
+                {"h_mom1", kMomsHead, takeAPhoto, kOverMom - kFirst},
+                {"h_teddy", kMomsHead, takeTo(thing("party_things/teddy"), kPemmiHerself), kOverMom - kLower},
+                {"h_mom", kMomsHead, takeAPhoto, kOverMom - kLater},
+                {"h_mom2", kMomsHead, takeAPhoto, kOverMom - kLater},
             },
     };
 }

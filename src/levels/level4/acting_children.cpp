@@ -82,6 +82,12 @@ Place overHerEyes(const Person& her) {
     return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
 }
 
+Person& waitsBlindfolded(const Act& act, Person& her) {
+    // Giggling, she bobs her head and rubs her hands, all ears for what comes.
+    her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
+    return her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+}
+
 void drawBlindfold(Canvas& canvas, const Person& her) {
     canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
@@ -337,7 +343,8 @@ Acting actGuest(const Guest& guest) {
          })},
         {"withfold",
          [guest](const Act& act) {
-             Person her = seated(act, guest).face(faces::kGlad).tilt(5 * act.swing(40));
+             Person her = seated(act, guest);
+             waitsBlindfolded(act, her);
              her.drawBody();
              drawBlindfold(act.canvas, her);
              drawLap(act.canvas, guest.seat);

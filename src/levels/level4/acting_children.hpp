@@ -50,6 +50,8 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
 /// Where a blindfold sits over her eyes, as she is posed.
 Place overHerEyes(const Person& her);
 void drawBlindfold(Canvas& canvas, const Person& her);
+/// Blindfolded, she waits for her glass.
+Person& waitsBlindfolded(const Act& act, Person& her);
 
 /// She eats, her own way, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);

@@ -167,7 +167,13 @@ void dogWatchesTheCat(const Act& act) {
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momListening(act).draw(); }},
+        // Pemmi cross with the cat takes her by surprise.
+        {"normal",
+         [](const Act& act) {
+             Person mom = momListening(act);
+             if (act.level.clip("pemmi1").isAt("angry")) mom.face(faces::kCurious);
+             mom.draw();
+         }},
         {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
         {"cameranormal",
          [](const Act& act) {

@@ -152,7 +152,8 @@ Acting actPemmiAtTable() {
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
                {"forgottalk", pose([](const Act&, Person& her) {
-                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-30, -24}), Grip::Open);
+                    // A hand to the top of her head, clear of her eyes.
+                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-34, -46}), Grip::Open);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {
@@ -167,7 +168,8 @@ Acting actPemmiAtTable() {
                {"thumbdown", [](const Act& act) { teasesNo(act, kHost, kDazFace); }},
                {"withfold",
                 [](const Act& act) {
-                    Person her = pemmi(act).face(faces::kGlad).tilt(5 * act.swing(40));
+                    Person her = pemmi(act);
+                    waitsBlindfolded(act, her);
                     her.drawBody();
                     drawBlindfold(act.canvas, her);
                     drawLap(act.canvas, kHost.seat);

@@ -62,9 +62,8 @@ Vignette press(Vignette what, Point spot = {14, 12}) {
 }
 
 void catUpOnTheTable(Canvas& canvas) {
-    canvas.box({-34, 8, 68, 14}, palette::kPlum, 4);
-    canvas.box({-32, 10, 64, 10}, {0xece2fb}, 3);
-    Pet(canvas, kCat, {-4, 12}, 0.5).mood(PetMood::Glad).draw();
+    canvas.draw("party_room/table", {.at = {0, 4}, .scale = 0.15, .stretch = 1.5});
+    Pet(canvas, kCat, {-4, 6}, 0.45).mood(PetMood::Glad).draw();
 }
 
 void frontDoor(Canvas& canvas) {

@@ -357,7 +357,10 @@ Acting actGuest(const Guest& guest) {
         // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other, high enough to sail
         // over the heads of those in between.
         {"thanks", atTable([guest](const Act& act, Person& her) {
-             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22)).lookAt(kPemmiFace);
+             her.face(faces::kJoyful)
+                 .talk()
+                 .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22))
+                 .lookAt(kPemmiFace);
              her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.

@@ -11,7 +11,7 @@ namespace zoppel::level4 {
 
 /// How she goes about her food and her tea, so that no two of the four eat or drink alike.
 enum class Manner {
-    Dainty,   ///< Pemmi, the host: two small bites, a look at her friends between; her tea sipped over a saucer hand.
+    Dainty,   ///< Pemmi, the host: two small bites and a pleased sway between; her tea sipped over a saucer hand.
     Eager,    ///< Duv: she leans in for one big bite and rocks as she chews; she blows on her tea before she sips.
     Careful,  ///< Vuvuz: left-handed, a hand held under to catch the crumbs; her cup in both hands, a long sip.
     Merry,    ///< Daz: a bite, then she admires it and bounces; her tea in one gulp, head back, and a happy "ah".
@@ -31,12 +31,35 @@ struct Guest {
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
 
-inline const Guest kPemmiAsHost{
-    &kPemmi, kPemmiSeat, kPartyOutfit, "party_things/balloon_pink", "hstick", 0, Manner::Dainty, 16};
-inline const Guest kDuvAsGuest{&kDuv, kDuvSeat, {}, "party_things/balloon_mint", "mstick", 5, Manner::Eager, 21};
-inline const Guest kVuvuzAsGuest{
-    &kVuvuz, kVuvuzSeat, {}, "party_things/balloon_lilac", "lstick", 11, Manner::Careful, 15};
-inline const Guest kDazAsGuest{&kDaz, kDazSeat, {}, "party_things/balloon_sky", "jstick", 17, Manner::Merry, 15};
+inline const Guest kPemmiAsHost{.who = &kPemmi,
+                                .seat = kPemmiSeat,
+                                .outfit = kPartyOutfit,
+                                .balloon = "party_things/balloon_pink",
+                                .stick = "hstick",
+                                .rhythm = 0,
+                                .manner = Manner::Dainty,
+                                .teaLoop = 16};
+inline const Guest kDuvAsGuest{.who = &kDuv,
+                               .seat = kDuvSeat,
+                               .balloon = "party_things/balloon_mint",
+                               .stick = "mstick",
+                               .rhythm = 5,
+                               .manner = Manner::Eager,
+                               .teaLoop = 21};
+inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
+                                 .seat = kVuvuzSeat,
+                                 .balloon = "party_things/balloon_lilac",
+                                 .stick = "lstick",
+                                 .rhythm = 11,
+                                 .manner = Manner::Careful,
+                                 .teaLoop = 15};
+inline const Guest kDazAsGuest{.who = &kDaz,
+                               .seat = kDazSeat,
+                               .balloon = "party_things/balloon_sky",
+                               .stick = "jstick",
+                               .rhythm = 17,
+                               .manner = Manner::Merry,
+                               .teaLoop = 15};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);

@@ -85,6 +85,11 @@ inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {
 /// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
 inline constexpr Point kBalloonBeside{-42, 44};
 
+// Where the story puts Mom's bubble: first, lower down while she has the camera, and later for the photos.
+inline constexpr Point kMomsBubble{266, 165};
+inline constexpr Point kMomsBubbleLower{256, 220};
+inline constexpr Point kMomsBubbleLater{270, 166};
+
 // Where the level puts Pemmi's bubble for the cookies, where the story puts it for the surprise, and then for the
 // cups out of the bag.
 inline constexpr Point kPemmisBubbleForTheCookies{395, 125};

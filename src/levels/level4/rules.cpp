@@ -47,7 +47,7 @@ std::vector<DropRule> drops() {
     return {
         // The photos.
         {.copy = "Dcamera", .wish = {"ohint", "h_camera"}, .target = kMom,
-         .then = {send("mom", "cameranormal"), bubbleAt({266, 165}, "ohint"), turnOver("ohint"),
+         .then = {send("mom", "cameranormal"), bubbleAt(kMomsBubble, "ohint"), turnOver("ohint"),
                   bubbleNow("h_mom1", "ohint")}},
         {.copy = "Dteddy", .wish = {"ohint", "h_teddy"}, .target = kPemmi, .then = {send("pemmi1", "withteddy")}},
 

@@ -28,7 +28,7 @@ Action getsHerTeddy() {
 Action getsThePetsInThePhoto() {
     return Action("dog_catjumptotakephoto_1185")
         .at(1, silence(SOUND_JUMP))
-        .end(7, hide("hstick"), bubbleAt({270, 166}, "ohint"), turnOver("ohint"), bubbleNow("h_mom", "ohint"),
+        .end(7, hide("hstick"), bubbleAt(kMomsBubbleLater, "ohint"), turnOver("ohint"), bubbleNow("h_mom", "ohint"),
              become("givepose"));
 }
 

@@ -143,60 +143,60 @@ BubbleDef wishes() {
 BubbleDef momsWishes() {
     // The story moves her bubble about and turns it over; its cloud floats up to the right of her head each time, on
     // the side away from her words and clear of Pemmi's face.
-    constexpr Point kFirst{266, 165};
-    constexpr Point kLower{256, 220};
-    constexpr Point kLater{270, 166};
     return {
         .className = "other_hint_04_1423",
-        .at = kFirst,
+        .at = kMomsBubble,
         .thoughts =
             {
-                {"h_camera", kMomsHead, thing("party_things/camera"), kOverMom - kLower},
-                {"h_mom1", kMomsHead, takeAPhoto, kOverMom - kFirst},
-                {"h_teddy", kMomsHead, takeTo(thing("party_things/teddy"), kPemmiHerself), kOverMom - kLower},
-                {"h_mom", kMomsHead, takeAPhoto, kOverMom - kLater},
-                {"h_mom2", kMomsHead, takeAPhoto, kOverMom - kLater},
+                {"h_camera", kMomsHead, thing("party_things/camera"), kOverMom - kMomsBubbleLower},
+                {"h_mom1", kMomsHead, takeAPhoto, kOverMom - kMomsBubble},
+                {"h_teddy", kMomsHead, takeTo(thing("party_things/teddy"), kPemmiHerself), kOverMom - kMomsBubbleLower},
+                {"h_mom", kMomsHead, takeAPhoto, kOverMom - kMomsBubbleLater},
+                {"h_mom2", kMomsHead, takeAPhoto, kOverMom - kMomsBubbleLater},
             },
     };
 }
 
 BubbleDef duvsWishes() {
+    const Point aside = kOverDuv - kDuvsBubble;
     return {
         .className = "duv_hint_04_1425",
         .at = kDuvsBubble,
         .thoughts =
             {
-                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop"), kOverDuv - kDuvsBubble},
-                {"h_fold", kDuvsHead, thing("party_things/blindfold"), kOverDuv - kDuvsBubble},
-                {"h_mtea", kDuvsHead, thing("party_things/tea_cup"), kOverDuv - kDuvsBubble},
+                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop"), aside},
+                {"h_fold", kDuvsHead, thing("party_things/blindfold"), aside},
+                {"h_mtea", kDuvsHead, thing("party_things/tea_cup"), aside},
             },
     };
 }
 
 BubbleDef vuvuzsWishes() {
+    const Point aside = kOverVuvuz - kVuvuzsBubble;
     return {
         .className = "vuvuz_hint_04_1427",
         .at = kVuvuzsBubble,
         .thoughts =
             {
-                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop"), kOverVuvuz - kVuvuzsBubble},
-                {"h_fold", kVuvuzsHead, thing("party_things/blindfold"), kOverVuvuz - kVuvuzsBubble},
-                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), kOverVuvuz - kVuvuzsBubble},
-                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), kOverVuvuz - kVuvuzsBubble},
+                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop"), aside},
+                {"h_fold", kVuvuzsHead, thing("party_things/blindfold"), aside},
+                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), aside},
+                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), aside},
             },
     };
 }
 
 BubbleDef dazsWishes() {
+    const Point aside = kOverDaz - kDazsBubble;
     return {
         .className = "daz_hint_04_1429",
         .at = kDazsBubble,
         .thoughts =
             {
-                {"h_pcookies1", kDazsHead, thing("party_things/cookie"), kOverDaz - kDazsBubble},
-                {"h_fold", kDazsHead, thing("party_things/blindfold"), kOverDaz - kDazsBubble},
-                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), kOverDaz - kDazsBubble},
-                {"h_jtea", kDazsHead, thing("party_things/tea_cup"), kOverDaz - kDazsBubble},
+                {"h_pcookies1", kDazsHead, thing("party_things/cookie"), aside},
+                {"h_fold", kDazsHead, thing("party_things/blindfold"), aside},
+                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), aside},
+                {"h_jtea", kDazsHead, thing("party_things/tea_cup"), aside},
             },
     };
 }

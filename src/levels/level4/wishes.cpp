@@ -138,7 +138,7 @@ BubbleDef wishes() {
                 {"h_cup3", kPemmisHead, takeTo(cupInTheBag, headOf(kDaz)), kCupsCloud},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef momsWishes() {
     // The story moves her bubble about and turns it over; its cloud floats up to the right of her head each time, on
@@ -155,7 +155,7 @@ BubbleDef momsWishes() {
                 {"h_mom2", kMomsHead, takeAPhoto, kOverMom - kMomsBubbleLater},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef duvsWishes() {
     const Point aside = kOverDuv - kDuvsBubble;
@@ -184,7 +184,7 @@ BubbleDef vuvuzsWishes() {
                 {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), aside},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef dazsWishes() {
     const Point aside = kOverDaz - kDazsBubble;
@@ -199,6 +199,6 @@ BubbleDef dazsWishes() {
                 {"h_jtea", kDazsHead, thing("party_things/tea_cup"), aside},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 }  // namespace zoppel::level4

@@ -42,11 +42,11 @@ Vignette glassFor(const Drink& drink) {
 Vignette takeTo(Vignette what, Vignette where) {
     return [what = std::move(what), where = std::move(where)](Canvas& canvas) {
         {
-            const auto there = canvas.group({.at = {27, 8}, .scale = 0.8});
+            const auto there = canvas.group({.at = {26, 5}, .scale = 0.72});
             where(canvas);
         }
         {
-            const auto here = canvas.group({.at = {-28, 4}, .scale = 0.8});
+            const auto here = canvas.group({.at = {-25, 4}, .scale = 0.72});
             what(canvas);
         }
         drawArrow(canvas, {0, -24}, 18);
@@ -71,13 +71,14 @@ void frontDoor(Canvas& canvas) {
 }
 
 void friendsAtTheDoor(Canvas& canvas) {
-    drawPortrait(canvas, kDaz, {.at = {-20, 4}, .scale = 0.38}, faces::kGlad);
-    drawPortrait(canvas, kDuv, {.at = {20, 4}, .scale = 0.38}, faces::kGlad);
-    drawPortrait(canvas, kVuvuz, {.at = {0, -2}, .scale = 0.4}, faces::kGlad);
+    drawPortrait(canvas, kDaz, {.at = {-17, 6}, .scale = 0.32}, faces::kGlad);
+    drawPortrait(canvas, kDuv, {.at = {17, 6}, .scale = 0.32}, faces::kGlad);
+    drawPortrait(canvas, kVuvuz, {.at = {0, -4}, .scale = 0.34}, faces::kGlad);
 }
 
+/// Small enough to stay inside the cloud beside whatever goes to it.
 void partyTable(Canvas& canvas) {
-    canvas.draw("party_room/table", {.at = {0, -14}, .scale = 0.2, .stretch = 1.5});
+    canvas.draw("party_room/table", {.at = {0, -6}, .scale = 0.15, .stretch = 1.4});
 }
 
 void juiceTray(Canvas& canvas) {

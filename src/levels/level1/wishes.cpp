@@ -37,6 +37,16 @@ void doorway(Canvas& canvas) {
     canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
 
+/// Mom on her way into the kitchen, where the tea set is.
+void momToTheKitchen(Canvas& canvas) {
+    {
+        const auto there = canvas.group({.at = {24, -2}, .scale = 0.95});
+        doorway(canvas);
+    }
+    Person(canvas, kMom, {-22, 30}, 0.21).walk(Side::Right).face(faces::kGlad).draw();
+    drawArrow(canvas, {2, 14}, 0);
+}
+
 /// Pemmi, who has the spoiled card in her hands, and the bin it goes into.
 void spoiledCardIntoTheBin(Canvas& canvas) {
     errand(
@@ -117,7 +127,7 @@ BubbleDef wishes() {
                 {"h_think", kPemmiToTheLeft, poorMom},
                 {"thinkcake", kPemmiToTheLeft, cakeWithoutTea},
                 {"h_findset", kPemmiToTheLeft, lookInTheBag},
-                {"h_mom1", kMomSeated, errand(headOf(kMom), doorway)},
+                {"h_mom1", kMomSeated, momToTheKitchen},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
                 {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},

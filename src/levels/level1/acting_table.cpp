@@ -2,6 +2,7 @@
 
 #include "levels/level1/acting.hpp"
 #include "levels/level1/layout.hpp"
+#include "levels/level1/step1.hpp"
 
 namespace zoppel::level1 {
 namespace {
@@ -220,17 +221,16 @@ void watchesDad(const Act& act) {
     drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
 }
 
-/// She meows every so often, and each time a little differently.
+/// She meows every so often, and each time differently, until she has shown all her ways.
 void meows(const Act& act) {
-    // One meow begins this long after the one before, so that each of them starts another of the four.
-    constexpr Ticks kTicksBetweenMeows = 175;
-    const Ticks begun = act.canvas.time() - act.frame;
-    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
-    // Stretching or dozing, she calls once she is done with it.
-    const bool calling = turn == 1 || turn == 2 ? act.during(14, 24) : act.during(5, turn == 0 ? 14 : 20);
+    constexpr int kWays = 8;
+    const int way = (dynamic_cast<const Step1_Zoppel&>(act.level).catMeows + kWays - 1) % kWays;
+    // Most of her ways end in the call; some begin with it.
+    bool calling = act.during(14, 24);
     Pet cat = catInHerPlace(act.canvas);
-    switch (turn) {
+    switch (way) {
         case 0:  // She calls with her neck stretched up, then licks a paw clean.
+            calling = act.during(5, 14);
             if (act.frame < 15) {
                 cat.crane({0, -6 * act.arch(1, 15)});
             } else {
@@ -247,10 +247,35 @@ void meows(const Act& act) {
             if (act.frame < 13) cat.tilt(22 * act.ease(1, 9)).crane({3, 9 * act.ease(1, 9)}).mood(PetMood::Dozing);
             if (act.during(13, 15)) cat.lift(6).mood(PetMood::Startled);
             break;
-        default:  // She sits up and begs, paws in the air, to whoever is there.
+        case 3:  // She sits up and begs, paws in the air, to whoever is there.
+            calling = act.during(5, 20);
             cat.lift(7 * act.arch(2, 24)).turn(-0.7);
             for (const Side side : kSides) {
                 cat.reach(side, cat.headAt({sign(side) * 13 - 3, 30 + 2 * act.swing(8)}));
+            }
+            break;
+        case 4:  // She waves a paw high up beside her head, as if to say hello, and calls.
+            if (act.frame < 14) {
+                cat.turn(-0.5).tilt(-6).crane({-2, -3});
+                cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -2 - 8 * act.arch(1, 13)}));
+            }
+            break;
+        case 5:  // She turns round and round after her tail, and calls as she sits down, giddy.
+            if (act.frame < 14) {
+                cat.stand(act.frame % 6 < 3 ? Side::Left : Side::Right).lift(3 * std::abs(act.swing(6)));
+            } else {
+                cat.tilt(10 * act.swing(10));
+            }
+            break;
+        case 6:  // She gets up, leans out towards Pemmi and calls to her, twice.
+            calling = act.during(4, 10) || act.during(15, 22);
+            cat.stand(Side::Left).lean(10 * act.ease(1, 4)).crane({-6 * act.ease(1, 4), 3});
+            break;
+        default:  // She yawns wide, eyes shut and paws out in front, and then calls.
+            if (act.frame < 14) {
+                cat.mood(PetMood::Dozing).call().crane({0, -5 * act.arch(1, 14)}).tilt(-6 * act.arch(1, 14));
+                for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 16, 44}));
+                return cat.draw();
             }
             break;
     }

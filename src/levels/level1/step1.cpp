@@ -163,7 +163,9 @@ void Step1_Zoppel::placeCarriedPeople() {
 
 void Step1_Zoppel::catReaction() {
     Clip& theCat = clip("cat");
-    if (due(catresponseTime, kTicksToAMeow) && theCat.isAt("normal")) theCat.gotoAndStop("meow");
+    if (!due(catresponseTime, kTicksToAMeow) || !theCat.isAt("normal")) return;
+    ++catMeows;
+    theCat.gotoAndStop("meow");
 }
 
 }  // namespace zoppel

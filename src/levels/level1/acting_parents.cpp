@@ -12,10 +12,16 @@ constexpr Side kRight = Side::Right;
 /// The way from the kitchen takes longer than an entrance lasts, so she walks on into the label after it.
 constexpr int kFramesAcrossTheRoom = 20;
 
+/// Beyond the doorway the way goes by fast and then slows down, so that whoever comes in is in sight within the
+/// few frames of the entrance itself.
+double comingIn(double share) {
+    return share >= 1 ? 1 : 1 - std::pow(1 - share, 3);
+}
+
 Person momWalkingIn(const Act& act, int framesBefore = 0) {
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     const double share = double(act.frame + framesBefore) / kFramesAcrossTheRoom;
-    mom.walk(kInTheKitchen, kMomStands, share);
+    mom.walk(kInTheKitchen, kMomStands, comingIn(share));
     return share < 1 ? mom : mom.lookAt(kPemmiFaceOnSofa);
 }
 
@@ -67,8 +73,11 @@ void momLiftsTheCover(const Act& act) {
     if (act.frame >= 6) teaSetShines(act, mom);
 }
 
+/// She shows Pemmi her tea set, and laughs along with her cheers.
 void momShowsTheTeaSet(const Act& act) {
-    const Person mom = withTeaSet(momFacingPemmi(act).face(faces::kGlad));
+    Person mom = momFacingPemmi(act).face(faces::kGlad);
+    if (act.level.clip("pemmi1").isAt("hurray")) mom.laugh().lift(2 * std::abs(act.swing(10)));
+    mom = withTeaSet(mom);
     mom.draw();
     teaSetShines(act, mom);
 }
@@ -87,7 +96,13 @@ void momSitsBesidePemmi(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     Person mom = momSeated(act);
     if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kLeft, {0.5, 0.3}, Grip::Open);
-    if (pemmi.isAt("nofound") || pemmi.isAt("herethere")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    if (pemmi.isAt("nofound")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    // She looks into the bag with Pemmi, and back at her: no tea set there.
+    if (pemmi.isAt("herethere")) {
+        const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
+        mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : 0);
+        if (!atTheBag) mom.shrug();
+    }
     mom.draw();
 }
 
@@ -110,8 +125,8 @@ void momSlipsAway(const Act& act) {
 
 Person dadWalkingIn(const Act& act, int framesBefore = 0) {
     Person dad(act.canvas, kDad, {}, kGrownUpScale);
-    const double share = (act.frame + framesBefore) / 12.0;
-    dad.walk(kInTheKitchen, kInTheDoorway, share).face(faces::kGlad);
+    const double share = (act.frame + framesBefore) / 8.0;
+    dad.walk(kInTheKitchen, kInTheDoorway, comingIn(share)).face(faces::kGlad);
     return share < 1 ? dad : dad.lookAt(kPemmiFaceAtTable);
 }
 

@@ -238,9 +238,11 @@ void meows(const Act& act) {
                 cat.reach(Side::Right, cat.mouthAt() + Point{5, 7 - 3 * act.swing(4)});
             }
             break;
-        case 1:  // She gets up, has a long stretch, and calls as she sits down again.
+        case 1:  // She gets up, has a long stretch, and calls as she sits down again. She turns her back on the card
+                 // bag beside her, so as to keep clear of it.
             if (act.frame < 15) {
-                cat.stand(Side::Left).lean(-14 * act.arch(1, 15)).crane({-4 * act.arch(1, 15), 6 * act.arch(1, 15)});
+                cat = Pet(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+                cat.stand(Side::Right).lean(-14 * act.arch(1, 15)).crane({4 * act.arch(1, 15), 6 * act.arch(1, 15)});
             }
             break;
         case 2:  // She nods off, wakes with a start, and calls.
@@ -260,16 +262,15 @@ void meows(const Act& act) {
                 cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -2 - 8 * act.arch(1, 13)}));
             }
             break;
-        case 5:  // She turns round and round after her tail, and calls as she sits down, giddy.
+        case 5:  // She spots her own tail, bats at it with a paw, and calls.
             if (act.frame < 14) {
-                cat.stand(act.frame % 6 < 3 ? Side::Left : Side::Right).lift(3 * std::abs(act.swing(6)));
-            } else {
-                cat.tilt(10 * act.swing(10));
+                cat.turn(1).tilt(14).crane({6, 4});
+                cat.reach(Side::Right, cat.headAt({30, 30 - 6 * std::abs(act.swing(6))}));
             }
             break;
-        case 6:  // She gets up, leans out towards Pemmi and calls to her, twice.
+        case 6:  // She leans out towards Pemmi and calls to her, twice.
             calling = act.during(4, 10) || act.during(15, 22);
-            cat.stand(Side::Left).lean(10 * act.ease(1, 4)).crane({-6 * act.ease(1, 4), 3});
+            cat.turn(-1).tilt(-12 * act.ease(1, 4)).crane({-8 * act.ease(1, 4), 2});
             break;
         default:  // She yawns wide, eyes shut and paws out in front, and then calls.
             if (act.frame < 14) {

@@ -51,9 +51,8 @@ inline constexpr Point kDadFace{746, 130};
 inline constexpr Speaker kPemmiOnSofaSays{.mouth = {290, 240}, .balloon = {266, 112}};
 inline constexpr Speaker kPemmiAtTableSays{.mouth = {524, 310}, .balloon = {470, 216}};
 inline constexpr Speaker kMomStandingSays{.mouth = {496, 158}, .balloon = {426, 80}};
-inline constexpr Speaker kMomOnSofaSays{.mouth = {390, 208}, .balloon = {512, 212}};
-/// Surprising Pemmi, Mom speaks first and higher, and Pemmi's cheer answers below.
-inline constexpr Speaker kMomSurprises{.mouth = kMomOnSofaSays.mouth, .balloon = {474, 118}};
+inline constexpr Speaker kMomOnSofaSays{.mouth = {390, 208}, .balloon = {474, 124}};
+/// Pemmi's cheer answers Mom's surprise, below it.
 inline constexpr Speaker kPemmiCheers{.mouth = kPemmiOnSofaSays.mouth, .balloon = {262, 144}};
 inline constexpr Speaker kDadSays{.mouth = {740, 146}, .balloon = {616, 116}};
 

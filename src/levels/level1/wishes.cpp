@@ -37,15 +37,6 @@ void doorway(Canvas& canvas) {
     canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
 
-/// Mom on her way into the kitchen, where the tea set is.
-void momToTheKitchen(Canvas& canvas) {
-    {
-        const auto there = canvas.group({.at = {24, -2}, .scale = 0.95});
-        doorway(canvas);
-    }
-    Person(canvas, kMom, {-22, 30}, 0.21).walk(Side::Right).face(faces::kGlad).draw();
-    drawArrow(canvas, {2, 14}, 0);
-}
 
 /// Pemmi, who has the spoiled card in her hands, and the bin it goes into.
 void spoiledCardIntoTheBin(Canvas& canvas) {
@@ -65,12 +56,12 @@ void unpackTheBag(Canvas& canvas) {
     })(canvas);
 }
 
-/// Pemmi peers into the shopping bag: is her teapot in it?
+/// Is her teapot in the shopping bag? A finger taps the bag to look.
 void lookInTheBag(Canvas& canvas) {
-    drawPortrait(canvas, kPemmi, {.at = {-24, -8}, .scale = 0.42}, faces::kCurious);
-    canvas.draw("sofa_things/bag_empty", {.at = {12, 12}, .scale = 0.8});
-    canvas.draw("sofa_things/teapot", {.at = {16, -18}, .scale = 0.5, .alpha = 0.6});
-    canvas.draw("signs/question", {.at = {34, -22}, .angle = 10 * canvas.sway(20), .scale = 0.6});
+    canvas.draw("sofa_things/bag_empty", {.at = {-14, 8}, .scale = 0.95});
+    canvas.draw("sofa_things/teapot", {.at = {22, -14}, .scale = 0.55});
+    canvas.draw("signs/question", {.at = {38, -26}, .angle = 10 * canvas.sway(20), .scale = 0.6});
+    drawTap(canvas, {-6, 10});
 }
 
 void poorMom(Canvas& canvas) {
@@ -92,6 +83,15 @@ void liftTheCover(Canvas& canvas) {
 }
 
 }  // namespace
+
+void drawMomFetchingTheTeaSet(Canvas& canvas) {
+    {
+        const auto there = canvas.group({.at = {24, -2}, .scale = 0.95});
+        doorway(canvas);
+    }
+    Person(canvas, kMom, {-22, 30}, 0.21).walk(Side::Right).face(faces::kGlad).draw();
+    drawArrow(canvas, {2, 14}, 0);
+}
 
 BubbleDef wishes() {
     const Vignette sofa = thing("living_room/sofa");
@@ -127,7 +127,7 @@ BubbleDef wishes() {
                 {"h_think", kPemmiToTheLeft, poorMom},
                 {"thinkcake", kPemmiToTheLeft, cakeWithoutTea},
                 {"h_findset", kPemmiToTheLeft, lookInTheBag},
-                {"h_mom1", kMomSeated, momToTheKitchen},
+                {"h_mom1", kMomSeated, drawMomFetchingTheTeaSet},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
                 {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},

@@ -183,7 +183,7 @@ Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
-        {"laugh", [](const Act& act) { momSeated(act).laugh().draw(); }},
+        {"laugh", [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},

@@ -79,7 +79,7 @@ void catUpsetsTheGlue(const Act& act) {
 void tellsTheCatOff(const Act& act) {
     const double lifted = act.ease(1, 8);
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
-    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({46, 6}), lifted);
+    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({60, 16}), lifted);
     her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
     if (lifted > 0)
         her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
@@ -87,7 +87,14 @@ void tellsTheCatOff(const Act& act) {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
     });
-    Pet(act.canvas, kCat, kCatLands, kCatScale).turn(-0.8).mood(PetMood::Sad).draw();
+    // Scolded, the cat shrinks, peeps up at her and looks away again.
+    const bool peeping = act.frame % 24 < 12;
+    Pet(act.canvas, kCat, kCatLands, kCatScale)
+        .turn(peeping ? -0.8 : 0.6)
+        .mood(PetMood::Sad)
+        .lift(-3 * act.ease(1, 6))
+        .crane({0, peeping ? 4 : 9})
+        .draw();
 }
 
 /// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot
@@ -167,24 +174,40 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    Person her = atWork(act).reach(kRight, nozzle + Point{22, -30});
-    her.hold(kRight, kGlue.item.art, {.at = {-10, 12}, .angle = -150, .scale = 1.25});
+    // The bottle tips over the card well below her face.
+    Person her = atWork(act).reach(kRight, nozzle + Point{24, -18});
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = -140, .scale = 1.1});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
     });
 }
 
-/// She brings a piece down on a spot of the card, and pats it fast.
-Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames) {
+/// How she fixes a piece to the card once it is down.
+enum class Fixing {
+    Pats,     ///< Pats it fast with a flat hand.
+    Fluffs,   ///< Plumps it up with the fingers of both hands.
+    Smooths,  ///< Runs her hand along it, from one end to the other.
+};
+
+/// She brings a piece down on a spot of the card, and fixes it there.
+Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing) {
     return [=](const Act& act) {
         const double lands = 0.55 * frames;
-        const Point hand = mix(kCardPlace + Point{36, -40}, kCardPlace + spot + Point{6, -4}, act.ease(1, lands));
+        const Point on = kCardPlace + spot;
+        const Point hand = mix(kCardPlace + Point{36, -40}, on + Point{6, -4}, act.ease(1, lands));
         Person her = atWork(act);
         if (act.frame < lands) {
             her.reach(kRight, hand).hold(kRight, piece, {.at = {-10, 4}, .scale = mix(1.1, 0.8, act.ease(1, lands))});
-        } else {
+        } else if (fixing == Fixing::Pats) {
             her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
+        } else if (fixing == Fixing::Fluffs) {
+            const double plump = 3 * act.swing(4);
+            her.face(faces::kJoyful).tilt(8);
+            her.reach(kLeft, on + Point{-10 - plump, -6}, Grip::Fist).reach(kRight, on + Point{10 + plump, -6}, Grip::Fist);
+        } else {
+            const double along = act.ease(lands, frames);
+            her.face(faces::kIntent).reach(kRight, on + Point{mix(-30.0, 30.0, along), -5}, Grip::Open);
         }
         drawWithCard(act, her, act.frame < lands ? before : after);
         if (act.frame >= lands) sparkles(act.canvas, kCardPlace, 38);
@@ -311,10 +334,12 @@ Acting actPemmiAtTable() {
                {"cutpaper", cutsTheCardOut},
                {"applyglue", spreadsGlue},
                {"sticktemplet",
-                sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted", 18)},
+                sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted", 18, Fixing::Pats)},
                {"stickribbon",
-                sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9)},
-               {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12)},
+                sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9,
+                         Fixing::Fluffs)},
+               {"stickstrip",
+                sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12, Fixing::Smooths)},
                {"normal", waitsAtTheTable},
                {"clap", clapsForHerCard},
                {"lookdad", watchesDad},

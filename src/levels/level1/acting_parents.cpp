@@ -112,7 +112,10 @@ void momListens(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
     // Her tea set? Mom has an idea.
-    if (pemmi.isAt("momtalk")) mom.think().lookAt(kPemmiFaceOnSofa);
+    if (pemmi.isAt("momtalk")) {
+        mom.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).lookAt(kPemmiFaceOnSofa);
+        mom.reach(kRight, mom.faceAt({40, 34}), Grip::Open);
+    }
     mom.draw();
 }
 
@@ -183,7 +186,8 @@ Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
-        {"laugh", [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
+        {"laugh",
+         [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
@@ -206,7 +210,7 @@ Acting actDad() {
     return {
         {"normal",
          [](const Act& act) {
-             dadStanding(act).hand(kLeft, {0.7, 0.5}, Grip::Open).draw();
+             dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open).draw();
          }},
         {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
         {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},

@@ -61,7 +61,8 @@ void drawGlue(const Act& act, Point at, double angle) {
 }
 
 void catUpsetsTheGlue(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked);
+    // Wide awake, she watches the cat all through the leap.
+    Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked).eyes(Eyes::Wide);
     if (act.frame >= 11) her.lift(7 * act.arch(11, 17)).hand(kRight, {1.0, -0.5}, Grip::Open);
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         const double toppled = act.share(10, 13);
@@ -107,17 +108,17 @@ void catSlinksBack(const Act& act) {
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
     if (act.frame >= 16) her.hand(kLeft, act.path({{16, {0.8, 0.3}}, {19, {-0.5, 0.6}}, {22, {0.6, 0.6}}}), Grip::Open);
     const Point letGo = her.handAt(kLeft);
-    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her, [&] {
-        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
-        if (act.frame >= 19) {
-            const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 26 * act.arch(19, 25)};
-            act.canvas.draw(kTemplet.item.art, tossed);
-        }
-    });
+    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her,
+                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
+    // The sticker sails back over the table, clear of her hands.
+    if (act.frame >= 19) {
+        const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 44 * act.arch(19, 25)};
+        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 30 * act.arch(19, 25)});
+    }
     const double thrown = act.share(kLetGo, 15);
     if (act.frame >= kLetGo && thrown < 1) {
         const Point flying =
-            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 60 * act.arch(kLetGo, 15)};
+            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 95 * act.arch(kLetGo, 15)};
         drawGlue(act, flying, 180 + 200 * thrown);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -134,7 +135,8 @@ void throwsTheSpoiledCardAway(const Act& act) {
         her.reach(kLeft, card - Point{half, 0}, Grip::Fist).reach(kRight, card + Point{half, 0}, Grip::Fist);
         return drawBehindTable(act, her, [&] {
             if (act.frame >= 10)
-                return act.canvas.draw("craft_things/crumpled_card", {.at = card, .angle = 20 * act.swing(4)});
+                return act.canvas.draw("craft_things/crumpled_card",
+                                       {.at = card, .angle = 20 * act.swing(4), .scale = 1.3});
             act.canvas.draw("craft_things/spoiled_card",
                             {.at = card, .angle = 8 * act.swing(4), .scale = half / 22, .stretch = 22 / half});
         });
@@ -143,7 +145,9 @@ void throwsTheSpoiledCardAway(const Act& act) {
                     her.lookAt(kDustbin).hand(kLeft, act.path({{20, {-0.2, 0.5}}, {23, {1.2, -0.3}}}), Grip::Open));
     const Point ball =
         mix(kBetweenHerHands, kDustbin + Point{0, -14}, act.share(20, 31)) - Point{0, 62 * act.arch(20, 31)};
-    if (act.frame < 31) act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame});
+    if (act.frame < 31) {
+        act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame, .scale = 1.3});
+    }
 }
 
 /// Twice round the stencil, and then she holds the card up.
@@ -204,7 +208,8 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
         } else if (fixing == Fixing::Fluffs) {
             const double plump = 3 * act.swing(4);
             her.face(faces::kJoyful).tilt(8);
-            her.reach(kLeft, on + Point{-10 - plump, -6}, Grip::Fist).reach(kRight, on + Point{10 + plump, -6}, Grip::Fist);
+            her.reach(kLeft, on + Point{-10 - plump, -6}, Grip::Fist)
+                .reach(kRight, on + Point{10 + plump, -6}, Grip::Fist);
         } else {
             const double along = act.ease(lands, frames);
             her.face(faces::kIntent).reach(kRight, on + Point{mix(-30.0, 30.0, along), -5}, Grip::Open);
@@ -333,11 +338,10 @@ Acting actPemmiAtTable() {
                {"throwcard", throwsTheSpoiledCardAway},
                {"cutpaper", cutsTheCardOut},
                {"applyglue", spreadsGlue},
-               {"sticktemplet",
-                sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted", 18, Fixing::Pats)},
-               {"stickribbon",
-                sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9,
-                         Fixing::Fluffs)},
+               {"sticktemplet", sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted",
+                                         18, Fixing::Pats)},
+               {"stickribbon", sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted",
+                                        "craft_things/card_tied", 9, Fixing::Fluffs)},
                {"stickstrip",
                 sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12, Fixing::Smooths)},
                {"normal", waitsAtTheTable},

@@ -21,6 +21,16 @@ void craftTable(Canvas& canvas) {
     canvas.draw("craft_things/cutter", {.at = {-60, 0}, .scale = 2.6});
 }
 
+/// Pemmi on her way to the craft table.
+void pemmiToTheCraftTable(Canvas& canvas) {
+    {
+        const auto there = canvas.group({.at = {20, 16}, .scale = 0.85});
+        craftTable(canvas);
+    }
+    Person(canvas, kPemmi, {-26, 28}, 0.3).walk(Side::Right).face(faces::kGlad).draw();
+    drawArrow(canvas, {-4, 12}, 0);
+}
+
 /// The arched doorway to the kitchen, with the kitchen counter beyond it.
 void doorway(Canvas& canvas) {
     const auto arch = [&](double grown, Colour colour) {
@@ -36,7 +46,6 @@ void doorway(Canvas& canvas) {
     canvas.line({-14, 12}, {14, 12}, 3, palette::kWhite);
     canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
-
 
 /// Pemmi, who has the spoiled card in her hands, and the bin it goes into.
 void spoiledCardIntoTheBin(Canvas& canvas) {
@@ -64,8 +73,10 @@ void lookInTheBag(Canvas& canvas) {
     drawTap(canvas, {-6, 10});
 }
 
+/// Mom in tears over the bitten cake.
 void poorMom(Canvas& canvas) {
-    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62}, faces::kWorried);
+    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62},
+                 Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = true});
     canvas.draw("sofa_things/cake_bitten", {.at = {28, 6}, .scale = 0.75});
 }
 
@@ -103,7 +114,7 @@ BubbleDef wishes() {
             {
                 {"h_comb", kPemmiToTheRight, thing(kComb.item.art, -10)},
                 {"h_mirror", kPemmiToTheRight, thing(kMirror.item.art, 35)},
-                {"h_pemmi", kPemmiToTheRight, errand(headOf(kPemmi), craftTable)},
+                {"h_pemmi", kPemmiToTheRight, pemmiToTheCraftTable},
                 {"h_browncard", kPemmiAtWork, thing(kBrownCard.item.art, -5)},
                 {"h_templet", kPemmiAtWork, thing(kTemplet.item.art)},
                 {"h_glue1", kPemmiAtWork, thing(kNewGlue.item.art, 10)},

@@ -95,7 +95,8 @@ void momIsHurt(const Act& act) {
 void momSitsBesidePemmi(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     Person mom = momSeated(act);
-    if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kLeft, {0.5, 0.3}, Grip::Open);
+    // Ta-da: she shows off her shopping with an open hand, on her side away from Pemmi.
+    if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
     if (pemmi.isAt("nofound")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
     // She looks into the bag with Pemmi, and back at her: no tea set there.
     if (pemmi.isAt("herethere")) {

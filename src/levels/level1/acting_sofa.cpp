@@ -104,7 +104,7 @@ void triesTheCake(const Act& act) {
     const double raised = act.track({{1, 0}, {5, 1}, {11, 1}, {16, 0}});
     Person her = pemmi(act).eat(kRight, cake, raised, {.at = {-9, -10}, .scale = 0.75});
     if (act.during(11, 18)) her.chew();
-    if (act.frame >= 19) her.face(faces::kDisgusted).shakeHead().hand(kRight, {1.0, 0.35});
+    if (act.frame >= 19) her.face(faces::kDisgusted).shakeHead().hand(kRight, {0.75, 0.45});
     her.drawBody();
     if (act.frame >= 9) drawCream(act, her);
     her.drawArms();

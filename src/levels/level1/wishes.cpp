@@ -57,12 +57,15 @@ void spoiledCardIntoTheBin(Canvas& canvas) {
         thing("living_room/dustbin"))(canvas);
 }
 
-/// The bag with the shopping in it, and the low table where it is unpacked.
+/// The bag, and its shopping heaped large on the low table where it is unpacked.
 void unpackTheBag(Canvas& canvas) {
-    errand(thing("sofa_things/bag"), [](Canvas& inner) {
-        thing("living_room/low_table")(inner);
-        inner.draw("sofa_things/shopping", {.at = {0, -14}, .scale = 0.8});
-    })(canvas);
+    {
+        const auto there = canvas.group({.at = {12, 22}, .scale = 0.72});
+        thing("living_room/low_table")(canvas);
+    }
+    canvas.draw("sofa_things/shopping", {.at = {16, 0}, .scale = 0.8});
+    canvas.draw("sofa_things/bag", {.at = {-32, -14}, .scale = 0.5});
+    drawArrow(canvas, {-14, -26}, 20);
 }
 
 /// Is her teapot in the shopping bag? A finger taps the bag to look.

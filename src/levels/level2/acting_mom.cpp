@@ -99,8 +99,30 @@ void poursTheTea(const Act& act) {
 
 // Where she serves.
 
+/// How long her step aside takes, and her step back.
+constexpr int kTicksToStepAside = 14;
+
+/// How far she has stepped aside, from 0 beside Pemmi's place at the table to 1 clear of the chair by the pot.
+double steppedAside(const Clip& level) {
+    const Clip& byThePot = level.clip("pemmi2");
+    const double step = std::min(1.0, byThePot.ticksOnFrame() / double(kTicksToStepAside));
+    // Pemmi is set down by the pot to show her the strawberry, and Mom makes room.
+    if (byThePot.isAt("askmom")) return step;
+    if (!byThePot.isAt("blank")) return 1;
+    // Once Pemmi is taken from that chair to go back to the table, Mom goes back to meet her there.
+    if (level.clip("hint.hint").isAt("h_pemmi3")) return 1 - step;
+    return 0;
+}
+
 Person serving(const Act& act) {
-    return Person(act.canvas, kMom, kMomServes, kGrownUpScale).lookAt(pemmisFace(act));
+    const double aside = steppedAside(act.level);
+    Person mom(act.canvas, kMom, momServingAt(act.level), kGrownUpScale);
+    if (aside > 0 && aside < 1) {
+        const bool back = act.level.clip("pemmi2").isAt("blank");
+        mom = Person(act.canvas, kMom, {}, kGrownUpScale);
+        mom.walk(back ? kMomSteppedAside : kMomServes, back ? kMomServes : kMomSteppedAside, back ? 1 - aside : aside);
+    }
+    return mom.lookAt(pemmisFace(act));
 }
 
 /// What does the tea need? She looks at the pot, then up, tapping her chin.
@@ -197,31 +219,84 @@ void watchesPemmi(const Act& act) {
     withTheCookies(act, mom).draw();
 }
 
-/// How she stands back once a sweet is on the tray: each another way.
-enum class Served { Proudly, Clapping, TaDa };
-
-void serves(const Act& act, Art sweet, int putBack, Served after) {
+/// While she serves the rules take the stove, the teapot and the tray away, and Pemmi's place is empty: she draws
+/// them as they are, and Pemmi watching, posed by `react`.
+void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     drawKnobs(act.canvas, false);
-    drawPemmiWatching(act.canvas, act.level, kTray);
+    Person pemmi = pemmiAtTheTable(act.canvas).lookAt(kTray).face(faces::kCurious);
+    react(pemmi);
+    drawPemmiWatching(act.canvas, act.level, pemmi);
     drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
-    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
-    if (act.frame >= putBack) {
-        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable);
-        if (after == Served::Proudly) mom.handsOnHips();
-        if (after == Served::Clapping) mom.clap();
-        if (after == Served::TaDa) mom.hands({0.6, -0.2}, Grip::Open);
-        return mom.draw();
-    }
+    act.canvas.draw("kitchen_things/tray", kTray);
+}
 
-    const Point tray = trayInMomsHands(act.frame, putBack);
-    // One hand carries the tray by its near end and slides it onto the table; the other sets the sweet on it.
-    const Point onTray = tray + Point{0, -12};
-    const Point sweetAt = mix(kMomFaceServing + Point{30, 50}, onTray, act.ease(1, putBack - 1));
-    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, sweetAt + Point{0, 10});
-    mom.drawBody();
-    act.canvas.draw("kitchen_things/tray", tray);
-    act.canvas.draw(sweet, sweetAt);
-    mom.drawArms();
+/// Draws her with the sweet in her hand, in front of her arm.
+void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double angle = 0) {
+    mom.draw();
+    act.canvas.draw(sweet, {.at = at, .angle = angle});
+}
+
+/// The bowl of cookies: she bends and lowers it onto the tray on her palm, then stands back, hands on hips, while
+/// Pemmi breathes in their smell.
+void servesTheCookies(const Act& act) {
+    constexpr int kPutBack = 7;
+    const Point onTray = kCookiesOnTheTray;
+    drawsTheTable(act, [&](Person& pemmi) {
+        if (act.frame < 3) return;
+        pemmi.lean(-8 * act.ease(3, 6)).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6);
+    });
+    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
+    if (act.frame >= kPutBack) {
+        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).handsOnHips().nodYes().draw();
+        return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
+    }
+    const Point bowl = mix(kMomFaceServing + Point{44, 70}, onTray, act.ease(1, kPutBack - 1));
+    mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
+    drawWith(act, mom, "kitchen_things/cookies", bowl);
+}
+
+/// The cupcake: she holds it up high over her head for Pemmi to see, then brings it down onto the tray and claps;
+/// Pemmi, amazed, looks up at it and claps with her.
+void servesTheCupcake(const Act& act) {
+    constexpr int kHeldUp = 3;
+    constexpr int kPutBack = 6;
+    const Point onTray = kCupcakeOnTheTray;
+    Person mom = serving(act).face(faces::kJoyful);
+    const Point high = kMomFaceServing + Point{16, -84};
+    const Point cake = act.frame < kHeldUp ? high : mix(high, onTray, act.ease(kHeldUp, kPutBack - 1));
+    drawsTheTable(act, [&](Person& pemmi) {
+        pemmi.lookAt(cake).face(faces::kAmazed);
+        if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();
+    });
+    if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
+    mom.lookAt(cake).reach(kRight, cake + Point{0, 14}, Grip::Open);
+    drawWith(act, mom, "kitchen_things/cupcake", cake);
+}
+
+/// The cake pops: she turns their stand this way and that before Pemmi, who points at them one by one, sets it on
+/// the tray, and opens her hands: there! Pemmi cheers.
+void servesTheCakePops(const Act& act) {
+    constexpr int kShown = 9;
+    constexpr int kPutBack = 16;
+    const Point onTray = kCakepopsOnTheTray;
+    const Point shown = mix(kMomFaceServing, kPemmiFaceAtTheTable, 0.5) + Point{-4, 50};
+    drawsTheTable(act, [&](Person& pemmi) {
+        if (act.frame < kShown) {
+            const int pop = (act.frame - 1) / 3 % 3;
+            pemmi.face(faces::kGlad).pointAt(kLeft, shown + Point{-12.0 + 12 * pop, -20.0 + 8 * (pop != 1)});
+        } else if (act.frame >= kPutBack) {
+            pemmi.face(faces::kJoyful).cheer();
+        }
+    });
+    Person mom = serving(act).face(faces::kGlad);
+    if (act.frame >= kPutBack) {
+        mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
+        return sparkles(act.canvas, onTray + Point{0, -14}, 26);
+    }
+    const Point stand = act.path({{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, onTray}});
+    const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
+    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : onTray).reach(kRight, stand + Point{0, 18});
+    drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 
 /// Mom listens to Pemmi, nodding now and then.
@@ -263,9 +338,12 @@ void mixes(const Act& act) {
 
 }  // namespace
 
-Point trayInMomsHands(int frame, int putBack) {
-    const double t = std::clamp((frame - 1.0) / std::max(1, putBack - 2), 0.0, 1.0);
-    return mix(kMomFaceServing + Point{26, 84}, kTray + Point{0, -8}, t * t * (3 - 2 * t));
+Point momServingAt(const Clip& level) {
+    return mix(kMomServes, kMomSteppedAside, steppedAside(level));
+}
+
+Point momsFaceServing(const Clip& level) {
+    return momServingAt(level) + (kMomFaceServing - kMomServes);
 }
 
 void drawCarriedMom(Canvas& canvas) {
@@ -303,9 +381,9 @@ Acting actMomServing() {
         {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
         {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
-        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7, Served::Proudly); }},
-        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6, Served::Clapping); }},
-        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16, Served::TaDa); }},
+        {"placecookies", servesTheCookies},
+        {"placecupcake", servesTheCupcake},
+        {"placecakepop", servesTheCakePops},
         {"cookiewait", asksPemmiToWait},
         {"givecookie", givesACookie},
         {"laugh",

@@ -17,7 +17,7 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
 Point momsFace(const Act& act) {
-    if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
+    if (!act.level.clip("mom2").isAt("blank")) return momsFaceServing(act.level);
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
     return kMomFaceAtTheStove;
 }
@@ -25,7 +25,7 @@ Point momsFace(const Act& act) {
 // At the kitchen table.
 
 Person atTheTable(const Act& act) {
-    return Person(act.canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+    return pemmiAtTheTable(act.canvas);
 }
 
 /// Her legs go under the table, and her hands over it.
@@ -228,7 +228,7 @@ void holdsTheStrawberry(const Act& act, Mood mood) {
 }
 
 void showsMomTheStrawberry(const Act& act) {
-    Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
+    Person her = byThePot(act).lookAt(momsFace(act)).face(faces::kJoyful);
     if (act.during(7, 24)) her.talk();
     her.hand(
         kLeft,
@@ -382,9 +382,12 @@ void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
 
 }  // namespace
 
-void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
-    drawAtTheTable(canvas,
-                   Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
+Person pemmiAtTheTable(Canvas& canvas) {
+    return Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+}
+
+void drawPemmiWatching(Canvas& canvas, const Clip& level, const Person& her) {
+    drawAtTheTable(canvas, her);
     canvas.draw("kitchen_things/jam", kJam);
     canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"),
                 kBread);
@@ -455,7 +458,7 @@ Acting actPemmiByThePot() {
                {"anttalk", talksAboutTheAnt},
                {"askmom", showsMomTheStrawberry},
                {"dropsberry", dropsInTheStrawberry},
-               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing, kRight); }},
+               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), momsFace(act), kRight); }},
            };
 }
 

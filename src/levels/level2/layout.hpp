@@ -38,7 +38,10 @@ inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 // At the stove Mom stands a step back beside it, her face above Pemmi's thoughts at the pot and clear of her own.
 inline constexpr Point kMomAtTheStove{340, 326};
-inline constexpr Point kMomServes{612, 446};
+// Where she serves she stands at the near corner of the kitchen table, beside Pemmi sitting there and in front of
+// her. While Pemmi sits on the chair by the pot, Mom steps aside along the table to make room for her.
+inline constexpr Point kMomServes{598, 446};
+inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
@@ -49,7 +52,8 @@ inline constexpr Point kPemmiFaceByThePot{534, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{340, 133};
-inline constexpr Point kMomFaceServing{612, 253};
+inline constexpr Point kMomFaceServing{598, 253};
+
 inline constexpr Point kMomFaceAtHerTable{262, 199};
 
 // Where each can be touched, and where each is set down.
@@ -71,10 +75,13 @@ inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 // Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
-inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {590, 118}};
 // Calling across the kitchen to Pemmi at her table, Mom's words go on her other side, clear of Pemmi's answering
 // thought on its way over.
-inline constexpr Speaker kMomServingCallsAcross{.mouth = {612, 268}, .balloon = {714, 200}};
+inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {714, 200}};
+// Stepped aside from Pemmi by the pot, above her head, across from Pemmi's words, which go the other way. The tail
+// points at her head there and still does when she has gone back to Pemmi's place at the table.
+inline constexpr Speaker kMomSteppedAsideSays{.mouth = {628, 268}, .balloon = {628, 118}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -104,6 +111,10 @@ inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
 inline constexpr Point kAntAtTheSugar{664, 330};
 inline constexpr Point kTray{694, 404};
+// Where each sweet stands once it is served.
+inline constexpr Point kCakepopsOnTheTray = kTray + Point{-24, -14};
+inline constexpr Point kCupcakeOnTheTray = kTray + Point{-2, -12};
+inline constexpr Point kCookiesOnTheTray = kTray + Point{20, -10};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
 

@@ -44,15 +44,23 @@ void dropsInTheHibiscus(const Act& act) {
     if (act.frame >= 14) sparkles(act.canvas, kPot + Point{0, -18}, 24);
 }
 
+/// Calling Pemmi over from the table: she beckons to her, and shows her the pot.
 void invitesPemmi(const Act& act) {
     Person mom = atTheStove(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad);
     if (act.during(3, 24)) mom.talk();
-    mom.hand(kLeft, {0.5, 0.5}).reach(kRight, kPot + Point{-20, -60 + 8 * act.swing(12)}, Grip::Open).draw();
+    mom.pointAt(kLeft, kPot);
+    mom.hand(kRight, {0.9, -0.6 - 0.25 * std::abs(act.swing(10))}, Grip::Open).draw();
 }
 
+/// She shows Pemmi the sugar on the shelf, then the pot that it goes into.
 void asksForSugar(const Act& act) {
-    Person mom = atTheStove(act).lookAt(kPemmiFaceByThePot).face(faces::kGlad).talk();
-    mom.pointAt(kRight, kSugar.at).draw();
+    Person mom = atTheStove(act).face(faces::kGlad).talk();
+    if (act.frame < 15) {
+        mom.lookAt(kSugar.at).pointAt(kLeft, kSugar.at);
+    } else {
+        mom.lookAt(kPemmiFaceByThePot).pointAt(kRight, kPot);
+    }
+    mom.draw();
 }
 
 void laughs(const Act& act) {
@@ -130,6 +138,7 @@ void thinks(const Act& act) {
     const bool atThePot = act.frame % 12 < 6;
     Person mom = serving(act).lean(3 * act.swing(24)).think();
     mom.lookAt(atThePot ? kPot : kMomFaceServing + Point{-60, -90}).draw();
+    bob(act.canvas, "signs/question", kMomFaceServing + Point{48, -50});
 }
 
 void remembers(const Act& act) {
@@ -141,8 +150,20 @@ void asksForAStrawberry(const Act& act) {
     serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk().pointAt(kLeft, kDoorArea.centre()).draw();
 }
 
+/// "Drop it into the pot": she points at it.
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().explain(kRight).draw();
+    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot).draw();
+}
+
+/// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
+void proposesThePartyFood(const Act& act) {
+    Person mom = serving(act).face(faces::kJoyful).talk();
+    if (act.frame < 14) {
+        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at);
+    } else {
+        mom.hands({0.7, -0.3}, Grip::Open);
+    }
+    mom.draw();
 }
 
 /// She bends to the pot to see, a hand pointing at it, while its steam puffs up.
@@ -153,7 +174,8 @@ void looksIntoThePot(const Act& act) {
 
 void saysTheTeaIsReady(const Act& act) {
     Person mom = serving(act).lean(-12 * (1 - act.ease(1, 5))).face(faces::kJoyful).talk();
-    mom.lookAt(act.frame < 5 ? kPot : kPemmiFaceAtTheTable).hands({0.7, -0.3 - 0.1 * act.swing(10)}, Grip::Open).draw();
+    mom.lookAt(act.frame < 5 ? kPot : kPemmiFaceAtTheTable).pointAt(kLeft, kPot);
+    mom.hand(kRight, {0.55, 0.1 - 0.1 * act.swing(10)}, Grip::Open).draw();
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
@@ -211,10 +233,13 @@ void watchesPemmi(const Act& act) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
-    } else if (pemmi.isAt("lick") || pemmi.isAt("trypick")) {
-        mom.face(faces::kContent).handsOnHips().tilt(5);
+    } else if (pemmi.isAt("lick")) {
+        mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
+    } else if (pemmi.isAt("trypick")) {
+        // She sees the little hand going for the cookies.
+        mom.lookAt(kCookiesOnTheTray).face(faces::kAmazed).lean(-4).hand(kLeft, {0.4, -0.8}, Grip::Open);
     } else if (pemmi.isAt("thanks")) {
-        mom.face(faces::kContent).nodYes();
+        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.55}, Grip::Open);
     }
     withTheCookies(act, mom).draw();
 }
@@ -375,7 +400,7 @@ Acting actMomServing() {
         {"askpemmi", asksForAStrawberry},
         {"lookpemmi", listens},
         {"talk", talks},
-        {"arrangefood", talks},
+        {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
         {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},

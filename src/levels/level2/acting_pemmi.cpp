@@ -47,11 +47,31 @@ void spreadsJam(const Act& act) {
     drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
 }
 
+/// The pink of hibiscus in the steam.
+constexpr Colour kScent{0xf49ab0};
+
+/// A ribbon of scented steam that drifts from `from` to her nose, the more the further the take has gone.
+void drawScentComing(const Act& act, Point from, Point nose) {
+    const double reach = act.ease(1, 8);
+    for (int i = 0; i < 2; ++i) {
+        const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
+        const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
+        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 4.5 - i,
+                         kScent.faded(0.7));
+    }
+}
+
+/// The smell of the tea comes to her, from the pot on the stove or, later, from the teapot before her, and she
+/// breathes it in, eyes shut; the second time she looks up at Mom, coming over.
 void smells(const Act& act) {
+    const bool teapot = act.level.clip("teapot").visible && act.level.clip("teapot").isAt("final");
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
+    if (teapot && act.frame > 14) her.lookAt(momsFace(act)).face(faces::kJoyful);
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
+    const Point nose = her.faceAt({-14, 30});
+    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : Point{560, 222}, nose);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 
@@ -165,9 +185,11 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
 }
 
 void laughsWithMom(const Act& act) {
-    Person her = byThePot(act).lean(-6 * std::abs(act.swing(10))).laugh().lookAt(kMomFaceAtTheStove);
-    her.reach(kLeft, her.faceAt({-12, 38}), Grip::Open);
-    her.hand(kRight, {0.75, 0.3 + 0.2 * std::abs(act.swing(5))}, Grip::Open).draw();
+    Person her = byThePot(act).lean(-10 * std::abs(act.swing(10))).lift(4 * std::abs(act.swing(5))).laugh();
+    her.lookAt(kMomFaceAtTheStove);
+    // Hands on her tummy, shaking with the giggles.
+    const double shake = 0.06 * act.swing(4);
+    her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
 void dropsInTheSugar(const Act& act) {
@@ -447,7 +469,12 @@ Acting actPemmiByThePot() {
                     byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30)).draw();
                 }},
                {"dropsugar", dropsInTheSugar},
-               {"eatwafer", munchesHerWafer},
+               {"eatwafer",
+                [](const Act& act) {
+                    // What startles her at the end of it: the ant, peeping out from behind the cube.
+                    if (act.frame > 20) drawAntPeeping(act);
+                    munchesHerWafer(act);
+                }},
                {"shock", isStartled},
                {"lookdown",
                 [](const Act& act) {

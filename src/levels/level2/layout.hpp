@@ -70,7 +70,9 @@ inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {7
 inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 300}};
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
-inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
+// Her answers go just above her head: by the pot beside her thoughts, and clear of the pot and the shelf of sweets.
+inline constexpr Speaker kPemmiByThePotAnswers{.mouth = {534, 296}, .balloon = {560, 178}};
+inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {356, 172}};
 // By the door her words go just above her, over the floor and clear of the fridge's sweets.
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
@@ -141,7 +143,7 @@ inline constexpr Point kMomsBubbleServing{290, 160};
 // Where the clouds float, aside from those places where need be: each close by its owner's head and clear of the
 // other's cloud, of the words being spoken, of faces and of what is to be pressed.
 // By the pot Pemmi's float over the stove, between her and Mom at the stove.
-inline constexpr Point kPemmisThoughtsByThePot{440, 160};
+inline constexpr Point kPemmisThoughtsByThePot{462, 154};
 inline constexpr Point kPemmisThoughtsAtMomsTable{450, 168};
 inline constexpr Point kPemmisThoughtsByTheDoor{200, 252};
 // Back at the table they float over her head, above her cheer.

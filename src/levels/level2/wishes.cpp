@@ -39,13 +39,11 @@ void kitchenTable(Canvas& canvas) {
     canvas.draw("kitchen_things/bread_jam", {.at = {-30, -10}, .scale = 2.4});
 }
 
-/// The garden door, with the strawberries waiting in front of it.
-void theDoor(Canvas& canvas) {
-    {
-        const auto small = canvas.group({.at = {-8, 26}, .scale = 0.26});
-        canvas.draw("kitchen/door_shut");
-    }
-    canvas.draw(kStrawberry.item.art, {.at = {14, 18}, .scale = 0.75});
+/// The strawberries, waiting in their crate by the garden door.
+void theStrawberries(Canvas& canvas) {
+    const auto small = canvas.group({.at = {0, 2}, .scale = 0.8});
+    canvas.draw("kitchen/crate", Point{0, 30});
+    canvas.draw(kStrawberry.item.art, {.at = Point{0, 30} + (kStrawberry.at - kCrate)});
 }
 
 /// The party tray, seen from above: something flat with two handles, to be carried.
@@ -126,7 +124,7 @@ BubbleDef wishes() {
                 thought("h_magnifier", byThePot, magnifierOnTheSugar),
                 thought("h_ant", byThePot, antWithSugar),
                 thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
-                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)),
+                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
                 thought("h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
                 thought("h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)),

@@ -146,8 +146,15 @@ void remembers(const Act& act) {
     bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
 }
 
+/// She calls across to Pemmi at her table, then points at the strawberries in their crate by the garden door.
 void asksForAStrawberry(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk().pointAt(kLeft, kDoorArea.centre()).draw();
+    Person mom = serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk();
+    if (act.frame < 12) {
+        mom.wave(kLeft);
+    } else {
+        mom.pointAt(kLeft, kStrawberry.at);
+    }
+    mom.draw();
 }
 
 /// "Drop it into the pot": she points at it.

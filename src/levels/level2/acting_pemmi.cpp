@@ -76,7 +76,8 @@ void smells(const Act& act) {
 }
 
 void asksWhichTea(const Act& act) {
-    drawAtTheTable(act, atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft));
+    Person her = atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft);
+    drawAtTheTable(act, her.lean(-7 * act.arch(2, 30)).tilt(6 * act.swing(24)));
     bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-58, -4});
 }
 
@@ -311,7 +312,8 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = fal
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
     if (wagging) {
-        her.hand(Side::Left, {1.15, -0.25 + 0.12 * act.swing(8)}, Grip::Point);
+        // The finger wags up by her shoulder, over him, not off at the room.
+        her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
     } else {
         her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open);
     }
@@ -328,8 +330,8 @@ void letsRazIn(const Act& act) {
     const Point besideHer = kPemmiByTheDoor + Point{56, -4};
     Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
     if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
-    Pet raz(act.canvas, kRaz, {}, 0.72);
-    // In at the door, then round in front of her, and up to her side.
+    // In at the door at the back of the room, small there, then round in front of her, and up to her side.
+    Pet raz(act.canvas, kRaz, {}, act.frame < 15 ? mix(0.5, 0.72, act.share(1, 15)) : 0.72);
     const Point inFront = kPemmiByTheDoor + Point{-44, 22};
     if (act.frame < 15) {
         raz.run(doorway, inFront, act.share(1, 15));
@@ -385,7 +387,8 @@ void letsRazOut(const Act& act) {
     // Once he is down he runs behind her, and he grows small going off into the garden.
     if (act.frame >= kDown && act.frame < kGone) {
         const double away = act.share(kAtTheDoor, kGone);
-        const auto off = act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away});
+        const auto off =
+            act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away * away * away});
         raz.draw();
     }
     her.hands({0.9, -0.2}, Grip::Open);

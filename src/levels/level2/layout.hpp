@@ -71,7 +71,7 @@ inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = 
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 // Her answers go just above her head: by the pot beside her thoughts, and clear of the pot and the shelf of sweets.
-inline constexpr Speaker kPemmiByThePotAnswers{.mouth = {534, 296}, .balloon = {560, 178}};
+inline constexpr Speaker kPemmiByThePotAnswers{.mouth = {534, 296}, .balloon = {540, 178}};
 inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {356, 172}};
 // By the door her words go just above her, over the floor and clear of the fridge's sweets.
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
@@ -83,7 +83,7 @@ inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {590, 1
 inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {714, 200}};
 // Stepped aside from Pemmi by the pot, above her head, across from Pemmi's words, which go the other way. The tail
 // points at her head there and still does when she has gone back to Pemmi's place at the table.
-inline constexpr Speaker kMomSteppedAsideSays{.mouth = {628, 268}, .balloon = {628, 118}};
+inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {624, 118}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -142,10 +142,12 @@ inline constexpr Point kMomsBubbleServing{290, 160};
 
 // Where the clouds float, aside from those places where need be: each close by its owner's head and clear of the
 // other's cloud, of the words being spoken, of faces and of what is to be pressed.
-// By the pot Pemmi's float over the stove, between her and Mom at the stove.
-inline constexpr Point kPemmisThoughtsByThePot{462, 154};
+// By the pot Pemmi's float over her head; the pot's errands float over the stove, clear of her answers and of Mom's
+// words where she stands aside.
+inline constexpr Point kPemmisThoughtsByThePot{526, 150};
+inline constexpr Point kPemmisThoughtsOverThePot{440, 160};
 inline constexpr Point kPemmisThoughtsAtMomsTable{450, 168};
-inline constexpr Point kPemmisThoughtsByTheDoor{200, 252};
+inline constexpr Point kPemmisThoughtsByTheDoor{164, 240};
 // Back at the table they float over her head, above her cheer.
 inline constexpr Point kPemmisThoughtsBackAtTheTable{722, 150};
 // At the stove Mom's float over the window; back there for the pot, between her head and the pot.

@@ -109,6 +109,7 @@ BubbleDef wishes() {
     // The scripts put the bubble beside the pot, at Mom's table and by the door, and the clouds float nearer her.
     const Floating atTheTable = floatsAt(kStart, kPemmiFaceAtTheTable);
     const Floating byThePot = floatsAt(kPemmisThoughtsByThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
+    const Floating overThePot = floatsAt(kPemmisThoughtsOverThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
     const Floating atMomsTable = floatsAt(kPemmisThoughtsAtMomsTable, kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Floating byTheDoor = floatsAt(kPemmisThoughtsByTheDoor, kPemmiFaceByTheDoor, kPemmisBubbleByTheDoor);
     const Floating backAtTheTable =
@@ -126,8 +127,8 @@ BubbleDef wishes() {
                 thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
                 thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
-                thought("h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
-                thought("h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)),
+                thought("h_pot", overThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
+                thought("h_pemmi3", overThePot, errand(headOf(kPemmi), kitchenTable)),
                 thought("h_sieve", backAtTheTable, thing(kSieve.item.art, -12)),
                 thought("blank", atTheTable, [](Canvas&) {}),
             },

@@ -20,10 +20,11 @@ void potOnTheStove(Canvas& canvas) {
     drawPot(canvas, {0, -54}, "water");
 }
 
+/// "Is the tea ready?": a finger taps the side of the pot, clear of the tea, so that it reads as no spoon.
 void teaInThePot(Canvas& canvas) {
-    const auto small = canvas.group({.at = {-4, 10}, .scale = 0.82});
+    const auto small = canvas.group({.at = {-6, 12}, .scale = 0.82});
     drawPot(canvas, {}, "tea");
-    drawTap(canvas, {22, -10});
+    drawTap(canvas, {24, 6});
 }
 
 void momsTable(Canvas& canvas) {

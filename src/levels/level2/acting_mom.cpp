@@ -108,7 +108,7 @@ void poursTheTea(const Act& act) {
 // Where she serves.
 
 /// How long her step aside takes, and her step back.
-constexpr int kTicksToStepAside = 14;
+constexpr int kTicksToStepAside = 10;
 
 /// How far she has stepped aside, from 0 beside Pemmi's place at the table to 1 clear of the chair by the pot.
 double steppedAside(const Clip& level) {
@@ -246,7 +246,7 @@ void watchesPemmi(const Act& act) {
         // She sees the little hand going for the cookies.
         mom.lookAt(kCookiesOnTheTray).face(faces::kAmazed).lean(-4).hand(kLeft, {0.4, -0.8}, Grip::Open);
     } else if (pemmi.isAt("thanks")) {
-        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.55}, Grip::Open);
+        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.15}, Grip::Open);
     }
     withTheCookies(act, mom).draw();
 }

@@ -30,7 +30,7 @@ void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
     if (act.frame > 14) mom.lookAt(kHibiscus.at);
-    mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}},
+    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
                                 {21, kHibiscus.at + Point{0, -6}}}));

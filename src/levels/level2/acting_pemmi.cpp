@@ -304,7 +304,7 @@ Person byTheDoor(const Act& act) {
 
 /// Where Raz is in her arms.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -12});
+    return her.bodyAt({0, -6});
 }
 
 /// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
@@ -377,7 +377,8 @@ void letsRazOut(const Act& act) {
     Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : doorway + Point{0, -30});
     her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
     if (act.frame < 4) return drawRazInHerArms(act, her, false);
-    Pet raz(act.canvas, kRaz, {}, 0.72);
+    // Down on the floor he runs to the door at the back of the room, growing small on the way.
+    Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);
     if (act.frame < kDown) {
         raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);

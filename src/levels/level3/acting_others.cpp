@@ -1,5 +1,7 @@
 // How Mom, Raz, the cat and the make-up box look.
 
+#include <optional>
+
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -11,11 +13,19 @@ constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr Art kNewDress = "dressing_things/new_dress";
 
-/// From the door to her place takes longer than an entrance lasts, so she walks on into the label after it.
-constexpr double kFramesFromTheDoor = 22;
-/// Of her way in, the stretch in which she pushes the door shut behind her.
-constexpr double kShutsFrom = 0.25;
-constexpr double kShutsBy = 0.55;
+/// How far the door's free edge swings, from shut (0) to against the wall (1), and how much nearer it comes.
+double doorReach(double open) {
+    return mix(82.0, -18.0, open);
+}
+double doorNearer(double open) {
+    return 8 * std::sin(std::numbers::pi / 2 * open);
+}
+
+/// Where a grown-up's hand, held low, pushes the door.
+Point doorEdge(double open) {
+    const double nearer = doorNearer(open);
+    return kDoor + Point{-40 + doorReach(open), -188 - nearer + 0.68 * (188 + 2 * nearer)};
+}
 
 /// With whichever hand is on the edge's side, rather than reaching across herself; in the left one, what she carries
 /// stays in it.
@@ -24,45 +34,71 @@ void pushTheDoor(Person& mom, Point edge) {
     mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
 }
 
-// What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
+// What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks. `raised`
+// runs from 0, held out for Pemmi to take, to 1, held up high for her to see.
 
-/// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
-Person withTheDress(Person mom, double raised = 0) {
-    return mom.hand(kLeft, {0.45 + 0.15 * raised, 0.5 - 0.85 * raised})
+Person withTheDress(Person mom, double raised) {
+    return mom.hand(kLeft, mix(Point{0.6, 0.3}, Point{0.55, -0.85}, raised))
         .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
-auto dressRaised(double raised) {
-    return [raised](Person mom) { return withTheDress(mom, raised); };
+Person withTheWand(Person mom, double raised) {
+    return mom.hand(kLeft, mix(Point{0.7, 0.15}, Point{0.55, -0.9}, raised)).hold(kLeft, "pemmi/wand", {.angle = -20});
 }
 
-Person withTheWand(Person mom) {
-    return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
+using Carrying = Person (*)(Person, double);
+
+/// Mom somewhere between the doorway and the front of the room: the further back, the smaller.
+Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullopt) {
+    const double far = std::clamp((kMomStands.y - at.y) / (kMomStands.y - kInTheDoorway.y), 0.0, 1.0);
+    Person mom(canvas, kMom, at, kGrownUpScale * mix(1.0, kDoorwayScale, far));
+    if (walking) mom.walk(*walking).turn(0.3 * sign(*walking));
+    return mom;
 }
 
-/// `carrying` puts what she brings in her hand.
-Person momComingIn(const Act& act, const std::function<Person(Person)>& carrying, int framesBefore = 0) {
-    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
-    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
-    Person mom = carrying(momWalking(act.canvas, kInTheDoorway, kMomStands, share));
-    if (share > kShutsFrom - 0.1 && share < kShutsBy) pushTheDoor(mom, edge);
-    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
+/// On her way from one place to another, `share` of the way there.
+Person momWalking(Canvas& canvas, Point from, Point to, double share) {
+    const double along = std::clamp(share, 0.0, 1.0);
+    return momAt(canvas, mix(from, to, along), along < 1 ? std::optional(to.x < from.x ? kLeft : kRight) : std::nullopt);
 }
 
+/// Her way in, by the frames since she reached the door; the label after her entrance counts on from there. She pushes
+/// the door open with her far hand, what she brings still in it; through she comes with it held up high, a stride into
+/// the room, and on to her place. The door stays open while she is in the room. By the frame `holdsItOutBy` of the
+/// label, if given, she holds it out for Pemmi to take; `then` poses her further on the way.
+void momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
+                 const std::function<void(Person&)>& then = {}) {
+    const Act way{act.canvas, act.level, act.frame + framesBefore};
+    const double open = way.track({{1, 0.55}, {2, 0.85}, {3, 1}});
+    const Point at = way.path({{1, kInTheDoorway + Point{16, 0}},
+                               {2, kInTheDoorway + Point{4, 10}},
+                               {4, kInTheDoorway + Point{-2, 36}},
+                               {14, kMomStands}});
+    const double shown = way.track({{1, 0.3}, {3, 1}, {7, 1}, {12, 0.55}});
+    const double raised = holdsItOutBy > 0 ? shown * (1 - act.ease(holdsItOutBy - 6, holdsItOutBy)) : shown;
+    Person mom = carrying(momAt(act.canvas, at, way.frame < 14 ? std::optional(kLeft) : std::nullopt), raised);
+    if (way.frame <= 1) pushTheDoor(mom, doorEdge(open));
+    if (way.frame <= 7) mom.face(faces::kJoyful).lookAt(kPemmiFaceStanding);  // "Look!"
+    if (way.frame >= 14) mom.lookAt(kPemmiFaceStanding);
+    if (then) then(mom);
+    drawDoor(act.canvas, open);
+    mom.draw();
+}
+
+/// At her place, with the door that she came in by open behind her.
 Person momStanding(const Act& act) {
+    drawDoor(act.canvas, 1);
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFaceStanding);
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = momComingIn(act, dressRaised(1 - act.ease(1, 8)), 5);
-    if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
-    mom.draw();
+    momComingIn(act, withTheDress, 4, 28, [&](Person& mom) {
+        if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
+    });
 }
 
 void momOffersTheDress(const Act& act) {
-    Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kLeft, {0.6, 0.3 + 0.03 * act.swing(30)}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25}).draw();
+    withTheDress(momStanding(act).face(faces::kGlad), 0.03 * act.swing(30)).draw();
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -74,15 +110,15 @@ void momGoesOut(const Act& act) {
 }
 
 void momAdmiresHer(const Act& act) {
-    Person mom = momComingIn(act, withTheWand, 5);
-    if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
-    mom.draw();
+    momComingIn(act, withTheWand, 4, 45, [&](Person& mom) {
+        if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+    });
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
 }
 
 void momOffersTheWand(const Act& act) {
-    Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kLeft, {0.7, 0.15 + 0.04 * act.swing(30)}).hold(kLeft, "pemmi/wand", {.angle = -20}).draw();
+    Person mom = withTheWand(momStanding(act).face(faces::kGlad), 0.04 * act.swing(30));
+    mom.draw();
     sparkles(act.canvas, mom.handAt(kLeft) + Point{-10, -34}, 18);
 }
 
@@ -193,26 +229,16 @@ void eatsTheCookie(const Act& act) {
 
 }  // namespace
 
-Person momWalking(Canvas& canvas, Point from, Point to, double share) {
-    const double along = std::clamp(share, 0.0, 1.0);
-    const bool inward = to.y > from.y;
-    const double far = inward ? 1 - along : along;  // At the door she is further away, and smaller.
-    const double scale = kGrownUpScale * mix(1.0, kDoorwayScale, far);
-    Person mom(canvas, kMom, {}, scale);
-    mom.walk(from, to, along);
-    return along < 1 ? mom.turn(inward ? -0.3 : 0.3) : mom;
-}
-
 Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway) {
     if (open <= 0) {
         if (inTheDoorway) inTheDoorway();
-        return kDoor + Point{42, -60};
+        return doorEdge(0);
     }
     canvas.draw("bedroom/doorway", kDoor);
     if (inTheDoorway) inTheDoorway();
     // The free edge swings from the far side of the frame to the wall, and comes nearer on the way.
-    const double reach = mix(82.0, -18.0, open);
-    const double nearer = 8 * std::sin(std::numbers::pi / 2 * open);
+    const double reach = doorReach(open);
+    const double nearer = doorNearer(open);
     const Point hingeTop = kDoor + Point{-40, -188};
     const Point hingeFoot = kDoor + Point{-40, 0};
     const Point edgeTop = kDoor + Point{-40 + reach, -188 - nearer};
@@ -222,25 +248,23 @@ Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDo
         canvas.line(from, to, 2, {0x8ec4b0});
     const Point knob = mix(edgeTop, edgeFoot, 0.5) + Point{reach > 0 ? -9.0 : 6.0, 0};
     canvas.ellipse(knob, 3.4, 3.4, {0xffd95e});
-    return mix(edgeTop, edgeFoot, 0.68);  // Where a grown-up's hand, held low, pushes it.
+    return doorEdge(open);
 }
 
 void drawMomGoingOut(Canvas& canvas, double share) {
-    // To the door, which she pushes open as she comes near it; through it; and shut behind her.
-    constexpr double kOpensFrom = 0.4;
-    constexpr double kOpensBy = 0.65;
-    constexpr double kThrough = 0.8;
-    const double opening = std::clamp((share - kOpensFrom) / (kOpensBy - kOpensFrom), 0.0, 1.0);
+    // To the open door, with a wave over her shoulder; through it; and she pulls it shut behind her.
+    constexpr double kThrough = 0.75;
     const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
-    const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
+    const double open = 1 - shutting * shutting * (3 - 2 * shutting);
     Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
-    if (share > kOpensFrom - 0.05 && share < kOpensBy) {
-        pushTheDoor(mom, kDoor + Point{-40 + mix(82.0, -18.0, open), -60});
+    const bool through = share >= kThrough;
+    if (through) {
+        mom.lookAt(kPemmiFaceStanding);
+        pushTheDoor(mom, doorEdge(open));
     } else {
-        mom.wave(kLeft);
+        mom.wave(kLeft).lookAt(kPemmiFaceStanding);
     }
     // Until she is through, she is in front of the door; then behind it, as it shuts on her.
-    const bool through = share >= kThrough;
     drawDoor(canvas, open, [&] {
         if (through && share < 1) mom.draw();
     });
@@ -269,12 +293,12 @@ Acting actMom() {
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
-        {"comedress", [](const Act& act) { momComingIn(act, dressRaised(act.ease(1, 5))).draw(); }},
+        {"comedress", [](const Act& act) { momComingIn(act, withTheDress); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},
         {"goout", momGoesOut},
-        {"comestick", [](const Act& act) { momComingIn(act, withTheWand).draw(); }},
+        {"comestick", [](const Act& act) { momComingIn(act, withTheWand); }},
         {"sticktalk", momAdmiresHer},
         {"sticknormal", momOffersTheWand},
         {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},

@@ -1,5 +1,6 @@
 // How Pemmi looks: on her stool, and dressing up in the middle of the room.
 
+#include <array>
 #include <optional>
 
 #include "levels/common/level.hpp"
@@ -191,6 +192,34 @@ void listensToMom(const Act& act) {
     her.draw();
 }
 
+/// One jump a pass of her scene, by its own frames so that each shows a pose: up off the floor from a crouch, her
+/// arms flung wide, and down again onto bent knees, with a clap (the clap that sounds is hers).
+void jumpsForJoy(const Act& act) {
+    constexpr int kPass = 7;
+    struct Pose {
+        double lift;
+        double lean;
+        Point hands;
+    };
+    constexpr std::array<Pose, kPass> kPoses{{
+        {-18, 10, {0.08, 0.5}},  // Crouched, a clap before her tummy.
+        {14, -2, {0.75, 0.05}},  // Off the floor, arms swinging out.
+        {30, -4, {1.05, -0.5}},  // High, arms flung wide.
+        {36, -4, {1.15, -0.7}},  // At the top.
+        {28, -2, {1.05, -0.45}},
+        {12, 0, {0.8, -0.05}},    // Coming down.
+        {-12, 8, {0.12, 0.45}},   // Landed on bent knees, and a clap.
+    }};
+    const Pose& pose = kPoses[(act.frame - 1) % kPass];
+    Person her = pemmi(act).face(faces::kJoyful).lift(pose.lift).lean(pose.lean).hands(pose.hands, Grip::Open);
+    if (pose.lift > 0) {
+        for (const Side side : {kLeft, kRight}) her.kick(side, Point{5, -0.3 * pose.lift});
+    } else {
+        her.turn(0, 0.35).eyes(Eyes::Happy);
+    }
+    her.draw();
+}
+
 /// The new dress goes on in a twirl: held up against her, round she goes, and there she stands in it.
 void dancesInHerNewDress(const Act& act) {
     constexpr int kOn = 6;
@@ -302,8 +331,8 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
-    if (act.frame > 25) return;
-    drawMomGoingOut(act.canvas, (act.frame + 5) / 30.0);
+    if (act.frame > 26) return;
+    drawMomGoingOut(act.canvas, (act.frame + 4) / 30.0);
 }
 
 }  // namespace
@@ -363,7 +392,7 @@ Acting actPemmiByTheDog() {
            Acting{
                {"angry", scoldsRaz},
                {"lookmom", listensToMom},
-               {"jump", [](const Act& act) { pemmi(act).jump().clap().draw(); }},  // The clap that sounds is hers.
+               {"jump", jumpsForJoy},
                {"lookmomdress",
                 [](const Act& act) {
                     // Mom tells her what to do with it, and she nods along.

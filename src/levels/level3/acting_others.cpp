@@ -187,7 +187,7 @@ void takesTheTiara(const Act& act) {
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
     if (act.frame < 14) {
-        cat.bite("pemmi/tiara", {.scale = 0.55});
+        cat.bite("pemmi/tiara", {.at = {0, 6}, .scale = 0.8});  // By its band, hanging from her mouth.
     } else {
         // Landed, she puts it on with both paws.
         inTheTiara(cat);
@@ -196,35 +196,57 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
-/// A meow, and each time a little differently: with a tilt of the head; with a stretch, and a paw over the ear after;
-/// or short, and a lick of the paw after.
-void meows(const Act& act, Pet cat) {
-    const int way = dynamic_cast<const Level&>(act.level).gameScore() / 100 % 3;
-    const bool calling = act.during(6, way == 0 ? 30 : 20);
-    if (way == 1) cat.lean(-12 * act.arch(1, 24)).lift(6 * act.arch(1, 24));
-    if (calling) cat.tilt((way == 1 ? -10 : 10) * act.arch(6, way == 0 ? 30 : 20)).call();
-    if (way == 1 && act.frame > 24) cat.mood(PetMood::Dozing).reach(kLeft, cat.headAt({-16, -8 + 3 * act.swing(6)}));
-    if (way == 2 && act.frame > 21) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or head back in a
+/// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
+/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
+void meows(const Act& act, Pet cat, bool crowned) {
+    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, each goes the other way.
+    constexpr Ticks kMeowsEvery = 150 + 36;
+    const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
+    const bool calling = act.during(6, 24);
+    if (!crowned && !other) {
+        cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad);
+        if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-30, 10 - 8 * act.arch(4, 30)}));
+    } else if (!crowned) {
+        cat.tilt(-14 * act.arch(4, 24)).crane({0, -8 * act.arch(4, 24)});
+        if (calling) cat.mood(PetMood::Dozing);
+        if (act.frame > 24) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    } else if (other) {
+        if (act.frame <= 30) cat.stand(kRight).lean(-12 * act.arch(1, 16)).lift(4 * act.arch(1, 16)).turn(-0.5);
+    } else {
+        cat.mood(PetMood::Glad).tilt(-8).turn(act.frame < 18 ? -0.7 : 0.7).crane({0, -5});
+        if (act.during(2, 34)) cat.reach(kRight, cat.headAt({14, -20}));
+        if (act.frame >= 24) sparkles(act.canvas, cat.headAt({0, -26}), 16);
+    }
+    if (calling) cat.call();
     cat.draw();
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
-/// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.
+/// No: a paw holds the tiara on, and she turns her nose up at Pemmi, away to one side and then to the other, leaning
+/// back from her.
 void saysNo(const Act& act) {
-    Pet cat = catOnTheBed(act).mood(PetMood::Cross).turn(act.frame % 13 < 7 ? 0.9 : -0.2).tilt(-8);
-    cat.reach(kRight, cat.headAt({10, -16}));
+    const int into = (act.frame - 1) % 13;
+    const double away = into < 6 ? act.arch(1, 6) : -std::sin(std::numbers::pi * (into - 6) / 7.0);
+    const bool snubs = std::abs(away) > 0.5;
+    Pet cat = catOnTheBed(act).mood(snubs ? PetMood::Dozing : PetMood::Cross).turn(0.9 * away).tilt(16 * away);
+    cat.lean(-8 * std::abs(away)).crane({8 * away, -10 * std::abs(away)}).reach(kRight, cat.headAt({20, -6}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
 
+/// The cookie lands before her on the bed: she bends to it, takes it up in both paws, and nibbles on and on.
 void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
-    const bool bitten = act.frame % 27 > 6;
-    cat.reach(kLeft, cat.mouthAt() + Point{-2, 12}).reach(kRight, cat.mouthAt() + Point{6, 12});
-    if (act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
+    const double up = act.ease(3, 8);
+    if (act.frame < 8) cat.crane({-8 * (1 - up), 12 * (1 - up)}).tilt(-10 * (1 - up));
+    const Point lying = kCatOnTheBed + Point{-24, 6};
+    const Point cookie = mix(lying, cat.mouthAt() + Point{2, 13}, up);
+    const bool bitten = act.frame > 7 && act.frame % 27 > 6;
+    cat.reach(kLeft, cookie + Point{-4, -1}).reach(kRight, cookie + Point{4, -1});
+    if (act.frame > 7 && act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
     inTheTiara(cat).draw();
-    act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie",
-                    {.at = cat.mouthAt() + Point{2, 13}, .scale = 0.95});
+    act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie", {.at = cookie, .scale = 0.95});
 }
 
 }  // namespace
@@ -332,7 +354,15 @@ Acting actDogJumpingAbout() {
 
 Acting actDogByPemmi() {
     return {
-        {"tense", [](const Act& act) { raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.5).draw(); }},
+        {"tense",
+         [](const Act& act) {
+             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers up.
+             Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.5);
+             const bool dancing = act.level.clip("pemmi2").isAt("dance");
+             dog.mood(dancing ? PetMood::Glad : PetMood::Sad).tilt((dancing ? 12 : 6) * act.swing(dancing ? 13 : 40));
+             if (act.frame % 50 > 30 || dancing) dog.turn(-0.8).crane({-4, -6});
+             dog.draw();
+         }},
         {"tense1",
          [](const Act& act) {
              raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.7).tilt(-10 + 4 * act.swing(10)).draw();
@@ -343,8 +373,16 @@ Acting actDogByPemmi() {
 Acting actCatOnTheNightstand() {
     const auto sits = [](const Act& act) { return theCat(act.canvas, kCatOnTheNightstand).turn(-0.4); };
     return {
-        {"normal", [=](const Act& act) { sits(act).draw(); }},
-        {"meow", [=](const Act& act) { meows(act, sits(act)); }},
+        {"normal",
+         [=](const Act& act) {
+             // She watches Raz at his mischief with the dress.
+             Pet cat = sits(act);
+             const Clip& dog = act.level.clip("dog1");
+             if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
+             if (dog.isAt("pulldress")) cat.mood(PetMood::Startled);
+             cat.draw();
+         }},
+        {"meow", [=](const Act& act) { meows(act, sits(act), false); }},
         {"laugh", [=](const Act& act) { sits(act).mood(PetMood::Laughing).turn(-0.7).draw(); }},
     };
 }
@@ -360,7 +398,7 @@ Acting actCatOnTheBed() {
         {"meowcrown",
          [](const Act& act) {
              Pet cat = catOnTheBed(act);
-             meows(act, inTheTiara(cat));
+             meows(act, inTheTiara(cat), true);
          }},
         {"sayno", saysNo},
         {"cookie", eatsTheCookie},

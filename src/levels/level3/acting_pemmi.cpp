@@ -89,12 +89,16 @@ Person huggingRaz(const Act& act) {
     return pemmi(act).hands({0.3, 0.72}, Grip::Open);
 }
 
+/// She leans towards him and wags her finger at him; then, hands on her hips, she stamps her foot.
 void scoldsRaz(const Act& act) {
     Person her = pemmi(act).lookAt(kDogJumpsAbout + Point{0, -40}).face(faces::kCross).talk();
-    if (act.frame % 30 < 16)
-        her.pointAt(kRight, kDogJumpsAbout + Point{0, -30}).hand(kLeft, {0.2, 0.7}, Grip::Fist);
-    else
-        her.handsOnHips();
+    if (act.frame % 30 < 16) {
+        her.lean(7).pointAt(kRight, kDogJumpsAbout + Point{0, -30 + 14 * act.swing(6)});
+        her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
+    } else {
+        const double stamp = std::max(0.0, act.swing(7));
+        her.handsOnHips().tilt(-6).kick(kRight, {4, -9 * stamp}).lift(-3 * (1 - stamp));
+    }
     her.draw();
 }
 
@@ -156,6 +160,23 @@ void thinksOfHerTiara(const Act& act) {
         act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -56}), .scale = 0.9});
     }
     if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
+}
+
+/// Her tiara back from the cat, she holds it before her for a look, puts it on with a hand at each side, and then
+/// sees how cross the cat is.
+void putsOnHerTiara(const Act& act) {
+    constexpr int kOn = 6;
+    Outfit outfit = dressedFor(act.level);
+    outfit.tiara = act.frame >= kOn;
+    Person her = pemmi(act).wear(outfit);
+    if (act.frame < kOn) {
+        her.face(faces::kGlad).turn(0, 0.4).carry("pemmi/tiara", 56, {.at = {0, 2}, .scale = 1.25}).draw();
+    } else if (act.frame < kOn + 6) {
+        her.face(faces::kGlad).turn(0, -0.2).hands({1.0, -0.4}, Grip::Fist).draw();
+        sparkles(act.canvas, her.headAt({0, -60}), 24);
+    } else {
+        her.lookAt(kCatOnTheBed).face({.brows = Brows::Worried, .mouth = Mouth::Oh}).draw();
+    }
 }
 
 /// She sees it on the cat.
@@ -232,6 +253,38 @@ void dancesInHerNewDress(const Act& act) {
     }
     pemmi(act).dance().draw();
     if (act.frame < kOn + 10) sparkles(act.canvas, kPemmiStands + Point{0, -24}, 34);
+}
+
+/// One arm round Raz, she strokes him from behind his ear down his back, over and over, and he looks up at her,
+/// happy.
+void cuddlesRaz(const Act& act) {
+    const double stroke = ((act.frame - 1) % 7) / 6.0;
+    Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
+    const Pet held = razInHerArms(act, her);
+    her.reach(kRight, mix(held.headAt({24, -16}), held.headAt({36, 26}), stroke), Grip::Open);
+    her.lookAt(held.headAt({}));
+    drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing).turn(-0.3).tilt(-8 * act.swing(14)); });
+    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{66, 24});
+}
+
+/// Raz, in his bow, wriggles in her arms and jumps down off to her side; she lets go, and waves after him.
+void letsRazGo(const Act& act) {
+    constexpr int kJumps = 3;
+    if (act.frame < kJumps) {
+        Person her = huggingRaz(act).face(faces::kAmazed).lean(-3 * act.swing(4));
+        return drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Glad).tilt(10 * act.swing(4)); });
+    }
+    Person her = pemmi(act).lookAt(kDogByPemmi + Point{30, -30});
+    if (act.frame < 7)
+        her.face(faces::kAmazed).hands({0.9, 0.35}, Grip::Open);
+    else
+        her.face(faces::kJoyful).wave(kRight).hand(kLeft, {0.35, 0.7}, Grip::Open);
+    her.draw();
+    if (act.frame < 12) {
+        Pet dog = raz(act.canvas, kDogByPemmi);
+        dog.leap(her.bodyAt({34, 14}), kDogByPemmi + Point{18, 0}, act.share(kJumps, 10), 16).mood(PetMood::Glad);
+        withBow(dog).draw();
+    }
 }
 
 /// Round the corner goes Raz in his bow, and she laughs after him: she points, doubles up, and wipes a tear.
@@ -417,23 +470,9 @@ Acting actPemmiByTheDog() {
                         her.talk().hands({0.35, 0.95 + 0.08 * act.swing(5)}, Grip::Open);
                     her.draw();
                 }},
-               {"pamperdog",
-                [](const Act& act) {
-                    Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
-                    drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing); });
-                    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{30, -40});
-                }},
+               {"pamperdog", cuddlesRaz},
                {"dropbow", tiesTheBowOnRaz},
-               {"dogjump",
-                [](const Act& act) {
-                    Person her = pemmi(act).face(faces::kAmazed).hands({0.9, 0.3}, Grip::Open);
-                    her.draw();
-                    if (act.frame < 12) {
-                        Pet dog = raz(act.canvas, kDogByPemmi);
-                        dog.leap(her.bodyAt({0, 30}), kDogByPemmi, act.share(1, 11), 40).mood(PetMood::Glad);
-                        withBow(dog).draw();
-                    }
-                }},
+               {"dogjump", letsRazGo},
                {"dresslaugh", laughsAtRazRunningOff},
                {"applylipstick", putsOnLipstick},
                {"sobbinglipstick", sobsWithSmearedLips},
@@ -453,10 +492,7 @@ Acting actPemmiByTheDog() {
                         .draw();
                 }},
                {"idea", hasAnIdea},
-               {"lookcat1",
-                [](const Act& act) {
-                    pemmi(act).lookAt(kCatOnTheBed).face({.brows = Brows::Worried, .mouth = Mouth::Oh}).draw();
-                }},
+               {"lookcat1", putsOnHerTiara},
                {"crownlaugh",
                 [](const Act& act) {
                     pemmi(act).laugh().draw();

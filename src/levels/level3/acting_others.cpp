@@ -59,7 +59,8 @@ Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullop
 /// On her way from one place to another, `share` of the way there.
 Person momWalking(Canvas& canvas, Point from, Point to, double share) {
     const double along = std::clamp(share, 0.0, 1.0);
-    return momAt(canvas, mix(from, to, along), along < 1 ? std::optional(to.x < from.x ? kLeft : kRight) : std::nullopt);
+    return momAt(canvas, mix(from, to, along),
+                 along < 1 ? std::optional(to.x < from.x ? kLeft : kRight) : std::nullopt);
 }
 
 /// Her way in, by the frames since she reached the door; the label after her entrance counts on from there. She pushes
@@ -93,7 +94,8 @@ Person momStanding(const Act& act) {
 
 void momCalmsPemmi(const Act& act) {
     momComingIn(act, withTheDress, 4, 28, [&](Person& mom) {
-        if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
+        if (act.frame >= 8)
+            mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     });
 }
 
@@ -111,9 +113,10 @@ void momGoesOut(const Act& act) {
 
 void momAdmiresHer(const Act& act) {
     momComingIn(act, withTheWand, 4, 45, [&](Person& mom) {
-        if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+        if (act.frame >= 10)
+            mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     });
-    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
+    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
 }
 
 void momOffersTheWand(const Act& act) {
@@ -133,7 +136,7 @@ void jumpsOnTheBed(const Act& act) {
     dog.draw();
 }
 
-/// He takes the dress in his teeth, tugs it to the edge, jumps down with it, drops it, and bounds away.
+/// He takes the dress in his teeth, tugs it to the edge, jumps down with it, shakes it, drops it, and bounds away.
 void pullsTheDressDown(const Act& act) {
     const Art dress = "dressing_things/bed_dress";
     if (act.frame < 4) {
@@ -141,19 +144,25 @@ void pullsTheDressDown(const Act& act) {
         raz(act.canvas, kDogOnTheBed).turn(0.8).crane({6 * act.share(1, 3), 8 * act.share(1, 3)}).draw();
         return;
     }
-    if (act.frame < 23) {
+    constexpr int kLetsGo = 28;
+    const Point landed = kDressOnTheFloor + Point{10, 4};
+    if (act.frame < kLetsGo) {
         const double tug = act.ease(4, 16);
         Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
-        if (act.frame < 17)
+        if (act.frame < 17) {
             dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
-        else
-            dog.leap(kDogOnTheBed + Point{-44, 0}, kDressOnTheFloor + Point{10, 4}, act.share(17, 22), 30);
+        } else if (act.frame < 23) {
+            dog.leap(kDogOnTheBed + Point{-44, 0}, landed, act.share(17, 22), 30);
+        } else {
+            // Down on the floor, he shakes it this way and that before he lets it go.
+            dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
+        }
         dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
         return;
     }
-    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(23, 25))}});
+    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(28, 30))}});
     Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-    dog.leap(kDressOnTheFloor + Point{10, 4}, kDogJumpsAbout, act.share(25, 34), 40).draw();
+    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
 }
 
 /// Off he runs with his bow, to his place by the bed, and there he stays.
@@ -341,12 +350,18 @@ Acting actDogJumpingAbout() {
         {"normal", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Glad).draw(); }},
         {"jump",
          [](const Act& act) {
-             // A bound one way, and on the next pass a bound back.
+             // A bound over to the dress and back; on the next pass, down on his front paws before it, and a bark.
              const int into = (act.frame - 1) % 17;
-             const bool back = (act.frame - 1) / 17 % 2 == 1;
-             const Point there = kDogJumpsAbout + Point{-40, 0};
+             const bool playing = (act.frame - 1) / 17 % 2 == 1;
+             const Point there = kDressOnTheFloor + Point{-34, 4};
              Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-             dog.leap(back ? there : kDogJumpsAbout, back ? kDogJumpsAbout : there, into / 12.0, 46).draw();
+             if (!playing) {
+                 dog.leap(into < 8 ? kDogJumpsAbout : there, into < 8 ? there : kDogJumpsAbout,
+                          (into < 8 ? into : into - 8) / 8.0, 34);
+             } else {
+                 dog.stand(kRight).lean(14 * std::sin(std::numbers::pi * into / 16)).call();
+             }
+             dog.draw();
          }},
         {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
     };
@@ -356,7 +371,8 @@ Acting actDogByPemmi() {
     return {
         {"tense",
          [](const Act& act) {
-             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers up.
+             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers
+             // up.
              Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.5);
              const bool dancing = act.level.clip("pemmi2").isAt("dance");
              dog.mood(dancing ? PetMood::Glad : PetMood::Sad).tilt((dancing ? 12 : 6) * act.swing(dancing ? 13 : 40));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-66, -30};
+constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
@@ -28,17 +28,25 @@ Person onStool(const Act& act) {
 }
 
 /// The open bottle on her lap, her left hand up before her with its fingers spread, and the little brush in her
-/// right: a dip in the bottle, and a dab on each fingertip, which turns pink.
+/// right: a dip in the bottle, a dab on each fingertip in turn, which turns pink, and then she holds her hand up and
+/// blows on the wet nails.
 void paintsHerNails(const Act& act) {
-    const bool painted = act.frame > 14;
+    constexpr int kRound = 30;
+    constexpr int kDabsFrom = 6;
+    constexpr int kBlowsFrom = 18;
+    const bool painted = act.frame > kDabsFrom + 8;
+    const int into = (act.frame - 1) % kRound;
+    const bool blowing = into >= kBlowsFrom;
     Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
-    her.hand(kLeft, {0.75, 0.4}, Grip::Open);
+    her.hand(kLeft, blowing ? Point{0.55, -0.05} : Point{0.75, 0.4}, Grip::Open);
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
+    if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
     const Point bottle = her.bodyAt({4, -8});
-    const int stroke = (act.frame - 1) % 12;
-    const Point dab = fingertips + Point{-6 + 4.0 * (stroke % 4), 2.0 * (stroke % 2)};
-    const Point tip = stroke < 4 ? mix(dab, bottle + Point{0, -14}, std::sin(std::numbers::pi * stroke / 4)) : dab;
+    const double dip = into < kDabsFrom ? std::sin(std::numbers::pi * into / kDabsFrom) : 0;
+    const int finger = std::clamp((into - kDabsFrom) / 3, 0, 3);
+    const Point dab = fingertips + Point{-6 + 4.0 * finger, 2.0 * (into % 2)};
+    const Point tip = blowing ? bottle + Point{0, -16} : mix(dab, bottle + Point{0, -14}, dip);
     // The brush lies to the right, from its tip to her hand.
     constexpr double kBrushScale = 1.6;
     constexpr double kBrushAngle = 100;
@@ -48,7 +56,7 @@ void paintsHerNails(const Act& act) {
     her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",
                     {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
-    if (painted && stroke >= 6) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
+    if (painted && blowing) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
 }
 
 // In the middle of the room.
@@ -146,7 +154,7 @@ void brushesHerCheeks(const Act& act) {
     if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
-/// The necklace is on; but where the tiara should be, over her head, there is nothing: she shrugs.
+/// The necklace is on; but where the tiara should be, on her head, there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
     Person her = pemmi(act);
     if (act.frame < 12) {
@@ -156,8 +164,9 @@ void thinksOfHerTiara(const Act& act) {
     her.face({.brows = Brows::Worried, .mouth = Mouth::Oh}).turn(0.3 * act.swing(22), -0.6).shrug();
     her.draw();
     {
-        const auto missing = act.canvas.group({.alpha = 0.35 + 0.15 * act.swing(12)});
-        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -56}), .scale = 0.9});
+        // Where it should be, but high above her head, and faint: a thought, not a thing.
+        const auto missing = act.canvas.group({.alpha = 0.3});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -84}), .scale = 0.9});
     }
     if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
 }
@@ -228,8 +237,8 @@ void jumpsForJoy(const Act& act) {
         {30, -4, {1.05, -0.5}},  // High, arms flung wide.
         {36, -4, {1.15, -0.7}},  // At the top.
         {28, -2, {1.05, -0.45}},
-        {12, 0, {0.8, -0.05}},    // Coming down.
-        {-12, 8, {0.12, 0.45}},   // Landed on bent knees, and a clap.
+        {12, 0, {0.8, -0.05}},   // Coming down.
+        {-12, 8, {0.12, 0.45}},  // Landed on bent knees, and a clap.
     }};
     const Pose& pose = kPoses[(act.frame - 1) % kPass];
     Person her = pemmi(act).face(faces::kJoyful).lift(pose.lift).lean(pose.lean).hands(pose.hands, Grip::Open);
@@ -360,7 +369,7 @@ void putsOnHerShoes(const Act& act) {
 void wavesTheWand(const Act& act) {
     Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.55 + 0.3 * act.swing(7), -0.95 + 0.1 * act.swing(7)});
     her.draw();
-    sparkles(act.canvas, her.handAt(kRight) + Point{10, -44}, 30);
+    sparkles(act.canvas, her.handAt(kRight) + Point{30, -50}, 26);  // Off the star, away from her face.
 }
 
 void isHappy(const Act& act) {
@@ -448,9 +457,17 @@ Acting actPemmiByTheDog() {
                {"jump", jumpsForJoy},
                {"lookmomdress",
                 [](const Act& act) {
-                    // Mom tells her what to do with it, and she nods along.
-                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed);
-                    if (act.during(12, 34)) her.face(faces::kGlad).nodYes();
+                    // Mom tells her what to do with it: she holds it up against herself for a look, and nods along.
+                    if (act.frame < 14) {
+                        pemmi(act)
+                            .face(faces::kAmazed)
+                            .turn(0, 0.5)
+                            .carry(kNewDress, 30, {.at = {0, 30}, .scale = 0.95})
+                            .draw();
+                        return;
+                    }
+                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kGlad);
+                    if (act.during(14, 34)) her.nodYes();
                     her.draw();
                 }},
                {"sayok",
@@ -495,7 +512,15 @@ Acting actPemmiByTheDog() {
                {"lookcat1", putsOnHerTiara},
                {"crownlaugh",
                 [](const Act& act) {
-                    pemmi(act).laugh().draw();
+                    // Each in her own tiara: she points at the cat and laughs, claps, and shows off her own.
+                    Person her = pemmi(act).laugh();
+                    if (act.frame < 10)
+                        her.lookAt(kCatOnTheBed).pointAt(kRight, kCatOnTheBed + Point{0, -40});
+                    else if (act.frame < 19)
+                        her.clap();
+                    else
+                        her.hands({1.0, -0.4 + 0.05 * act.swing(6)}, Grip::Open).tilt(8 * act.swing(12));
+                    her.draw();
                     sparkles(act.canvas, kPemmiFaceStanding + Point{0, -72}, 30);  // Over the tiara.
                 }},
                {"wearshoes", putsOnHerShoes},

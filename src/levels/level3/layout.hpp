@@ -66,7 +66,8 @@ inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300,
 // that they are not read as Mom's.
 inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {300, 262}};
 inline constexpr Speaker kPemmiAnswersMom{.mouth = {440, 370}, .balloon = {532, 270}};
-inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {196, 150}};
+// Over her head, so that the tail runs to her and not over the picture on the wall.
+inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {318, 136}};
 
 // On the dressing table.
 inline constexpr Point kMakeUpBox{46, 318};

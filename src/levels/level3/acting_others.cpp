@@ -67,8 +67,8 @@ Person momWalking(Canvas& canvas, Point from, Point to, double share) {
 /// the door open with her far hand, what she brings still in it; through she comes with it held up high, a stride into
 /// the room, and on to her place. The door stays open while she is in the room. By the frame `holdsItOutBy` of the
 /// label, if given, she holds it out for Pemmi to take; `then` poses her further on the way.
-void momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
-                 const std::function<void(Person&)>& then = {}) {
+Person momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
+                   const std::function<void(Person&)>& then = {}) {
     const Act way{act.canvas, act.level, act.frame + framesBefore};
     const double open = way.track({{1, 0.55}, {2, 0.85}, {3, 1}});
     const Point at = way.path({{1, kInTheDoorway + Point{16, 0}},
@@ -84,6 +84,7 @@ void momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int ho
     if (then) then(mom);
     drawDoor(act.canvas, open);
     mom.draw();
+    return mom;
 }
 
 /// At her place, with the door that she came in by open behind her.
@@ -109,6 +110,14 @@ void momGetsThePartyReady(const Act& act) {
 
 void momGoesOut(const Act& act) {
     drawMomGoingOut(act.canvas, act.frame / 30.0);
+}
+
+/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles.
+void momBringsTheWand(const Act& act) {
+    const Person mom = momComingIn(act, withTheWand, 0, 0, [&](Person& her) {
+        her.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * act.swing(4)});
+    });
+    if (act.frame > 1) sparkles(act.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
 }
 
 void momAdmiresHer(const Act& act) {
@@ -329,7 +338,7 @@ Acting actMom() {
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},
         {"goout", momGoesOut},
-        {"comestick", [](const Act& act) { momComingIn(act, withTheWand); }},
+        {"comestick", momBringsTheWand},
         {"sticktalk", momAdmiresHer},
         {"sticknormal", momOffersTheWand},
         {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},

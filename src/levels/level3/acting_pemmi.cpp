@@ -131,7 +131,7 @@ void putsOnLipstick(const Act& act) {
     } else {
         her.face(faces::kWorried).reach(kLeft, her.faceAt({-30, 18}), Grip::Open).hand(kRight, {0.5, 0.6}, Grip::Fist);
     }
-    her.hold(kRight, "dressing_things/lipstick_open", {.at = {-2, -10}, .angle = -70, .scale = 0.8}).draw();
+    her.hold(kRight, "dressing_things/lipstick_open", {.at = {-2, -12}, .angle = -70, .scale = 1.05}).draw();
 }
 
 /// She sobs with her face in view, so that the smudge shows; each rub of the tissue fades it a little.
@@ -148,7 +148,8 @@ void brushesHerCheeks(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.cheeks = act.frame > 7;
     Person her = pemmi(act).wear(outfit).face(faces::kContent).turn(-0.3);
-    const Point cheek = her.faceAt({mix(-26.0, 26.0, act.share(2, 14)), 14 + 3 * act.swing(4)});
+    // Round and round on the near cheek, so that the brush never crosses her face.
+    const Point cheek = her.faceAt({25 + 4 * act.swing(5), 14 + 4 * std::cos(2 * std::numbers::pi * act.frame / 5)});
     her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
     her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
     if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
@@ -201,7 +202,7 @@ void asksForHerTiara(const Act& act) {
     her.draw();
 }
 
-/// The cookie on the plate gives her the idea.
+/// The cookie on the plate gives her the idea, and the idea is the cookie.
 void hasAnIdea(const Act& act) {
     Person her = pemmi(act).face(faces::kGlad);
     if (act.frame < 10)
@@ -209,7 +210,10 @@ void hasAnIdea(const Act& act) {
     else
         her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at);
     her.draw();
-    if (act.frame >= 10) bob(act.canvas, "signs/idea", kBesideHerHead);
+    if (act.frame >= 10) {
+        bob(act.canvas, "signs/idea", kBesideHerHead);
+        act.canvas.draw("dressing_things/cookie", {.at = kBesideHerHead + Point{0, 36}, .scale = 1.15});
+    }
 }
 
 /// Mom's "calm down" works: from cross to curious, and a nod.

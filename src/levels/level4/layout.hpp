@@ -111,8 +111,8 @@ inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
-/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left.
-inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {500, 184}};
+/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {726, 188}};
 inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};

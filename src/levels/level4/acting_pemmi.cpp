@@ -126,6 +126,10 @@ void holdsUpHerBalloon(const Act& act, bool laughing) {
 }
 
 Person atTheDoor(const Act& act) {
+    // Once her friends have gone in to the table, she looks at her own place there.
+    if (act.level.clip("daz2").visible) {
+        return Person(act.canvas, kPemmi, kPemmiAsideAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt(kPemmiFace);
+    }
     return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
 }
 

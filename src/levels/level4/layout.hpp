@@ -41,6 +41,8 @@ inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
+/// Once her friends have gone in to the table, she waits where they stood, out from behind Daz's chair.
+inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
 // Side by side, filling the doorway and the floor before it, so that each face is seen whole.
 inline constexpr Point kDazAtDoor{690, 316};
@@ -102,6 +104,7 @@ inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
 inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
+inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAtDoor - kPemmiAtDoor);
 
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};

@@ -10,6 +10,7 @@ namespace {
 // Where the puffs lead: to the edge of the owner's head.
 constexpr Point kPemmisHead = kPemmiFace + Point{26, -34};
 constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
+constexpr Point kPemmisHeadAsideAtTheDoor = kPemmiFaceAsideAtDoor + Point{-30, -30};
 constexpr Point kMomsHead = kMomFace + Point{26, -4};
 constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
 constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
@@ -121,7 +122,7 @@ BubbleDef wishes() {
                 {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor), first},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
                 {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},
-                {"h_pemmi1", kPemmisHeadAtTheDoor, takeTo(kPemmiHerself, partyTable)},
+                {"h_pemmi1", kPemmisHeadAsideAtTheDoor, takeTo(kPemmiHerself, partyTable)},
                 {"h_pcookies", kPemmisHead, thing("party_things/cookie"), later},
                 {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable), later},
                 {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv)), later},

@@ -81,7 +81,9 @@ void Textures::attach(SDL_Renderer* renderer) {
 }
 
 void Textures::detach() {
-    for (Slot& slot : slots_) slot = {};
+    // How large the scene draws each atlas, and holds it, stays known, so that the textures of a renderer to come are
+    // made as large.
+    for (Slot& slot : slots_) slot = {.needed = slot.needed, .scale = slot.scale};
     piece_.reset();
     speck_.reset();
     renderer_ = nullptr;
@@ -101,7 +103,7 @@ double Textures::scaleFor(const Mark& mark, double pixelsAUnit) const {
     return std::min(1.0, pixelsAUnit * std::max(1.0, mark.transform.scale()) / texelsAUnit);
 }
 
-void Textures::prepare(const DrawList& list, const Rect& view) {
+bool Textures::prepare(const DrawList& list, const Rect& view) {
     const bool newScene = std::exchange(scene_, list.scene) != list.scene;
     for (Slot& slot : slots_) {
         slot.wanted = slot.inView = false;
@@ -120,13 +122,16 @@ void Textures::prepare(const DrawList& list, const Rect& view) {
     // what the new scene draws small.
     if (newScene) {
         for (Slot& slot : slots_) {
+            slot.growing = false;
             slot.halved.reset();
             // One that the new scene draws larger than its texture is decoded again, the largest first.
-            if (!slot.wanted || !slot.enough()) slot.whole.reset();
+            if (!slot.wanted || !slot.largeEnough()) slot.whole.reset();
+            if (!slot.wanted) slot.scale = 0;
         }
         letGoOfDropped();
     }
     decodeNext();
+    return std::exchange(grown_, false);
 }
 
 void Textures::letGoOfDropped() {
@@ -156,10 +161,13 @@ void Textures::startDecoding(int atlas) {
     if (slot.whole) {
         slot.whole.reset();
         slot.halved.reset();
+        slot.growing = true;
         letGoOfDropped();
     }
-    // One that is only to be read, and not drawn yet, comes whole.
-    const double scale = slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps) : 1;
+    // As large as it was, if that is enough; one that is only to be read, and not drawn yet, comes whole.
+    const double scale = slot.scale > 0 && slot.largeEnough() ? slot.scale
+                         : slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps)
+                                           : 1;
     const Atlas& page = this->atlas(atlas);
     decoding_ = std::async(std::launch::async, [this, atlas, scale, width = std::max(1, scaled(page.width, scale)),
                                                 height = std::max(1, scaled(page.height, scale))] {
@@ -190,6 +198,7 @@ void Textures::finishDecoding() {
     if (!slot.wanted || !renderer_) return;
     slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
     slot.scale = decoded.scale;
+    grown_ = grown_ || std::exchange(slot.growing, false);
     SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
 }
 

@@ -28,8 +28,9 @@ public:
     void detach();
 
     /// Learns which atlases the list needs, those of what is in `view` first; when the scene has changed, it first
-    /// drops all others. Starts decoding the most urgent one.
-    void prepare(const DrawList& list, const Rect& view);
+    /// drops all others. Starts decoding the most urgent one. Returns whether an atlas that the scene has drawn from
+    /// has since come larger, so that what was composed of it is better composed again.
+    bool prepare(const DrawList& list, const Rect& view);
     /// Between pictures: puts an atlas into a texture once it is decoded, and starts on the next that the scene may
     /// need, such as that of a character who has yet to come in. It never waits.
     void keepDecoding();
@@ -61,12 +62,15 @@ private:
         /// own size: 1 at most, and 0 before it is drawn.
         double needed = 0;
         SdlPointer<SDL_Texture> whole{nullptr, SDL_DestroyTexture};
-        double scale = 1;  ///< Of `whole`, against the atlas's own size.
+        /// Of `whole`, or of the last one in this scene, against the atlas's own size; 0 before there was one.
+        double scale = 0;
         SdlPointer<SDL_Texture> halved{nullptr, SDL_DestroyTexture};
+        bool growing = false;  ///< Let go of in this scene, to be decoded larger.
 
-        /// Whether `whole` is there and large enough for the scene: a picture drawn a little larger than its texture
-        /// looks much as one drawn from a larger texture, and every decoding again costs a moment of waiting.
-        [[nodiscard]] bool enough() const { return whole && needed <= scale * 1.2; }
+        /// Whether a texture of `scale` is large enough for the scene: a picture drawn a little larger than its
+        /// texture looks much as one drawn from a larger texture, and every decoding again costs a moment of waiting.
+        [[nodiscard]] bool largeEnough() const { return needed <= scale * 1.2; }
+        [[nodiscard]] bool enough() const { return whole && largeEnough(); }
     };
 
     /// The share of its atlas's size that a texture needs to show the mark with at least a texel to a pixel; never
@@ -91,6 +95,7 @@ private:
     std::future<Decoded> decoding_;
     std::optional<int> asked_;  ///< The atlas of a sprite that was to be read.
     int scene_ = 0;
+    bool grown_ = false;  ///< Since the last `prepare`.
 };
 
 }  // namespace zoppel

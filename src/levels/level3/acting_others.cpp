@@ -112,19 +112,29 @@ void momGoesOut(const Act& act) {
     drawMomGoingOut(act.canvas, act.frame / 30.0);
 }
 
-/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles.
+/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles, until she speaks.
+constexpr int kSwishes = 12;
+
+void swishing(Person& mom, const Act& way) {
+    if (way.frame < kSwishes) mom.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * way.swing(4)});
+}
+
+void wandSparkles(const Act& way, const Person& mom) {
+    if (way.frame > 1 && way.frame < kSwishes) sparkles(way.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
+}
+
 void momBringsTheWand(const Act& act) {
-    const Person mom = momComingIn(act, withTheWand, 0, 0, [&](Person& her) {
-        her.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * act.swing(4)});
-    });
-    if (act.frame > 1) sparkles(act.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
+    wandSparkles(act, momComingIn(act, withTheWand, 0, 0, [&](Person& mom) { swishing(mom, act); }));
 }
 
 void momAdmiresHer(const Act& act) {
-    momComingIn(act, withTheWand, 4, 45, [&](Person& mom) {
+    const Act way{act.canvas, act.level, act.frame + 4};
+    const Person mom = momComingIn(act, withTheWand, 4, 45, [&](Person& her) {
+        swishing(her, way);
         if (act.frame >= 10)
-            mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+            her.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     });
+    wandSparkles(way, mom);
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
 }
 

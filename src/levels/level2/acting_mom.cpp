@@ -325,7 +325,8 @@ void servesTheCakePops(const Act& act) {
         mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
         return sparkles(act.canvas, onTray + Point{0, -14}, 26);
     }
-    const Point stand = act.path({{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, onTray}});
+    const Point stand =
+        act.path({{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, onTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
     mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : onTray).reach(kRight, stand + Point{0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);

@@ -503,16 +503,17 @@ Acting actPemmiAtMomsTable() {
 }
 
 Acting actPemmiByTheDoor() {
-    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); },
-                         [](const Act& act, const Person& her) {
-                             her.draw();
-                             // Somebody is at the garden door, knocking and calling to be let in.
-                             const bool knocking =
-                                 act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
-                             if (!knocking || act.frame % 30 >= 20) return;
-                             const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
-                             soundWaves(act.canvas, {}, 0);
-                         }) +
+    return standardPoses(
+               [](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); },
+               [](const Act& act, const Person& her) {
+                   her.draw();
+                   // Somebody is at the garden door, knocking and calling to be let in.
+                   const bool knocking =
+                       act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
+                   if (!knocking || act.frame % 30 >= 20) return;
+                   const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
+                   soundWaves(act.canvas, {}, 0);
+               }) +
            inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
                    holdsRaz) +
            inMoods({{"Expnormalsberry", Mood::Normal},

@@ -48,6 +48,9 @@ Person withTheWand(Person mom, double raised) {
 
 using Carrying = Person (*)(Person, double);
 
+/// Her entrance at the door shows so many frames; the label after it goes on with her way in.
+constexpr int kAtTheDoor = 4;
+
 /// Mom somewhere between the doorway and the front of the room: the further back, the smaller.
 Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullopt) {
     const double far = std::clamp((kMomStands.y - at.y) / (kMomStands.y - kInTheDoorway.y), 0.0, 1.0);
@@ -94,7 +97,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    momComingIn(act, withTheDress, 4, 28, [&](Person& mom) {
+    momComingIn(act, withTheDress, kAtTheDoor, 28, [&](Person& mom) {
         if (act.frame >= 8)
             mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     });
@@ -128,8 +131,8 @@ void momBringsTheWand(const Act& act) {
 }
 
 void momAdmiresHer(const Act& act) {
-    const Act way{act.canvas, act.level, act.frame + 4};
-    const Person mom = momComingIn(act, withTheWand, 4, 45, [&](Person& her) {
+    const Act way{act.canvas, act.level, act.frame + kAtTheDoor};
+    const Person mom = momComingIn(act, withTheWand, kAtTheDoor, 45, [&](Person& her) {
         swishing(her, way);
         if (act.frame >= 10)
             her.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
@@ -228,7 +231,8 @@ void takesTheTiara(const Act& act) {
 /// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
 /// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
 void meows(const Act& act, Pet cat, bool crowned) {
-    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, each goes the other way.
+    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
+    // go different ways.
     constexpr Ticks kMeowsEvery = 150 + 36;
     const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
     const bool calling = act.during(6, 24);

@@ -442,7 +442,14 @@ Acting actCatOnTheBed() {
         {"sayno", saysNo},
         {"cookie", eatsTheCookie},
         {"normal", [](const Act& act) { catOnTheBed(act).mood(PetMood::Startled).draw(); }},
-        {"angry", [](const Act& act) { catOnTheBed(act).mood(PetMood::Cross).call().draw(); }},
+        {"angry",
+         [](const Act& act) {
+             // A hiss at Pemmi, her tail lashing, and a swipe of the paw now and then.
+             Pet cat = catOnTheBed(act).mood(PetMood::Cross).call().turn(-0.6).lean(-5 * act.swing(9));
+             if (act.frame % 30 > 18) cat.reach(kLeft, cat.headAt({-30, 14 - 10 * act.swing(6)}));
+             cat.draw();
+             bob(act.canvas, "signs/cross", kCatOnTheBed + Point{-36, -64});
+         }},
         {"tierahappy",
          [](const Act& act) {
              Pet cat = catOnTheBed(act).mood(PetMood::Laughing);

@@ -394,12 +394,13 @@ Acting actDogByPemmi() {
     return {
         {"tense",
          [](const Act& act) {
-             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers
-             // up.
+             // Sorry for what he did, he peeps up at Pemmi now and then; as she jumps for joy at the new dress, and
+             // twirls in it, he cheers up.
              Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.5);
-             const bool dancing = act.level.clip("pemmi2").isAt("dance");
-             dog.mood(dancing ? PetMood::Glad : PetMood::Sad).tilt((dancing ? 12 : 6) * act.swing(dancing ? 13 : 40));
-             if (act.frame % 50 > 30 || dancing) dog.turn(-0.8).crane({-4, -6});
+             const Clip& pemmi = act.level.clip("pemmi2");
+             const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
+             dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
+             if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
              dog.draw();
          }},
         {"tense1",

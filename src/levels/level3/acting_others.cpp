@@ -187,11 +187,17 @@ void pullsTheDressDown(const Act& act) {
     dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
 }
 
-/// Off he runs with his bow, to his place by the bed, and there he stays.
+/// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
 void runsAway(const Act& act) {
-    Pet dog = raz(act.canvas, kDogByTheBed);
-    if (act.frame < 26) dog.run(kDogByPemmi, kDogByTheBed, act.share(1, 25));
-    withBow(dog.mood(PetMood::Glad)).draw();
+    Pet dog = raz(act.canvas, razRunningOff(act.frame)).mood(PetMood::Laughing);
+    if (act.frame < kRazPrancesFor) {
+        dog.stand((act.frame - 1) / 5 % 2 == 0 ? kRight : kLeft).lift(10 * std::abs(act.swing(10)));
+    } else if (act.frame < kRazPrancesFor + kRazRunsFor) {
+        dog.run(kRight).mood(PetMood::Glad);
+    } else {
+        dog.mood(PetMood::Glad);
+    }
+    withBow(dog).draw();
 }
 
 // The cat.
@@ -331,6 +337,11 @@ Pet raz(Canvas& canvas, Point at) {
 
 Pet theCat(Canvas& canvas, Point at) {
     return Pet(canvas, kCat, at, kCatScale);
+}
+
+Point razRunningOff(int frame) {
+    const double share = std::clamp(static_cast<double>(frame - kRazPrancesFor) / kRazRunsFor, 0.0, 1.0);
+    return mix(kDogByPemmi + Point{18, 0}, kDogByTheBed, share);
 }
 
 Pet& withBow(Pet& dog) {

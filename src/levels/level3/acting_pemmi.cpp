@@ -300,10 +300,10 @@ void letsRazGo(const Act& act) {
     }
 }
 
-/// Round the corner goes Raz in his bow, and she laughs after him: she points, doubles up, and wipes a tear.
+/// Raz prances in his bow and runs off, and she laughs at him: she points, doubles up, and wipes a tear.
 void laughsAtRazRunningOff(const Act& act) {
-    // He set off five frames before she began to laugh, and is at his place by the bed twenty frames later.
-    const Point raz = mix(kDogByPemmi, kDogByTheBed, act.share(-4, 20)) + Point{0, -34};
+    // He jumped down five frames before she began to laugh.
+    const Point raz = razRunningOff(act.frame + 5) + Point{0, -34};
     const double bounce = std::abs(act.swing(7));
     Person her = pemmi(act).laugh().lookAt(raz);
     if (act.frame < 12) {

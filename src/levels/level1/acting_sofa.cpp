@@ -132,6 +132,12 @@ void thanksMom(const Act& act) {
     (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
 }
 
+/// Cakes, but no tea: she looks down at the party things on the table, and wonders, finger at her chin.
+void missesTheTeaSet(const Act& act) {
+    if (act.frame % 28 < 12) return pemmi(act).lookAt(kLowTable).face(faces::kCurious).lean(5).draw();
+    pemmi(act).think().tilt(-6 + 8 * act.swing(14)).turn(-0.6, -0.8).draw();
+}
+
 /// She peers at the bag, and starts back: there is no tea set in it.
 void findsNothing(const Act& act) {
     Person her = pemmi(act).lookAt(kShoppingBag);
@@ -202,10 +208,7 @@ Acting actPemmiOnSofa() {
                {"eatcake", triesTheCake},
                {"thinkcake", feelsSorry},
                {"saythanks", thanksMom},
-               {"think1",
-                [](const Act& act) {
-                    pemmi(act).think().tilt(-6 + 8 * act.swing(14)).turn(-0.6 + 0.4 * act.swing(28), -0.8).draw();
-                }},
+               {"think1", missesTheTeaSet},
                {"nofound", findsNothing},
                {"herethere", looksAllOver},
                {"momtalk",

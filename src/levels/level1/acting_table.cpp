@@ -244,9 +244,11 @@ void waitsAtTheTable(const Act& act) {
     drawBehindTable(act, her);
 }
 
-/// Listening to Dad, or watching him blow her a kiss.
+/// Listening to Dad, eager, or watching him blow her a kiss.
 void watchesDad(const Act& act) {
-    drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
+    Person her = facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20));
+    if (act.level.clip("dad").isAt("askcard")) her.face(faces::kCurious).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+    drawBehindTable(act, her);
 }
 
 /// She meows every so often, and each time differently, until she has shown all her ways.

@@ -164,7 +164,7 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
     Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
-    her.lean(-8 * act.arch(1, 21));
+    her.lean(-14 * act.arch(1, 21)).turn(-0.8 * act.arch(1, 21), -0.3);
     her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
     if (act.frame < kLetGo) her.hold(kLeft, what, held);
     her.draw();

@@ -398,6 +398,15 @@ void letsRazOut(const Act& act) {
     if (act.frame < kDown) raz.draw();
 }
 
+/// While the guide points at the shut garden door, somebody behind it calls to be let in.
+void hearsRazAtTheDoor(const Act& act, const Person& her) {
+    her.draw();
+    const bool calling = act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
+    if (!calling || act.frame % 30 >= 20) return;
+    const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
+    soundWaves(act.canvas, {}, 0);
+}
+
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
     her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
@@ -503,16 +512,7 @@ Acting actPemmiAtMomsTable() {
 }
 
 Acting actPemmiByTheDoor() {
-    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); },
-                         [](const Act& act, const Person& her) {
-                             her.draw();
-                             // Somebody is at the garden door, knocking and calling to be let in.
-                             const bool knocking =
-                                 act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
-                             if (!knocking || act.frame % 30 >= 20) return;
-                             const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
-                             soundWaves(act.canvas, {}, 0);
-                         }) +
+    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); }, hearsRazAtTheDoor) +
            inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
                    holdsRaz) +
            inMoods({{"Expnormalsberry", Mood::Normal},

@@ -165,9 +165,9 @@ TEST_F(Level2, WhatIsSaidPointsAtItsSpeakerAndCoversNoFace) {
         std::vector<Face> shown;
         const std::set<std::string_view> walking{"gogas", "comegas", "smellgood", "droptea"};
         const std::pair<const char*, Point> places[] = {
-            {"pemmi1", level2::kPemmiFaceAtTheTable},   {"pemmi2", level2::kPemmiFaceByThePot},
-            {"pemmi3", level2::kPemmiFaceAtMomsTable},  {"pemmi4", level2::kPemmiFaceByTheDoor},
-            {"mom1", level2::kMomFaceAtTheStove},       {"mom2", level2::momsFaceServing(level())},
+            {"pemmi1", level2::kPemmiFaceAtTheTable},  {"pemmi2", level2::kPemmiFaceByThePot},
+            {"pemmi3", level2::kPemmiFaceAtMomsTable}, {"pemmi4", level2::kPemmiFaceByTheDoor},
+            {"mom1", level2::kMomFaceAtTheStove},      {"mom2", level2::momsFaceServing(level())},
             {"mom3", level2::kMomFaceAtHerTable},
         };
         for (const auto& [who, face] : places) {
@@ -196,9 +196,9 @@ TEST_F(Level2, WhatIsSaidPointsAtItsSpeakerAndCoversNoFace) {
         }
     }
     EXPECT_EQ(mostAtOnce, 2u) << "now and then a line and its answer are up at once";
-    EXPECT_THAT(heard, IsSupersetOf<std::string_view>({"Here you are, my sweet!", "Thank you, Mom!",
-                                                        "Look, Mom! A strawberry!", "Lovely! Drop it into the pot.",
-                                                        "Yes, Mom!"}));
+    EXPECT_THAT(
+        heard, IsSupersetOf<std::string_view>({"Here you are, my sweet!", "Thank you, Mom!", "Look, Mom! A strawberry!",
+                                               "Lovely! Drop it into the pot.", "Yes, Mom!"}));
 }
 
 TEST_F(Level2, AThoughtFloatsByItsOwnerWhereverTheStoryPutsItsBubble) {

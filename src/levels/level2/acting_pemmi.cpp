@@ -71,7 +71,7 @@ void smells(const Act& act) {
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
     const Point nose = her.faceAt({-14, 30});
-    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : Point{560, 222}, nose);
+    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : kPot + Point{110, -18}, nose);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 

@@ -17,7 +17,9 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
 Point momsFace(const Act& act) {
-    if (!act.level.clip("mom2").isAt("blank")) return momsFaceServing(act.level);
+    const Clip& serving = act.level.clip("mom2");
+    if (serving.isAt("gogas")) return kMomFaceAtTheStove;
+    if (!serving.isAt("blank")) return momsFaceServing(act.level);
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
     return kMomFaceAtTheStove;
 }
@@ -450,7 +452,8 @@ void drawCarriedPemmi(Canvas& canvas, int frame) {
 }
 
 Acting actPemmiAtTheTable() {
-    return standardPoses(atTheTable, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
+    // Waiting at the table, she follows Mom with her eyes.
+    return standardPoses(lookingAtMom, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
            Acting{
                {"applyjam", spreadsJam},
                {"smell", smells},

@@ -151,8 +151,18 @@ Person withCardBag(Person dad) {
     return dad.hand(kRight, {0.22, 0.8}).hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
 }
 
+/// He lifts the bag of cards that Pemmi has just handed him and peeps in at them, pleased; then he blows her a kiss.
 void dadBlowsAKiss(const Act& act) {
-    withCardBag(dadStanding(act)).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(1, 15)).draw();
+    constexpr int kLooked = 5;
+    Person dad = dadStanding(act);
+    if (act.frame < kLooked) {
+        const double up = act.arch(1, kLooked);
+        dad.turn(-0.3, 0.8).face(faces::kJoyful);
+        return dad.hand(kRight, {0.22 - 0.45 * up, 0.8 - 0.5 * up})
+            .hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}})
+            .draw();
+    }
+    withCardBag(dad).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(kLooked, 15)).draw();
 }
 
 void dadLeaves(const Act& act) {

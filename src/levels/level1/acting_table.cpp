@@ -371,15 +371,16 @@ void meows(const Act& act) {
             cat.turn(-1).tilt(-12 * act.ease(1, 4)).crane({-8 * act.ease(1, 4), 2});
             bob(act.canvas, "signs/question", kCatSits + Point{-46, -92});
             break;
-        default:  // She yawns wide, eyes shut and paws out in front; then the television's tune wakes her, and she
-                  // turns her ears to it and sings along.
+        default:  // She yawns wide, eyes shut and paws out in front; then she turns to Pemmi and calls, fondly, or
+                  // sings along with the television's tune once it plays.
             if (act.frame < 14) {
                 cat.mood(PetMood::Dozing).call().crane({0, -5 * act.arch(1, 14)}).tilt(-6 * act.arch(1, 14));
                 for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 16, 44}));
                 return cat.draw();
             }
             cat.turn(-1).tilt(8 * act.swing(10));
-            floatUp(act.canvas, "signs/note", kCatSits + Point{-70, -70});
+            floatUp(act.canvas, act.level.clip("tv").currentFrame() == 2 ? Art("signs/note") : Art("signs/heart"),
+                    kCatSits + Point{-70, -70});
             break;
     }
     if (!calling) return cat.draw();

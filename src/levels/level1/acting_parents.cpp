@@ -147,21 +147,17 @@ Person dadStanding(const Act& act) {
     return Person(act.canvas, kDad, kInTheDoorway, kGrownUpScale).lookAt(kPemmiFaceAtTable);
 }
 
-Person withCardBag(Person dad) {
-    return dad.hand(kRight, {0.22, 0.8}).hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
+/// The bag of cards hangs from his hand, or is `raised` up to his chest, 1 being all the way.
+Person withCardBag(Person dad, double raised = 0) {
+    return dad.hand(kRight, {0.22 - 0.45 * raised, 0.8 - 0.5 * raised})
+        .hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
 }
 
 /// He lifts the bag of cards that Pemmi has just handed him and peeps in at them, pleased; then he blows her a kiss.
 void dadBlowsAKiss(const Act& act) {
     constexpr int kLooked = 5;
     Person dad = dadStanding(act);
-    if (act.frame < kLooked) {
-        const double up = act.arch(1, kLooked);
-        dad.turn(-0.3, 0.8).face(faces::kJoyful);
-        return dad.hand(kRight, {0.22 - 0.45 * up, 0.8 - 0.5 * up})
-            .hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}})
-            .draw();
-    }
+    if (act.frame < kLooked) return withCardBag(dad.turn(-0.3, 0.8).face(faces::kJoyful), act.arch(1, kLooked)).draw();
     withCardBag(dad).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(kLooked, 15)).draw();
 }
 

@@ -14,10 +14,10 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool again) {
-    if (!again && layers_.unchanged(list, view, pixels)) return false;
-    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
     using Layer = Backdrop::Plan::Layer;
-    const Backdrop::Plan& plan = layers_.plan(list, view, pixels);
+    const Backdrop::Plan& plan = layers_.plan(list, view, pixels, again);
+    if (plan.repaint.empty()) return false;
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
 
     commands_.clear();
     if (plan.compose) {
@@ -29,8 +29,16 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
             commands_[count] = float(commands_.size() - count - 1);
         }
     }
+    commands_.insert(commands_.end(), {float(kClip), float(plan.repaint.size())});
+    for (const Rect& region : plan.repaint) {
+        commands_.insert(commands_.end(),
+                         {float(region.x), float(region.y), float(region.width), float(region.height)});
+    }
     if (plan.has(Layer::kBackdrop)) {
-        commands_.insert(commands_.end(), {float(kShow), 0, 0, 0, float(pixels.x), float(pixels.y)});
+        for (const Rect& region : plan.repaint) {
+            commands_.insert(commands_.end(), {float(kShow), 0, float(region.x), float(region.y), float(region.width),
+                                               float(region.height)});
+        }
     } else {
         commands_.push_back(float(kClear));
     }
@@ -43,6 +51,7 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
         commands_.insert(commands_.end(), {float(kShow), 1, float(within.x), float(within.y), float(within.width),
                                            float(within.height)});
     }
+    commands_.push_back(float(kUnclip));
     zoppel_paint(commands_.data(), static_cast<int>(commands_.size()));
     return true;
 }
@@ -51,7 +60,7 @@ void Painter::addMarks(const DrawList& list, const Transform& toPixels, const Re
                        Backdrop::Plan::Layer layer) {
     for (std::size_t i = 0; i < list.marks.size(); ++i) {
         const Mark& mark = list.marks[i];
-        if (plan.layerOf(i) != layer) continue;
+        if (plan.layerOf(i) != layer || (layer == Backdrop::Plan::kMoving && !plan.repainted(i))) continue;
         if (mark.kind != Mark::Kind::Picture) {
             addShape(mark, list.pointsOf(mark), toPixels);
         } else if (inView(mark, view)) {

@@ -177,6 +177,8 @@ int shoot(Window& window, const Options& options) {
         if (std::sscanf(options.window.c_str(), "%dx%d", &width, &height) != 2) {
             throw std::runtime_error("a window's size is given as WIDTHxHEIGHT");
         }
+        // At the screen's corner, so that all of it can be read back.
+        SDL_SetWindowPosition(SDL_RenderGetWindow(window.renderer()), 0, 0);
         SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), width, height);
     }
     const XScreen screen;

@@ -16,5 +16,7 @@ Acting actCat();
 Pet catInHerPlace(Canvas& canvas);
 Person withShopping(Person mom);
 Person withCoveredSet(Person mom);
+/// Mom on her way through the kitchen doorway, beyond which the teapot stands.
+void drawMomFetchingTheTeaSet(Canvas& canvas);
 
 }  // namespace zoppel::level1

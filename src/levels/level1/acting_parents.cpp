@@ -12,10 +12,16 @@ constexpr Side kRight = Side::Right;
 /// The way from the kitchen takes longer than an entrance lasts, so she walks on into the label after it.
 constexpr int kFramesAcrossTheRoom = 20;
 
+/// Beyond the doorway the way goes by fast and then slows down, so that whoever comes in is in sight within the
+/// few frames of the entrance itself.
+double comingIn(double share) {
+    return share >= 1 ? 1 : 1 - std::pow(1 - share, 3);
+}
+
 Person momWalkingIn(const Act& act, int framesBefore = 0) {
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     const double share = double(act.frame + framesBefore) / kFramesAcrossTheRoom;
-    mom.walk(kInTheKitchen, kMomStands, share);
+    mom.walk(kInTheKitchen, kMomStands, comingIn(share));
     return share < 1 ? mom : mom.lookAt(kPemmiFaceOnSofa);
 }
 
@@ -67,8 +73,11 @@ void momLiftsTheCover(const Act& act) {
     if (act.frame >= 6) teaSetShines(act, mom);
 }
 
+/// She shows Pemmi her tea set, and laughs along with her cheers.
 void momShowsTheTeaSet(const Act& act) {
-    const Person mom = withTeaSet(momFacingPemmi(act).face(faces::kGlad));
+    Person mom = momFacingPemmi(act).face(faces::kGlad);
+    if (act.level.clip("pemmi1").isAt("hurray")) mom.laugh().lift(2 * std::abs(act.swing(10)));
+    mom = withTeaSet(mom);
     mom.draw();
     teaSetShines(act, mom);
 }
@@ -86,8 +95,15 @@ void momIsHurt(const Act& act) {
 void momSitsBesidePemmi(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     Person mom = momSeated(act);
-    if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kLeft, {0.5, 0.3}, Grip::Open);
-    if (pemmi.isAt("nofound") || pemmi.isAt("herethere")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    // Ta-da: she shows off her shopping with an open hand, on her side away from Pemmi.
+    if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
+    if (pemmi.isAt("nofound")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    // She looks into the bag with Pemmi, and back at her: no tea set there.
+    if (pemmi.isAt("herethere")) {
+        const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
+        mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : 0);
+        if (!atTheBag) mom.shrug();
+    }
     mom.draw();
 }
 
@@ -97,7 +113,10 @@ void momListens(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
     // Her tea set? Mom has an idea.
-    if (pemmi.isAt("momtalk")) mom.think().lookAt(kPemmiFaceOnSofa);
+    if (pemmi.isAt("momtalk")) {
+        mom.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).lookAt(kPemmiFaceOnSofa);
+        mom.reach(kRight, mom.faceAt({40, 34}), Grip::Open);
+    }
     mom.draw();
 }
 
@@ -110,8 +129,8 @@ void momSlipsAway(const Act& act) {
 
 Person dadWalkingIn(const Act& act, int framesBefore = 0) {
     Person dad(act.canvas, kDad, {}, kGrownUpScale);
-    const double share = (act.frame + framesBefore) / 12.0;
-    dad.walk(kInTheKitchen, kInTheDoorway, share).face(faces::kGlad);
+    const double share = (act.frame + framesBefore) / 8.0;
+    dad.walk(kInTheKitchen, kInTheDoorway, comingIn(share)).face(faces::kGlad);
     return share < 1 ? dad : dad.lookAt(kPemmiFaceAtTable);
 }
 
@@ -168,7 +187,8 @@ Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
-        {"laugh", [](const Act& act) { momSeated(act).laugh().draw(); }},
+        {"laugh",
+         [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
@@ -191,7 +211,7 @@ Acting actDad() {
     return {
         {"normal",
          [](const Act& act) {
-             dadStanding(act).hand(kLeft, {0.7, 0.5}, Grip::Open).draw();
+             dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open).draw();
          }},
         {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
         {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},

@@ -28,10 +28,11 @@ void waitsWithTheComb(const Act& act, Mood mood) {
 }
 
 void combs(const Act& act) {
-    Person her = pemmi(act).turn(-0.7).tilt(-4).face(faces::kGlad);
-    const double stroke = 0.5 + 0.5 * act.swing(8);
+    // Long strokes, from the top of her bun down to her shoulder, with her head bent to the comb.
+    const double stroke = 0.5 + 0.5 * act.swing(10);
+    Person her = pemmi(act).turn(-0.7).tilt(-2 - 6 * stroke).face(faces::kGlad);
     her.hand(kLeft, {1.35, 0.1}).hold(kLeft, kMirror.item.art, {.at = {-3, -21}, .angle = -8});
-    her.reach(kRight, her.headAt(mix(Point{46, -28}, Point{58, -2}, stroke)));
+    her.reach(kRight, her.headAt(mix(Point{34, -46}, Point{60, 12}, stroke)));
     her.hold(kRight, kComb.item.art, {.at = {-12, -10}, .angle = 35 + 30 * stroke, .scale = 0.9}).draw();
     sparkles(act.canvas, her.headAt({0, -20}), 58);
 }
@@ -58,7 +59,7 @@ void switchesTheTvOn(const Act& act) {
     if (act.during(8, 15)) sparkles(act.canvas, kTvScreen, 44);
     if (act.frame >= kTossed && act.frame < 22) {
         const double flown = act.share(kTossed, 21);
-        const Point at = mix(hand, kRemote.at, flown) - Point{0, 40 * act.arch(kTossed, 21)};
+        const Point at = mix(hand, kRemote.at, flown) - Point{0, 70 * act.arch(kTossed, 21)};
         act.canvas.draw(kRemote.item.art, {.at = at, .angle = mix(0.0, kRemote.item.how.angle, flown)});
     }
 }
@@ -103,7 +104,7 @@ void triesTheCake(const Act& act) {
     const double raised = act.track({{1, 0}, {5, 1}, {11, 1}, {16, 0}});
     Person her = pemmi(act).eat(kRight, cake, raised, {.at = {-9, -10}, .scale = 0.75});
     if (act.during(11, 18)) her.chew();
-    if (act.frame >= 19) her.face(faces::kDisgusted).shakeHead().hand(kRight, {1.0, 0.35});
+    if (act.frame >= 19) her.face(faces::kDisgusted).shakeHead().hand(kRight, {0.75, 0.45});
     her.drawBody();
     if (act.frame >= 9) drawCream(act, her);
     her.drawArms();
@@ -153,7 +154,9 @@ void feelsForgotten(const Act& act) {
 /// Between her tasks she is in on what happens beside her: she giggles along when Mom laughs.
 void sitsOnTheSofa(const Act& act) {
     Person her = pemmi(act);
-    if (act.level.clip("mom2").isAt("laugh")) her.lookAt(kMomFaceOnSofa).laugh();
+    if (act.level.clip("mom2").isAt("laugh")) {
+        her.lookAt(kMomFaceOnSofa).laugh().lean(6 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
+    }
     her.draw();
 }
 

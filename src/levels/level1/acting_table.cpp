@@ -2,6 +2,7 @@
 
 #include "levels/level1/acting.hpp"
 #include "levels/level1/layout.hpp"
+#include "levels/level1/step1.hpp"
 
 namespace zoppel::level1 {
 namespace {
@@ -60,7 +61,8 @@ void drawGlue(const Act& act, Point at, double angle) {
 }
 
 void catUpsetsTheGlue(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked);
+    // Wide awake, she watches the cat all through the leap.
+    Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked).eyes(Eyes::Wide);
     if (act.frame >= 11) her.lift(7 * act.arch(11, 17)).hand(kRight, {1.0, -0.5}, Grip::Open);
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         const double toppled = act.share(10, 13);
@@ -78,7 +80,7 @@ void catUpsetsTheGlue(const Act& act) {
 void tellsTheCatOff(const Act& act) {
     const double lifted = act.ease(1, 8);
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
-    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({46, 6}), lifted);
+    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({60, 16}), lifted);
     her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
     if (lifted > 0)
         her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
@@ -86,7 +88,14 @@ void tellsTheCatOff(const Act& act) {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
     });
-    Pet(act.canvas, kCat, kCatLands, kCatScale).turn(-0.8).mood(PetMood::Sad).draw();
+    // Scolded, the cat shrinks, peeps up at her and looks away again.
+    const bool peeping = act.frame % 24 < 12;
+    Pet(act.canvas, kCat, kCatLands, kCatScale)
+        .turn(peeping ? -0.8 : 0.6)
+        .mood(PetMood::Sad)
+        .lift(-3 * act.ease(1, 6))
+        .crane({0, peeping ? 4 : 9})
+        .draw();
 }
 
 /// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot
@@ -99,17 +108,17 @@ void catSlinksBack(const Act& act) {
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
     if (act.frame >= 16) her.hand(kLeft, act.path({{16, {0.8, 0.3}}, {19, {-0.5, 0.6}}, {22, {0.6, 0.6}}}), Grip::Open);
     const Point letGo = her.handAt(kLeft);
-    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her, [&] {
-        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
-        if (act.frame >= 19) {
-            const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 26 * act.arch(19, 25)};
-            act.canvas.draw(kTemplet.item.art, tossed);
-        }
-    });
+    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her,
+                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
+    // The sticker sails back over the table, clear of her hands.
+    if (act.frame >= 19) {
+        const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 44 * act.arch(19, 25)};
+        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 30 * act.arch(19, 25)});
+    }
     const double thrown = act.share(kLetGo, 15);
     if (act.frame >= kLetGo && thrown < 1) {
         const Point flying =
-            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 60 * act.arch(kLetGo, 15)};
+            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 95 * act.arch(kLetGo, 15)};
         drawGlue(act, flying, 180 + 200 * thrown);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -126,7 +135,8 @@ void throwsTheSpoiledCardAway(const Act& act) {
         her.reach(kLeft, card - Point{half, 0}, Grip::Fist).reach(kRight, card + Point{half, 0}, Grip::Fist);
         return drawBehindTable(act, her, [&] {
             if (act.frame >= 10)
-                return act.canvas.draw("craft_things/crumpled_card", {.at = card, .angle = 20 * act.swing(4)});
+                return act.canvas.draw("craft_things/crumpled_card",
+                                       {.at = card, .angle = 20 * act.swing(4), .scale = 1.3});
             act.canvas.draw("craft_things/spoiled_card",
                             {.at = card, .angle = 8 * act.swing(4), .scale = half / 22, .stretch = 22 / half});
         });
@@ -135,7 +145,9 @@ void throwsTheSpoiledCardAway(const Act& act) {
                     her.lookAt(kDustbin).hand(kLeft, act.path({{20, {-0.2, 0.5}}, {23, {1.2, -0.3}}}), Grip::Open));
     const Point ball =
         mix(kBetweenHerHands, kDustbin + Point{0, -14}, act.share(20, 31)) - Point{0, 62 * act.arch(20, 31)};
-    if (act.frame < 31) act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame});
+    if (act.frame < 31) {
+        act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame, .scale = 1.3});
+    }
 }
 
 /// Twice round the stencil, and then she holds the card up.
@@ -166,24 +178,41 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    Person her = atWork(act).reach(kRight, nozzle + Point{22, -30});
-    her.hold(kRight, kGlue.item.art, {.at = {-10, 12}, .angle = -150, .scale = 1.25});
+    // The bottle tips over the card well below her face.
+    Person her = atWork(act).reach(kRight, nozzle + Point{24, -18});
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = -140, .scale = 1.1});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
     });
 }
 
-/// She brings a piece down on a spot of the card, and pats it fast.
-Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames) {
+/// How she fixes a piece to the card once it is down.
+enum class Fixing {
+    Pats,     ///< Pats it fast with a flat hand.
+    Fluffs,   ///< Plumps it up with the fingers of both hands.
+    Smooths,  ///< Runs her hand along it, from one end to the other.
+};
+
+/// She brings a piece down on a spot of the card, and fixes it there.
+Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing) {
     return [=](const Act& act) {
         const double lands = 0.55 * frames;
-        const Point hand = mix(kCardPlace + Point{36, -40}, kCardPlace + spot + Point{6, -4}, act.ease(1, lands));
+        const Point on = kCardPlace + spot;
+        const Point hand = mix(kCardPlace + Point{36, -40}, on + Point{6, -4}, act.ease(1, lands));
         Person her = atWork(act);
         if (act.frame < lands) {
             her.reach(kRight, hand).hold(kRight, piece, {.at = {-10, 4}, .scale = mix(1.1, 0.8, act.ease(1, lands))});
-        } else {
+        } else if (fixing == Fixing::Pats) {
             her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
+        } else if (fixing == Fixing::Fluffs) {
+            const double plump = 3 * act.swing(4);
+            her.face(faces::kJoyful).tilt(8);
+            her.reach(kLeft, on + Point{-10 - plump, -6}, Grip::Fist)
+                .reach(kRight, on + Point{10 + plump, -6}, Grip::Fist);
+        } else {
+            const double along = act.ease(lands, frames);
+            her.face(faces::kIntent).reach(kRight, on + Point{mix(-30.0, 30.0, along), -5}, Grip::Open);
         }
         drawWithCard(act, her, act.frame < lands ? before : after);
         if (act.frame >= lands) sparkles(act.canvas, kCardPlace, 38);
@@ -220,17 +249,16 @@ void watchesDad(const Act& act) {
     drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
 }
 
-/// She meows every so often, and each time a little differently.
+/// She meows every so often, and each time differently, until she has shown all her ways.
 void meows(const Act& act) {
-    // One meow begins this long after the one before, so that each of them starts another of the four.
-    constexpr Ticks kTicksBetweenMeows = 175;
-    const Ticks begun = act.canvas.time() - act.frame;
-    const auto turn = static_cast<int>(begun / kTicksBetweenMeows % 4);
-    // Stretching or dozing, she calls once she is done with it.
-    const bool calling = turn == 1 || turn == 2 ? act.during(14, 24) : act.during(5, turn == 0 ? 14 : 20);
+    constexpr int kWays = 8;
+    const int way = (dynamic_cast<const Step1_Zoppel&>(act.level).catMeows + kWays - 1) % kWays;
+    // Most of her ways end in the call; some begin with it.
+    bool calling = act.during(14, 24);
     Pet cat = catInHerPlace(act.canvas);
-    switch (turn) {
+    switch (way) {
         case 0:  // She calls with her neck stretched up, then licks a paw clean.
+            calling = act.during(5, 14);
             if (act.frame < 15) {
                 cat.crane({0, -6 * act.arch(1, 15)});
             } else {
@@ -238,19 +266,45 @@ void meows(const Act& act) {
                 cat.reach(Side::Right, cat.mouthAt() + Point{5, 7 - 3 * act.swing(4)});
             }
             break;
-        case 1:  // She gets up, has a long stretch, and calls as she sits down again.
+        case 1:  // She gets up, has a long stretch, and calls as she sits down again. She turns her back on the card
+                 // bag beside her, so as to keep clear of it.
             if (act.frame < 15) {
-                cat.stand(Side::Left).lean(-14 * act.arch(1, 15)).crane({-4 * act.arch(1, 15), 6 * act.arch(1, 15)});
+                cat = Pet(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+                cat.stand(Side::Right).lean(-14 * act.arch(1, 15)).crane({4 * act.arch(1, 15), 6 * act.arch(1, 15)});
             }
             break;
         case 2:  // She nods off, wakes with a start, and calls.
             if (act.frame < 13) cat.tilt(22 * act.ease(1, 9)).crane({3, 9 * act.ease(1, 9)}).mood(PetMood::Dozing);
             if (act.during(13, 15)) cat.lift(6).mood(PetMood::Startled);
             break;
-        default:  // She sits up and begs, paws in the air, to whoever is there.
+        case 3:  // She sits up and begs, paws in the air, to whoever is there.
+            calling = act.during(5, 20);
             cat.lift(7 * act.arch(2, 24)).turn(-0.7);
             for (const Side side : kSides) {
                 cat.reach(side, cat.headAt({sign(side) * 13 - 3, 30 + 2 * act.swing(8)}));
+            }
+            break;
+        case 4:  // She waves a paw high up beside her head, as if to say hello, and calls.
+            if (act.frame < 14) {
+                cat.turn(-0.5).tilt(-6).crane({-2, -3});
+                cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -2 - 8 * act.arch(1, 13)}));
+            }
+            break;
+        case 5:  // She spots her own tail, bats at it with a paw, and calls.
+            if (act.frame < 14) {
+                cat.turn(1).tilt(14).crane({6, 4});
+                cat.reach(Side::Right, cat.headAt({30, 30 - 6 * std::abs(act.swing(6))}));
+            }
+            break;
+        case 6:  // She leans out towards Pemmi and calls to her, twice.
+            calling = act.during(4, 10) || act.during(15, 22);
+            cat.turn(-1).tilt(-12 * act.ease(1, 4)).crane({-8 * act.ease(1, 4), 2});
+            break;
+        default:  // She yawns wide, eyes shut and paws out in front, and then calls.
+            if (act.frame < 14) {
+                cat.mood(PetMood::Dozing).call().crane({0, -5 * act.arch(1, 14)}).tilt(-6 * act.arch(1, 14));
+                for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 16, 44}));
+                return cat.draw();
             }
             break;
     }
@@ -284,11 +338,12 @@ Acting actPemmiAtTable() {
                {"throwcard", throwsTheSpoiledCardAway},
                {"cutpaper", cutsTheCardOut},
                {"applyglue", spreadsGlue},
-               {"sticktemplet",
-                sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted", 18)},
-               {"stickribbon",
-                sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted", "craft_things/card_tied", 9)},
-               {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12)},
+               {"sticktemplet", sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted",
+                                         18, Fixing::Pats)},
+               {"stickribbon", sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted",
+                                        "craft_things/card_tied", 9, Fixing::Fluffs)},
+               {"stickstrip",
+                sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12, Fixing::Smooths)},
                {"normal", waitsAtTheTable},
                {"clap", clapsForHerCard},
                {"lookdad", watchesDad},

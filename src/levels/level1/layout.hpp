@@ -46,10 +46,14 @@ inline constexpr Point kMomFaceOnSofa{386, 193};
 inline constexpr Point kMomFaceStanding{496, 143};
 inline constexpr Point kDadFace{746, 130};
 
+// Where two talk, each balloon stands on the side of its speaker that faces the other, clear of both faces, and the
+// first words stand higher, so that they read in turn.
 inline constexpr Speaker kPemmiOnSofaSays{.mouth = {290, 240}, .balloon = {266, 112}};
-inline constexpr Speaker kPemmiAtTableSays{.mouth = {524, 310}, .balloon = {478, 200}};
-inline constexpr Speaker kMomStandingSays{.mouth = {500, 158}, .balloon = {628, 140}};
-inline constexpr Speaker kMomOnSofaSays{.mouth = {390, 208}, .balloon = {512, 212}};
+inline constexpr Speaker kPemmiAtTableSays{.mouth = {524, 310}, .balloon = {470, 216}};
+inline constexpr Speaker kMomStandingSays{.mouth = {496, 158}, .balloon = {426, 80}};
+inline constexpr Speaker kMomOnSofaSays{.mouth = {390, 208}, .balloon = {474, 124}};
+/// Pemmi's cheer answers Mom's surprise, below it.
+inline constexpr Speaker kPemmiCheers{.mouth = kPemmiOnSofaSays.mouth, .balloon = {262, 144}};
 inline constexpr Speaker kDadSays{.mouth = {740, 146}, .balloon = {616, 116}};
 
 // On the low table.

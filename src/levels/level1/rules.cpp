@@ -165,7 +165,7 @@ std::vector<GuideSpot> guideSpots() {
         {10, kGreenPaper.at + kOnTop},          {11, kStencil.at + kOnTop},
         {12, kCutter.at + kOnTop},              {13, kCardBag + Point{8, 24}},
         {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi},
-        {16, kMomStandingArea.centre() + Point{4, 52}},
+        {16, kMomStandingArea.centre() + Point{4, 80}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
         {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
         {21, kMomsLap + Point{20, 26}},         {22, kLowTable},

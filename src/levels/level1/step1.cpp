@@ -69,11 +69,10 @@ ClipDef partyThing(Art art) {
     return painted([art](Canvas& canvas) { Item{.art = art}.draw(canvas); });
 }
 
-/// Mom is asked to fetch the tea set. The lower right is left free for the guide's finger.
+/// Mom is asked to fetch the tea set, as Pemmi will wish it later. The lower right is left free for the guide's finger.
 void drawErrand(Canvas& canvas, const Clip& /*button*/) {
-    drawPortrait(canvas, kMom, {.at = {-17, 7}, .scale = 0.4}, faces::kGlad);
-    drawArrow(canvas, {3, -6}, -35);
-    canvas.draw("sofa_things/teapot", {.at = {19, -17}, .scale = 0.5});
+    const auto small = canvas.group({.at = {-6, -8}, .scale = 0.64});
+    drawMomFetchingTheTeaSet(canvas);
 }
 
 }  // namespace
@@ -163,7 +162,9 @@ void Step1_Zoppel::placeCarriedPeople() {
 
 void Step1_Zoppel::catReaction() {
     Clip& theCat = clip("cat");
-    if (due(catresponseTime, kTicksToAMeow) && theCat.isAt("normal")) theCat.gotoAndStop("meow");
+    if (!due(catresponseTime, kTicksToAMeow) || !theCat.isAt("normal")) return;
+    ++catMeows;
+    theCat.gotoAndStop("meow");
 }
 
 }  // namespace zoppel

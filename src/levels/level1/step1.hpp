@@ -10,6 +10,7 @@ public:
     Step1_Zoppel(Stage& theStage, Game& theGame);
 
     int catresponseTime = 0;  ///< Ticks since the cat last meowed.
+    int catMeows = 0;         ///< How often she has meowed; her acting goes by it, so that no two meows look alike.
 
     // Passes of the story's loops.
     int thinkCount = 0;

@@ -58,8 +58,8 @@ Action momBringsSomethingCovered() {
 Action momLiftsTheCover() {
     return Action("momsay_surprise__140")
         .at(6, sound("surprise"), say(kMomOnSofaSays, "Surprise!"))
-        .end(15, silence(SOUND_SURPRISE), sound("hurray"), say({kPemmiOnSofaSays.mouth, {292, 132}}, "Hurray!"),
-             send("pemmi1", "hurray"), become("setnormal"));
+        .end(15, silence(SOUND_SURPRISE), sound("hurray"), say(kPemmiCheers, "Hurray!"), send("pemmi1", "hurray"),
+             become("setnormal"));
 }
 
 Action dadComesIn() {

@@ -21,6 +21,16 @@ void craftTable(Canvas& canvas) {
     canvas.draw("craft_things/cutter", {.at = {-60, 0}, .scale = 2.6});
 }
 
+/// Pemmi on her way to the craft table.
+void pemmiToTheCraftTable(Canvas& canvas) {
+    {
+        const auto there = canvas.group({.at = {20, 16}, .scale = 0.85});
+        craftTable(canvas);
+    }
+    Person(canvas, kPemmi, {-26, 28}, 0.3).walk(Side::Right).face(faces::kGlad).draw();
+    drawArrow(canvas, {-4, 12}, 0);
+}
+
 /// The arched doorway to the kitchen, with the kitchen counter beyond it.
 void doorway(Canvas& canvas) {
     const auto arch = [&](double grown, Colour colour) {
@@ -47,24 +57,29 @@ void spoiledCardIntoTheBin(Canvas& canvas) {
         thing("living_room/dustbin"))(canvas);
 }
 
-/// The bag with the shopping in it, and the low table where it is unpacked.
+/// The bag, and its shopping heaped large on the low table where it is unpacked.
 void unpackTheBag(Canvas& canvas) {
-    errand(thing("sofa_things/bag"), [](Canvas& inner) {
-        thing("living_room/low_table")(inner);
-        inner.draw("sofa_things/shopping", {.at = {0, -14}, .scale = 0.8});
-    })(canvas);
+    {
+        const auto there = canvas.group({.at = {12, 22}, .scale = 0.72});
+        thing("living_room/low_table")(canvas);
+    }
+    canvas.draw("sofa_things/shopping", {.at = {16, 0}, .scale = 0.8});
+    canvas.draw("sofa_things/bag", {.at = {-32, -14}, .scale = 0.5});
+    drawArrow(canvas, {-14, -26}, 20);
 }
 
-/// Pemmi peers into the shopping bag: is her teapot in it?
+/// Is her teapot in the shopping bag? A finger taps the bag to look.
 void lookInTheBag(Canvas& canvas) {
-    drawPortrait(canvas, kPemmi, {.at = {-24, -8}, .scale = 0.42}, faces::kCurious);
-    canvas.draw("sofa_things/bag_empty", {.at = {12, 12}, .scale = 0.8});
-    canvas.draw("sofa_things/teapot", {.at = {16, -18}, .scale = 0.5, .alpha = 0.6});
-    canvas.draw("signs/question", {.at = {34, -22}, .angle = 10 * canvas.sway(20), .scale = 0.6});
+    canvas.draw("sofa_things/bag_empty", {.at = {-14, 8}, .scale = 0.95});
+    canvas.draw("sofa_things/teapot", {.at = {22, -14}, .scale = 0.55});
+    canvas.draw("signs/question", {.at = {38, -26}, .angle = 10 * canvas.sway(20), .scale = 0.6});
+    drawTap(canvas, {-6, 10});
 }
 
+/// Mom in tears over the bitten cake.
 void poorMom(Canvas& canvas) {
-    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62}, faces::kWorried);
+    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62},
+                 Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = true});
     canvas.draw("sofa_things/cake_bitten", {.at = {28, 6}, .scale = 0.75});
 }
 
@@ -83,6 +98,15 @@ void liftTheCover(Canvas& canvas) {
 
 }  // namespace
 
+void drawMomFetchingTheTeaSet(Canvas& canvas) {
+    {
+        const auto there = canvas.group({.at = {24, -2}, .scale = 0.95});
+        doorway(canvas);
+    }
+    Person(canvas, kMom, {-22, 30}, 0.21).walk(Side::Right).face(faces::kGlad).draw();
+    drawArrow(canvas, {2, 14}, 0);
+}
+
 BubbleDef wishes() {
     const Vignette sofa = thing("living_room/sofa");
     const Vignette lowTable = thing("living_room/low_table");
@@ -93,7 +117,7 @@ BubbleDef wishes() {
             {
                 {"h_comb", kPemmiToTheRight, thing(kComb.item.art, -10)},
                 {"h_mirror", kPemmiToTheRight, thing(kMirror.item.art, 35)},
-                {"h_pemmi", kPemmiToTheRight, errand(headOf(kPemmi), craftTable)},
+                {"h_pemmi", kPemmiToTheRight, pemmiToTheCraftTable},
                 {"h_browncard", kPemmiAtWork, thing(kBrownCard.item.art, -5)},
                 {"h_templet", kPemmiAtWork, thing(kTemplet.item.art)},
                 {"h_glue1", kPemmiAtWork, thing(kNewGlue.item.art, 10)},
@@ -117,7 +141,7 @@ BubbleDef wishes() {
                 {"h_think", kPemmiToTheLeft, poorMom},
                 {"thinkcake", kPemmiToTheLeft, cakeWithoutTea},
                 {"h_findset", kPemmiToTheLeft, lookInTheBag},
-                {"h_mom1", kMomSeated, errand(headOf(kMom), doorway)},
+                {"h_mom1", kMomSeated, drawMomFetchingTheTeaSet},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
                 {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},

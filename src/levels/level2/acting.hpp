@@ -39,11 +39,16 @@ void drawAntLeaving(Canvas& canvas, int frame);
 void drawNameTag(Canvas& canvas, Point offset, std::string_view words);
 void drawCarriedPemmi(Canvas& canvas, int frame);
 void drawCarriedMom(Canvas& canvas);
-/// A sweet on the tray in Mom's hands while she serves, one of "incookies", "incupcake" and "incakepop".
+/// A sweet served before, on the tray while Mom serves another, one of "incookies", "incupcake" and "incakepop".
 ClipDef sweetInHands(std::string_view which, int putBack);
-/// Where the middle of the tray is while Mom serves, until the frame on which she puts it back.
-Point trayInMomsHands(int frame, int putBack);
-/// Pemmi at the kitchen table, for an action of somebody else's while the rules leave her place empty.
-void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt);
+/// Where Mom stands just now while she serves: beside Pemmi at the kitchen table, or a step along it while Pemmi is
+/// elsewhere, and on her way between the two once Pemmi is carried back to the table.
+Point momServingAt(const Clip& level);
+/// Her face there.
+Point momsFaceServing(const Clip& level);
+/// Pemmi at the kitchen table, for an action of somebody else's while the rules leave her place empty: posed there,
+/// and drawn there so posed, with the table and what lies on it.
+Person pemmiAtTheTable(Canvas& canvas);
+void drawPemmiWatching(Canvas& canvas, const Clip& level, const Person& her);
 
 }  // namespace zoppel::level2

@@ -30,7 +30,7 @@ void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
     if (act.frame > 14) mom.lookAt(kHibiscus.at);
-    mom.reach(kRight, act.path({{1, kPot + Point{-40, 30}},
+    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
                                 {21, kHibiscus.at + Point{0, -6}}}));
@@ -44,15 +44,23 @@ void dropsInTheHibiscus(const Act& act) {
     if (act.frame >= 14) sparkles(act.canvas, kPot + Point{0, -18}, 24);
 }
 
+/// Calling Pemmi over from the table: she beckons to her, and shows her the pot.
 void invitesPemmi(const Act& act) {
     Person mom = atTheStove(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad);
     if (act.during(3, 24)) mom.talk();
-    mom.hand(kLeft, {0.5, 0.5}).reach(kRight, kPot + Point{-20, -60 + 8 * act.swing(12)}, Grip::Open).draw();
+    mom.pointAt(kLeft, kPot);
+    mom.hand(kRight, {0.9, -0.6 - 0.25 * std::abs(act.swing(10))}, Grip::Open).draw();
 }
 
+/// She shows Pemmi the sugar on the shelf, then the pot that it goes into.
 void asksForSugar(const Act& act) {
-    Person mom = atTheStove(act).lookAt(kPemmiFaceByThePot).face(faces::kGlad).talk();
-    mom.pointAt(kRight, kSugar.at).draw();
+    Person mom = atTheStove(act).face(faces::kGlad).talk();
+    if (act.frame < 15) {
+        mom.lookAt(kSugar.at).pointAt(kLeft, kSugar.at);
+    } else {
+        mom.lookAt(kPemmiFaceByThePot).pointAt(kRight, kPot);
+    }
+    mom.draw();
 }
 
 void laughs(const Act& act) {
@@ -99,8 +107,30 @@ void poursTheTea(const Act& act) {
 
 // Where she serves.
 
+/// How long her step aside takes, and her step back.
+constexpr int kTicksToStepAside = 10;
+
+/// How far she has stepped aside, from 0 beside Pemmi's place at the table to 1 clear of the chair by the pot.
+double steppedAside(const Clip& level) {
+    const Clip& byThePot = level.clip("pemmi2");
+    const double step = std::min(1.0, byThePot.ticksOnFrame() / double(kTicksToStepAside));
+    // Pemmi is set down by the pot to show her the strawberry, and Mom makes room.
+    if (byThePot.isAt("askmom")) return step;
+    if (!byThePot.isAt("blank")) return 1;
+    // Once Pemmi is taken from that chair to go back to the table, Mom goes back to meet her there.
+    if (level.clip("hint.hint").isAt("h_pemmi3")) return 1 - step;
+    return 0;
+}
+
 Person serving(const Act& act) {
-    return Person(act.canvas, kMom, kMomServes, kGrownUpScale).lookAt(pemmisFace(act));
+    const double aside = steppedAside(act.level);
+    Person mom(act.canvas, kMom, momServingAt(act.level), kGrownUpScale);
+    if (aside > 0 && aside < 1) {
+        const bool back = act.level.clip("pemmi2").isAt("blank");
+        mom = Person(act.canvas, kMom, {}, kGrownUpScale);
+        mom.walk(back ? kMomSteppedAside : kMomServes, back ? kMomServes : kMomSteppedAside, back ? 1 - aside : aside);
+    }
+    return mom.lookAt(pemmisFace(act));
 }
 
 /// What does the tea need? She looks at the pot, then up, tapping her chin.
@@ -108,6 +138,7 @@ void thinks(const Act& act) {
     const bool atThePot = act.frame % 12 < 6;
     Person mom = serving(act).lean(3 * act.swing(24)).think();
     mom.lookAt(atThePot ? kPot : kMomFaceServing + Point{-60, -90}).draw();
+    bob(act.canvas, "signs/question", kMomFaceServing + Point{48, -50});
 }
 
 void remembers(const Act& act) {
@@ -115,12 +146,31 @@ void remembers(const Act& act) {
     bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
 }
 
+/// She calls across to Pemmi at her table, then points at the strawberries in their crate by the garden door.
 void asksForAStrawberry(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk().pointAt(kLeft, kDoorArea.centre()).draw();
+    Person mom = serving(act).lookAt(kPemmiFaceAtMomsTable).face(faces::kGlad).talk();
+    if (act.frame < 12) {
+        mom.wave(kLeft);
+    } else {
+        mom.pointAt(kLeft, kStrawberry.at);
+    }
+    mom.draw();
 }
 
+/// "Drop it into the pot": she points at it.
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().explain(kRight).draw();
+    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot).draw();
+}
+
+/// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
+void proposesThePartyFood(const Act& act) {
+    Person mom = serving(act).face(faces::kJoyful).talk();
+    if (act.frame < 14) {
+        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at);
+    } else {
+        mom.hands({0.7, -0.3}, Grip::Open);
+    }
+    mom.draw();
 }
 
 /// She bends to the pot to see, a hand pointing at it, while its steam puffs up.
@@ -131,7 +181,8 @@ void looksIntoThePot(const Act& act) {
 
 void saysTheTeaIsReady(const Act& act) {
     Person mom = serving(act).lean(-12 * (1 - act.ease(1, 5))).face(faces::kJoyful).talk();
-    mom.lookAt(act.frame < 5 ? kPot : kPemmiFaceAtTheTable).hands({0.7, -0.3 - 0.1 * act.swing(10)}, Grip::Open).draw();
+    mom.lookAt(act.frame < 5 ? kPot : kPemmiFaceAtTheTable).pointAt(kLeft, kPot);
+    mom.hand(kRight, {0.55, 0.1 - 0.1 * act.swing(10)}, Grip::Open).draw();
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
@@ -189,39 +240,95 @@ void watchesPemmi(const Act& act) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
-    } else if (pemmi.isAt("lick") || pemmi.isAt("trypick")) {
-        mom.face(faces::kContent).handsOnHips().tilt(5);
+    } else if (pemmi.isAt("lick")) {
+        mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
+    } else if (pemmi.isAt("trypick")) {
+        // She sees the little hand going for the cookies.
+        mom.lookAt(kCookiesOnTheTray).face(faces::kAmazed).lean(-4).hand(kLeft, {0.4, -0.8}, Grip::Open);
     } else if (pemmi.isAt("thanks")) {
-        mom.face(faces::kContent).nodYes();
+        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.15}, Grip::Open);
     }
     withTheCookies(act, mom).draw();
 }
 
-/// How she stands back once a sweet is on the tray: each another way.
-enum class Served { Proudly, Clapping, TaDa };
-
-void serves(const Act& act, Art sweet, int putBack, Served after) {
+/// While she serves the rules take the stove, the teapot and the tray away, and Pemmi's place is empty: she draws
+/// them as they are, and Pemmi watching, posed by `react`.
+void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     drawKnobs(act.canvas, false);
-    drawPemmiWatching(act.canvas, act.level, kTray);
+    Person pemmi = pemmiAtTheTable(act.canvas).lookAt(kTray).face(faces::kCurious);
+    react(pemmi);
+    drawPemmiWatching(act.canvas, act.level, pemmi);
     drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
-    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
-    if (act.frame >= putBack) {
-        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable);
-        if (after == Served::Proudly) mom.handsOnHips();
-        if (after == Served::Clapping) mom.clap();
-        if (after == Served::TaDa) mom.hands({0.6, -0.2}, Grip::Open);
-        return mom.draw();
-    }
+    act.canvas.draw("kitchen_things/tray", kTray);
+}
 
-    const Point tray = trayInMomsHands(act.frame, putBack);
-    // One hand carries the tray by its near end and slides it onto the table; the other sets the sweet on it.
-    const Point onTray = tray + Point{0, -12};
-    const Point sweetAt = mix(kMomFaceServing + Point{30, 50}, onTray, act.ease(1, putBack - 1));
-    mom.lean(6 * act.ease(1, putBack)).reach(kLeft, tray + Point{-42, 4}).reach(kRight, sweetAt + Point{0, 10});
-    mom.drawBody();
-    act.canvas.draw("kitchen_things/tray", tray);
-    act.canvas.draw(sweet, sweetAt);
-    mom.drawArms();
+/// Draws her with the sweet in her hand, in front of her arm.
+void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double angle = 0) {
+    mom.draw();
+    act.canvas.draw(sweet, {.at = at, .angle = angle});
+}
+
+/// The bowl of cookies: she bends and lowers it onto the tray on her palm, then stands back, hands on hips, while
+/// Pemmi breathes in their smell.
+void servesTheCookies(const Act& act) {
+    constexpr int kPutBack = 7;
+    const Point onTray = kCookiesOnTheTray;
+    drawsTheTable(act, [&](Person& pemmi) {
+        if (act.frame < 3) return;
+        pemmi.lean(-8 * act.ease(3, 6)).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6);
+    });
+    Person mom = serving(act).lookAt(kTray).face(faces::kContent);
+    if (act.frame >= kPutBack) {
+        mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).handsOnHips().nodYes().draw();
+        return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
+    }
+    const Point bowl = mix(kMomFaceServing + Point{44, 70}, onTray, act.ease(1, kPutBack - 1));
+    mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
+    drawWith(act, mom, "kitchen_things/cookies", bowl);
+}
+
+/// The cupcake: she holds it up high over her head for Pemmi to see, then brings it down onto the tray and claps;
+/// Pemmi, amazed, looks up at it and claps with her.
+void servesTheCupcake(const Act& act) {
+    constexpr int kHeldUp = 3;
+    constexpr int kPutBack = 6;
+    const Point onTray = kCupcakeOnTheTray;
+    Person mom = serving(act).face(faces::kJoyful);
+    const Point high = kMomFaceServing + Point{16, -84};
+    const Point cake = act.frame < kHeldUp ? high : mix(high, onTray, act.ease(kHeldUp, kPutBack - 1));
+    drawsTheTable(act, [&](Person& pemmi) {
+        pemmi.lookAt(cake).face(faces::kAmazed);
+        if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();
+    });
+    if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
+    mom.lookAt(cake).reach(kRight, cake + Point{0, 14}, Grip::Open);
+    drawWith(act, mom, "kitchen_things/cupcake", cake);
+}
+
+/// The cake pops: she turns their stand this way and that before Pemmi, who points at them one by one, sets it on
+/// the tray, and opens her hands: there! Pemmi cheers.
+void servesTheCakePops(const Act& act) {
+    constexpr int kShown = 9;
+    constexpr int kPutBack = 16;
+    const Point onTray = kCakepopsOnTheTray;
+    const Point shown = mix(kMomFaceServing, kPemmiFaceAtTheTable, 0.5) + Point{-4, 50};
+    drawsTheTable(act, [&](Person& pemmi) {
+        if (act.frame < kShown) {
+            const int pop = (act.frame - 1) / 3 % 3;
+            pemmi.face(faces::kGlad).pointAt(kLeft, shown + Point{-12.0 + 12 * pop, -20.0 + 8 * (pop != 1)});
+        } else if (act.frame >= kPutBack) {
+            pemmi.face(faces::kJoyful).cheer();
+        }
+    });
+    Person mom = serving(act).face(faces::kGlad);
+    if (act.frame >= kPutBack) {
+        mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
+        return sparkles(act.canvas, onTray + Point{0, -14}, 26);
+    }
+    const Point stand = act.path({{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, onTray}});
+    const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
+    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : onTray).reach(kRight, stand + Point{0, 18});
+    drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 
 /// Mom listens to Pemmi, nodding now and then.
@@ -263,9 +370,12 @@ void mixes(const Act& act) {
 
 }  // namespace
 
-Point trayInMomsHands(int frame, int putBack) {
-    const double t = std::clamp((frame - 1.0) / std::max(1, putBack - 2), 0.0, 1.0);
-    return mix(kMomFaceServing + Point{26, 84}, kTray + Point{0, -8}, t * t * (3 - 2 * t));
+Point momServingAt(const Clip& level) {
+    return mix(kMomServes, kMomSteppedAside, steppedAside(level));
+}
+
+Point momsFaceServing(const Clip& level) {
+    return momServingAt(level) + (kMomFaceServing - kMomServes);
 }
 
 void drawCarriedMom(Canvas& canvas) {
@@ -297,15 +407,15 @@ Acting actMomServing() {
         {"askpemmi", asksForAStrawberry},
         {"lookpemmi", listens},
         {"talk", talks},
-        {"arrangefood", talks},
+        {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
         {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
         {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
-        {"placecookies", [](const Act& act) { serves(act, "kitchen_things/cookies", 7, Served::Proudly); }},
-        {"placecupcake", [](const Act& act) { serves(act, "kitchen_things/cupcake", 6, Served::Clapping); }},
-        {"placecakepop", [](const Act& act) { serves(act, "kitchen_things/cakepops", 16, Served::TaDa); }},
+        {"placecookies", servesTheCookies},
+        {"placecupcake", servesTheCupcake},
+        {"placecakepop", servesTheCakePops},
         {"cookiewait", asksPemmiToWait},
         {"givecookie", givesACookie},
         {"laugh",

@@ -17,7 +17,7 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
 Point momsFace(const Act& act) {
-    if (!act.level.clip("mom2").isAt("blank")) return kMomFaceServing;
+    if (!act.level.clip("mom2").isAt("blank")) return momsFaceServing(act.level);
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
     return kMomFaceAtTheStove;
 }
@@ -25,7 +25,7 @@ Point momsFace(const Act& act) {
 // At the kitchen table.
 
 Person atTheTable(const Act& act) {
-    return Person(act.canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+    return pemmiAtTheTable(act.canvas);
 }
 
 /// Her legs go under the table, and her hands over it.
@@ -47,16 +47,37 @@ void spreadsJam(const Act& act) {
     drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
 }
 
+/// The pink of hibiscus in the steam.
+constexpr Colour kScent{0xf49ab0};
+
+/// A ribbon of scented steam that drifts from `from` to her nose, the more the further the take has gone.
+void drawScentComing(const Act& act, Point from, Point nose) {
+    const double reach = act.ease(1, 8);
+    for (int i = 0; i < 2; ++i) {
+        const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
+        const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
+        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 4.5 - i,
+                         kScent.faded(0.7));
+    }
+}
+
+/// The smell of the tea comes to her, from the pot on the stove or, later, from the teapot before her, and she
+/// breathes it in, eyes shut; the second time she looks up at Mom, coming over.
 void smells(const Act& act) {
+    const bool teapot = act.level.clip("teapot").visible && act.level.clip("teapot").isAt("final");
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
+    if (teapot && act.frame > 14) her.lookAt(momsFace(act)).face(faces::kJoyful);
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
+    const Point nose = her.faceAt({-14, 30});
+    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : Point{560, 222}, nose);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 
 void asksWhichTea(const Act& act) {
-    drawAtTheTable(act, atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft));
+    Person her = atTheTable(act).lookAt(kMomFaceAtTheStove).face(faces::kCurious).talk().explain(kLeft);
+    drawAtTheTable(act, her.lean(-7 * act.arch(2, 30)).tilt(6 * act.swing(24)));
     bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-58, -4});
 }
 
@@ -165,9 +186,11 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
 }
 
 void laughsWithMom(const Act& act) {
-    Person her = byThePot(act).lean(-6 * std::abs(act.swing(10))).laugh().lookAt(kMomFaceAtTheStove);
-    her.reach(kLeft, her.faceAt({-12, 38}), Grip::Open);
-    her.hand(kRight, {0.75, 0.3 + 0.2 * std::abs(act.swing(5))}, Grip::Open).draw();
+    Person her = byThePot(act).lean(-10 * std::abs(act.swing(10))).lift(4 * std::abs(act.swing(5))).laugh();
+    her.lookAt(kMomFaceAtTheStove);
+    // Hands on her tummy, shaking with the giggles.
+    const double shake = 0.06 * act.swing(4);
+    her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
 void dropsInTheSugar(const Act& act) {
@@ -228,7 +251,7 @@ void holdsTheStrawberry(const Act& act, Mood mood) {
 }
 
 void showsMomTheStrawberry(const Act& act) {
-    Person her = byThePot(act).lookAt(kMomFaceServing).face(faces::kJoyful);
+    Person her = byThePot(act).lookAt(momsFace(act)).face(faces::kJoyful);
     if (act.during(7, 24)) her.talk();
     her.hand(
         kLeft,
@@ -281,7 +304,7 @@ Person byTheDoor(const Act& act) {
 
 /// Where Raz is in her arms.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -12});
+    return her.bodyAt({0, -6});
 }
 
 /// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
@@ -289,7 +312,8 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = fal
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
     if (wagging) {
-        her.hand(Side::Left, {1.15, -0.25 + 0.12 * act.swing(8)}, Grip::Point);
+        // The finger wags up by her shoulder, over him, not off at the room.
+        her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
     } else {
         her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open);
     }
@@ -306,8 +330,8 @@ void letsRazIn(const Act& act) {
     const Point besideHer = kPemmiByTheDoor + Point{56, -4};
     Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
     if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
-    Pet raz(act.canvas, kRaz, {}, 0.72);
-    // In at the door, then round in front of her, and up to her side.
+    // In at the door at the back of the room, small there, then round in front of her, and up to her side.
+    Pet raz(act.canvas, kRaz, {}, act.frame < 15 ? mix(0.5, 0.72, act.share(1, 15)) : 0.72);
     const Point inFront = kPemmiByTheDoor + Point{-44, 22};
     if (act.frame < 15) {
         raz.run(doorway, inFront, act.share(1, 15));
@@ -353,7 +377,8 @@ void letsRazOut(const Act& act) {
     Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : doorway + Point{0, -30});
     her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
     if (act.frame < 4) return drawRazInHerArms(act, her, false);
-    Pet raz(act.canvas, kRaz, {}, 0.72);
+    // Down on the floor he runs to the door at the back of the room, growing small on the way.
+    Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);
     if (act.frame < kDown) {
         raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);
@@ -363,7 +388,8 @@ void letsRazOut(const Act& act) {
     // Once he is down he runs behind her, and he grows small going off into the garden.
     if (act.frame >= kDown && act.frame < kGone) {
         const double away = act.share(kAtTheDoor, kGone);
-        const auto off = act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away});
+        const auto off =
+            act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away * away * away});
         raz.draw();
     }
     her.hands({0.9, -0.2}, Grip::Open);
@@ -382,9 +408,12 @@ void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
 
 }  // namespace
 
-void drawPemmiWatching(Canvas& canvas, const Clip& level, Point lookingAt) {
-    drawAtTheTable(canvas,
-                   Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit().lookAt(lookingAt).face(faces::kCurious));
+Person pemmiAtTheTable(Canvas& canvas) {
+    return Person(canvas, kPemmi, kPemmiAtTheTable, kChildScale).sit();
+}
+
+void drawPemmiWatching(Canvas& canvas, const Clip& level, const Person& her) {
+    drawAtTheTable(canvas, her);
     canvas.draw("kitchen_things/jam", kJam);
     canvas.draw(level.clip("bread").currentFrame() == 3 ? Art("kitchen_things/bread_jam") : Art("kitchen_things/bread"),
                 kBread);
@@ -444,7 +473,12 @@ Acting actPemmiByThePot() {
                     byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30)).draw();
                 }},
                {"dropsugar", dropsInTheSugar},
-               {"eatwafer", munchesHerWafer},
+               {"eatwafer",
+                [](const Act& act) {
+                    // What startles her at the end of it: the ant, peeping out from behind the cube.
+                    if (act.frame > 20) drawAntPeeping(act);
+                    munchesHerWafer(act);
+                }},
                {"shock", isStartled},
                {"lookdown",
                 [](const Act& act) {
@@ -455,7 +489,7 @@ Acting actPemmiByThePot() {
                {"anttalk", talksAboutTheAnt},
                {"askmom", showsMomTheStrawberry},
                {"dropsberry", dropsInTheStrawberry},
-               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), kMomFaceServing, kRight); }},
+               {"sayyes", [](const Act& act) { saysYes(act, byThePot(act), momsFace(act), kRight); }},
            };
 }
 
@@ -469,7 +503,16 @@ Acting actPemmiAtMomsTable() {
 }
 
 Acting actPemmiByTheDoor() {
-    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); }) +
+    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); },
+                         [](const Act& act, const Person& her) {
+                             her.draw();
+                             // Somebody is at the garden door, knocking and calling to be let in.
+                             const bool knocking =
+                                 act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
+                             if (!knocking || act.frame % 30 >= 20) return;
+                             const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
+                             soundWaves(act.canvas, {}, 0);
+                         }) +
            inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
                    holdsRaz) +
            inMoods({{"Expnormalsberry", Mood::Normal},

@@ -106,9 +106,9 @@ void drawTeapot(Canvas& canvas, Point at, std::string_view label) {
 void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot) {
     canvas.draw("kitchen_things/tray", kTray);
     const auto has = [&](std::string_view sweet) { return level.clip(sweet).visible; };
-    if (has("traypop")) canvas.draw("kitchen_things/cakepops", kTray + Point{-24, -14});
-    if (has("traycupcake")) canvas.draw("kitchen_things/cupcake", kTray + Point{-2, -12});
-    if (has("traycookies")) canvas.draw("kitchen_things/cookies", kTray + Point{20, -10});
+    if (has("traypop")) canvas.draw("kitchen_things/cakepops", kCakepopsOnTheTray);
+    if (has("traycupcake")) canvas.draw("kitchen_things/cupcake", kCupcakeOnTheTray);
+    if (has("traycookies")) canvas.draw("kitchen_things/cookies", kCookiesOnTheTray);
     if (withTeapot) drawTeapot(canvas, kTeapotOnTheTable, level.clip("teapot").currentLabel());
 }
 
@@ -174,13 +174,11 @@ ClipDef sweetInHands(std::string_view which, int putBack) {
     const Art art = which == "incookies"   ? Art("kitchen_things/cookies")
                     : which == "incupcake" ? Art("kitchen_things/cupcake")
                                            : Art("kitchen_things/cakepops");
-    const Point onTray = which == "incookies"   ? Point{20, -10}
-                         : which == "incupcake" ? Point{-2, -12}
-                                                : Point{-24, -14};
+    const Point onTray = which == "incookies"   ? kCookiesOnTheTray
+                         : which == "incupcake" ? kCupcakeOnTheTray
+                                                : kCakepopsOnTheTray;
     return ClipDef(which).still().look([art, onTray, putBack](Canvas& canvas, const Clip& self) {
-        const Clip& serving = *self.ancestor<Clip>();
-        if (serving.currentFrame() >= putBack) return;
-        canvas.draw(art, trayInMomsHands(serving.currentFrame(), putBack) + onTray);
+        if (self.ancestor<Clip>()->currentFrame() < putBack) canvas.draw(art, onTray);
     });
 }
 

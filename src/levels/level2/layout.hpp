@@ -38,7 +38,10 @@ inline constexpr Point kPemmiAtMomsTable{350, 348};
 inline constexpr Point kPemmiByTheDoor{100, 452};
 // At the stove Mom stands a step back beside it, her face above Pemmi's thoughts at the pot and clear of her own.
 inline constexpr Point kMomAtTheStove{340, 326};
-inline constexpr Point kMomServes{612, 446};
+// Where she serves she stands at the near corner of the kitchen table, beside Pemmi sitting there and in front of
+// her. While Pemmi sits on the chair by the pot, Mom steps aside along the table to make room for her.
+inline constexpr Point kMomServes{598, 446};
+inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
@@ -49,7 +52,8 @@ inline constexpr Point kPemmiFaceByThePot{534, 281};
 inline constexpr Point kPemmiFaceAtMomsTable{350, 275};
 inline constexpr Point kPemmiFaceByTheDoor{100, 361};
 inline constexpr Point kMomFaceAtTheStove{340, 133};
-inline constexpr Point kMomFaceServing{612, 253};
+inline constexpr Point kMomFaceServing{598, 253};
+
 inline constexpr Point kMomFaceAtHerTable{262, 199};
 
 // Where each can be touched, and where each is set down.
@@ -66,15 +70,20 @@ inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {7
 inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 300}};
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
-inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {440, 330}};
+// Her answers go just above her head: by the pot beside her thoughts, and clear of the pot and the shelf of sweets.
+inline constexpr Speaker kPemmiByThePotAnswers{.mouth = {534, 296}, .balloon = {540, 178}};
+inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {356, 172}};
 // By the door her words go just above her, over the floor and clear of the fridge's sweets.
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
 // Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
-inline constexpr Speaker kMomServingSays{.mouth = {612, 268}, .balloon = {602, 118}};
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {590, 118}};
 // Calling across the kitchen to Pemmi at her table, Mom's words go on her other side, clear of Pemmi's answering
 // thought on its way over.
-inline constexpr Speaker kMomServingCallsAcross{.mouth = {612, 268}, .balloon = {714, 200}};
+inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {714, 200}};
+// Stepped aside from Pemmi by the pot, above her head, across from Pemmi's words, which go the other way. The tail
+// points at her head there and still does when she has gone back to Pemmi's place at the table.
+inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {624, 118}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -104,6 +113,10 @@ inline constexpr Point kSugarCube{622, 336};
 /// Where the ant stops with its crumb, having climbed down off the cube to the end of the counter.
 inline constexpr Point kAntAtTheSugar{664, 330};
 inline constexpr Point kTray{694, 404};
+// Where each sweet stands once it is served.
+inline constexpr Point kCakepopsOnTheTray = kTray + Point{-24, -14};
+inline constexpr Point kCupcakeOnTheTray = kTray + Point{-2, -12};
+inline constexpr Point kCookiesOnTheTray = kTray + Point{20, -10};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
 
@@ -129,10 +142,12 @@ inline constexpr Point kMomsBubbleServing{290, 160};
 
 // Where the clouds float, aside from those places where need be: each close by its owner's head and clear of the
 // other's cloud, of the words being spoken, of faces and of what is to be pressed.
-// By the pot Pemmi's float over the stove, between her and Mom at the stove.
-inline constexpr Point kPemmisThoughtsByThePot{440, 160};
+// By the pot Pemmi's float over her head; the pot's errands float over the stove, clear of her answers and of Mom's
+// words where she stands aside.
+inline constexpr Point kPemmisThoughtsByThePot{526, 150};
+inline constexpr Point kPemmisThoughtsOverThePot{440, 160};
 inline constexpr Point kPemmisThoughtsAtMomsTable{450, 168};
-inline constexpr Point kPemmisThoughtsByTheDoor{200, 252};
+inline constexpr Point kPemmisThoughtsByTheDoor{164, 240};
 // Back at the table they float over her head, above her cheer.
 inline constexpr Point kPemmisThoughtsBackAtTheTable{722, 150};
 // At the stove Mom's float over the window; back there for the pot, between her head and the pot.

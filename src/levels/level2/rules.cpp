@@ -201,7 +201,7 @@ std::vector<GuideSpot> guideSpots() {
         {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
         {30, kPemmi4},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
         {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
-        {36, nearCorner(kTray + Point{20, -10}, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
+        {36, nearCorner(kCookiesOnTheTray, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
         {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},
     };
 }

@@ -173,10 +173,10 @@ void Step2_Zoppel::buildTableSide() {
     place(kUnnamed, scenery("kitchen/table_front"), kKitchenTable);
     placeArea("placetray", Rect::around(kTray, 84, 40));
     place("tray", scenery("kitchen_things/tray"), kTray);
-    place("traypop", scenery("kitchen_things/cakepops"), kTray + Point{-24, -14});
-    place("traycupcake", scenery("kitchen_things/cupcake"), kTray + Point{-2, -12});
+    place("traypop", scenery("kitchen_things/cakepops"), kCakepopsOnTheTray);
+    place("traycupcake", scenery("kitchen_things/cupcake"), kCupcakeOnTheTray);
     placeCopy("Dtraycookies", Item{.art = "kitchen_things/cookies"}.copy());
-    place("traycookies", Item{.art = "kitchen_things/cookies", .castsShadow = false}.home(), kTray + Point{20, -10});
+    place("traycookies", Item{.art = "kitchen_things/cookies", .castsShadow = false}.home(), kCookiesOnTheTray);
     placeItem("wafer", kWafer);
     placeItem("magnifier", kMagnifier);
     placeItem("sieve", kSieve);

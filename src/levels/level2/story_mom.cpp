@@ -68,13 +68,13 @@ Action asksForAStrawberry() {
 
 Action praisesTheStrawberry() {
     return Action("momtalk__Dropitintopotcopy_718")
-        .at(2, say(kMomServingSays, "Lovely! Drop it into the pot."))
+        .at(2, say(kMomSteppedAsideSays, "Lovely! Drop it into the pot."))
         .end(36, resetMood(), bubbleAt(kPemmisBubbleByThePot), ask("h_pot"), become("lookpemmi"));
 }
 
 Action plansTheParty() {
     return Action("momtalk_let_sarrangethefoodforparty_719")
-        .at(2, say(kMomServingSays, "Now let's get the party food ready!"))
+        .at(2, say(kMomSteppedAsideSays, "Now let's get the party food ready!"))
         .end(24, send("pemmi2", "sayyes"), become("lookpemmi"));
 }
 

@@ -128,7 +128,7 @@ Action dropsInTheStrawberry() {
 
 Action saysYesByThePot() {
     return Action("pemtalk__yesmom__780")
-        .at(6, sound("sayyes"), say(kPemmiByThePotSays, "Yes, Mom!"))
+        .at(6, sound("sayyes"), say(kPemmiByThePotAnswers, "Yes, Mom!"))
         .end(18, silence(SOUND_YES), ask("h_pemmi3"), send("mom2", "normal"), resetMood(), become("normal"));
 }
 

@@ -20,10 +20,11 @@ void potOnTheStove(Canvas& canvas) {
     drawPot(canvas, {0, -54}, "water");
 }
 
+/// "Is the tea ready?": a finger taps the side of the pot, clear of the tea, so that it reads as no spoon.
 void teaInThePot(Canvas& canvas) {
-    const auto small = canvas.group({.at = {-4, 10}, .scale = 0.82});
+    const auto small = canvas.group({.at = {-6, 12}, .scale = 0.82});
     drawPot(canvas, {}, "tea");
-    drawTap(canvas, {22, -10});
+    drawTap(canvas, {24, 6});
 }
 
 void momsTable(Canvas& canvas) {
@@ -39,13 +40,11 @@ void kitchenTable(Canvas& canvas) {
     canvas.draw("kitchen_things/bread_jam", {.at = {-30, -10}, .scale = 2.4});
 }
 
-/// The garden door, with the strawberries waiting in front of it.
-void theDoor(Canvas& canvas) {
-    {
-        const auto small = canvas.group({.at = {-8, 26}, .scale = 0.26});
-        canvas.draw("kitchen/door_shut");
-    }
-    canvas.draw(kStrawberry.item.art, {.at = {14, 18}, .scale = 0.75});
+/// The strawberries, waiting in their crate by the garden door.
+void theStrawberries(Canvas& canvas) {
+    const auto small = canvas.group({.at = {0, 2}, .scale = 0.8});
+    canvas.draw("kitchen/crate", Point{0, 30});
+    canvas.draw(kStrawberry.item.art, {.at = Point{0, 30} + (kStrawberry.at - kCrate)});
 }
 
 /// The party tray, seen from above: something flat with two handles, to be carried.
@@ -111,6 +110,7 @@ BubbleDef wishes() {
     // The scripts put the bubble beside the pot, at Mom's table and by the door, and the clouds float nearer her.
     const Floating atTheTable = floatsAt(kStart, kPemmiFaceAtTheTable);
     const Floating byThePot = floatsAt(kPemmisThoughtsByThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
+    const Floating overThePot = floatsAt(kPemmisThoughtsOverThePot, kPemmiFaceByThePot, kPemmisBubbleByThePot);
     const Floating atMomsTable = floatsAt(kPemmisThoughtsAtMomsTable, kPemmiFaceAtMomsTable, kPemmisBubbleAtMomsTable);
     const Floating byTheDoor = floatsAt(kPemmisThoughtsByTheDoor, kPemmiFaceByTheDoor, kPemmisBubbleByTheDoor);
     const Floating backAtTheTable =
@@ -126,10 +126,10 @@ BubbleDef wishes() {
                 thought("h_magnifier", byThePot, magnifierOnTheSugar),
                 thought("h_ant", byThePot, antWithSugar),
                 thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
-                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theDoor)),
+                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
-                thought("h_pot", byThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
-                thought("h_pemmi3", byThePot, errand(headOf(kPemmi), kitchenTable)),
+                thought("h_pot", overThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
+                thought("h_pemmi3", overThePot, errand(headOf(kPemmi), kitchenTable)),
                 thought("h_sieve", backAtTheTable, thing(kSieve.item.art, -12)),
                 thought("blank", atTheTable, [](Canvas&) {}),
             },

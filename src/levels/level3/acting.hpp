@@ -19,8 +19,6 @@ void drawMakeUpBox(Canvas& canvas, const Clip& box);
 Outfit dressedFor(const Clip& level);
 /// What she has on once so many wishes have come true.
 Outfit outfitAfter(int tasksDone);
-/// Mom as she walks in at the door, and on to her place; `share` runs from 0 to 1 on the way.
-Person momWalking(Canvas& canvas, Point from, Point to, double share);
 /// The door, from 0, shut (the room's own), to 1, swung in against the wall. Somebody in the doorway is drawn
 /// between the hall and the door. Returns the spot on its free edge where a hand pushes it.
 Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway = {});

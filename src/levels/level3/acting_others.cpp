@@ -1,5 +1,7 @@
 // How Mom, Raz, the cat and the make-up box look.
 
+#include <optional>
+
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -11,11 +13,19 @@ constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr Art kNewDress = "dressing_things/new_dress";
 
-/// From the door to her place takes longer than an entrance lasts, so she walks on into the label after it.
-constexpr double kFramesFromTheDoor = 22;
-/// Of her way in, the stretch in which she pushes the door shut behind her.
-constexpr double kShutsFrom = 0.25;
-constexpr double kShutsBy = 0.55;
+/// How far the door's free edge swings, from shut (0) to against the wall (1), and how much nearer it comes.
+double doorReach(double open) {
+    return mix(82.0, -18.0, open);
+}
+double doorNearer(double open) {
+    return 8 * std::sin(std::numbers::pi / 2 * open);
+}
+
+/// Where a grown-up's hand, held low, pushes the door.
+Point doorEdge(double open) {
+    const double nearer = doorNearer(open);
+    return kDoor + Point{-40 + doorReach(open), -188 - nearer + 0.68 * (188 + 2 * nearer)};
+}
 
 /// With whichever hand is on the edge's side, rather than reaching across herself; in the left one, what she carries
 /// stays in it.
@@ -24,45 +34,74 @@ void pushTheDoor(Person& mom, Point edge) {
     mom.reach(near, edge, near == kLeft ? Grip::Loose : Grip::Open);
 }
 
-// What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks.
+// What she brings, she carries in her far hand, where Pemmi's head does not hide it; the other one talks. `raised`
+// runs from 0, held out for Pemmi to take, to 1, held up high for her to see.
 
-/// `raised` from 0, at her side, to 1, held up high for Pemmi to see.
-Person withTheDress(Person mom, double raised = 0) {
-    return mom.hand(kLeft, {0.45 + 0.15 * raised, 0.5 - 0.85 * raised})
+Person withTheDress(Person mom, double raised) {
+    return mom.hand(kLeft, mix(Point{0.6, 0.3}, Point{0.55, -0.85}, raised))
         .hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25});
 }
 
-auto dressRaised(double raised) {
-    return [raised](Person mom) { return withTheDress(mom, raised); };
+Person withTheWand(Person mom, double raised) {
+    return mom.hand(kLeft, mix(Point{0.7, 0.15}, Point{0.55, -0.9}, raised)).hold(kLeft, "pemmi/wand", {.angle = -20});
 }
 
-Person withTheWand(Person mom) {
-    return mom.hand(kLeft, {0.5, 0.4}).hold(kLeft, "pemmi/wand", {.at = {0, -6}, .angle = -20});
+using Carrying = Person (*)(Person, double);
+
+/// Mom somewhere between the doorway and the front of the room: the further back, the smaller.
+Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullopt) {
+    const double far = std::clamp((kMomStands.y - at.y) / (kMomStands.y - kInTheDoorway.y), 0.0, 1.0);
+    Person mom(canvas, kMom, at, kGrownUpScale * mix(1.0, kDoorwayScale, far));
+    if (walking) mom.walk(*walking).turn(0.3 * sign(*walking));
+    return mom;
 }
 
-/// `carrying` puts what she brings in her hand.
-Person momComingIn(const Act& act, const std::function<Person(Person)>& carrying, int framesBefore = 0) {
-    const double share = (act.frame + framesBefore) / kFramesFromTheDoor;
-    const double shut = std::clamp((share - kShutsFrom) / (kShutsBy - kShutsFrom), 0.0, 1.0);
-    const Point edge = drawDoor(act.canvas, 1 - shut * shut * (3 - 2 * shut));
-    Person mom = carrying(momWalking(act.canvas, kInTheDoorway, kMomStands, share));
-    if (share > kShutsFrom - 0.1 && share < kShutsBy) pushTheDoor(mom, edge);
-    return share < 1 ? mom : mom.lookAt(kPemmiFaceStanding);
+/// On her way from one place to another, `share` of the way there.
+Person momWalking(Canvas& canvas, Point from, Point to, double share) {
+    const double along = std::clamp(share, 0.0, 1.0);
+    return momAt(canvas, mix(from, to, along),
+                 along < 1 ? std::optional(to.x < from.x ? kLeft : kRight) : std::nullopt);
 }
 
+/// Her way in, by the frames since she reached the door; the label after her entrance counts on from there. She pushes
+/// the door open with her far hand, what she brings still in it; through she comes with it held up high, a stride into
+/// the room, and on to her place. The door stays open while she is in the room. By the frame `holdsItOutBy` of the
+/// label, if given, she holds it out for Pemmi to take; `then` poses her further on the way.
+Person momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
+                   const std::function<void(Person&)>& then = {}) {
+    const Act way{act.canvas, act.level, act.frame + framesBefore};
+    const double open = way.track({{1, 0.55}, {2, 0.85}, {3, 1}});
+    const Point at = way.path({{1, kInTheDoorway + Point{16, 0}},
+                               {2, kInTheDoorway + Point{4, 10}},
+                               {4, kInTheDoorway + Point{-2, 36}},
+                               {14, kMomStands}});
+    const double shown = way.track({{1, 0.3}, {3, 1}, {7, 1}, {12, 0.55}});
+    const double raised = holdsItOutBy > 0 ? shown * (1 - act.ease(holdsItOutBy - 6, holdsItOutBy)) : shown;
+    Person mom = carrying(momAt(act.canvas, at, way.frame < 14 ? std::optional(kLeft) : std::nullopt), raised);
+    if (way.frame <= 1) pushTheDoor(mom, doorEdge(open));
+    if (way.frame <= 7) mom.face(faces::kJoyful).lookAt(kPemmiFaceStanding);  // "Look!"
+    if (way.frame >= 14) mom.lookAt(kPemmiFaceStanding);
+    if (then) then(mom);
+    drawDoor(act.canvas, open);
+    mom.draw();
+    return mom;
+}
+
+/// At her place, with the door that she came in by open behind her.
 Person momStanding(const Act& act) {
+    drawDoor(act.canvas, 1);
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFaceStanding);
 }
 
 void momCalmsPemmi(const Act& act) {
-    Person mom = momComingIn(act, dressRaised(1 - act.ease(1, 8)), 5);
-    if (act.frame >= 8) mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
-    mom.draw();
+    momComingIn(act, withTheDress, 4, 28, [&](Person& mom) {
+        if (act.frame >= 8)
+            mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
+    });
 }
 
 void momOffersTheDress(const Act& act) {
-    Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kLeft, {0.6, 0.3 + 0.03 * act.swing(30)}).hold(kLeft, kNewDress, {.at = {2, 34}, .scale = 1.25}).draw();
+    withTheDress(momStanding(act).face(faces::kGlad), 0.03 * act.swing(30)).draw();
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -73,16 +112,25 @@ void momGoesOut(const Act& act) {
     drawMomGoingOut(act.canvas, act.frame / 30.0);
 }
 
+/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles.
+void momBringsTheWand(const Act& act) {
+    const Person mom = momComingIn(act, withTheWand, 0, 0, [&](Person& her) {
+        her.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * act.swing(4)});
+    });
+    if (act.frame > 1) sparkles(act.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
+}
+
 void momAdmiresHer(const Act& act) {
-    Person mom = momComingIn(act, withTheWand, 5);
-    if (act.frame >= 10) mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
-    mom.draw();
-    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{30, -30});
+    momComingIn(act, withTheWand, 4, 45, [&](Person& mom) {
+        if (act.frame >= 10)
+            mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+    });
+    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
 }
 
 void momOffersTheWand(const Act& act) {
-    Person mom = momStanding(act).face(faces::kGlad);
-    mom.hand(kLeft, {0.7, 0.15 + 0.04 * act.swing(30)}).hold(kLeft, "pemmi/wand", {.angle = -20}).draw();
+    Person mom = withTheWand(momStanding(act).face(faces::kGlad), 0.04 * act.swing(30));
+    mom.draw();
     sparkles(act.canvas, mom.handAt(kLeft) + Point{-10, -34}, 18);
 }
 
@@ -97,7 +145,7 @@ void jumpsOnTheBed(const Act& act) {
     dog.draw();
 }
 
-/// He takes the dress in his teeth, tugs it to the edge, jumps down with it, drops it, and bounds away.
+/// He takes the dress in his teeth, tugs it to the edge, jumps down with it, shakes it, drops it, and bounds away.
 void pullsTheDressDown(const Act& act) {
     const Art dress = "dressing_things/bed_dress";
     if (act.frame < 4) {
@@ -105,19 +153,25 @@ void pullsTheDressDown(const Act& act) {
         raz(act.canvas, kDogOnTheBed).turn(0.8).crane({6 * act.share(1, 3), 8 * act.share(1, 3)}).draw();
         return;
     }
-    if (act.frame < 23) {
+    constexpr int kLetsGo = 28;
+    const Point landed = kDressOnTheFloor + Point{10, 4};
+    if (act.frame < kLetsGo) {
         const double tug = act.ease(4, 16);
         Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
-        if (act.frame < 17)
+        if (act.frame < 17) {
             dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
-        else
-            dog.leap(kDogOnTheBed + Point{-44, 0}, kDressOnTheFloor + Point{10, 4}, act.share(17, 22), 30);
+        } else if (act.frame < 23) {
+            dog.leap(kDogOnTheBed + Point{-44, 0}, landed, act.share(17, 22), 30);
+        } else {
+            // Down on the floor, he shakes it this way and that before he lets it go.
+            dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
+        }
         dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
         return;
     }
-    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(23, 25))}});
+    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(28, 30))}});
     Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-    dog.leap(kDressOnTheFloor + Point{10, 4}, kDogJumpsAbout, act.share(25, 34), 40).draw();
+    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
 }
 
 /// Off he runs with his bow, to his place by the bed, and there he stays.
@@ -151,7 +205,7 @@ void takesTheTiara(const Act& act) {
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
     if (act.frame < 14) {
-        cat.bite("pemmi/tiara", {.scale = 0.55});
+        cat.bite("pemmi/tiara", {.at = {0, 6}, .scale = 0.8});  // By its band, hanging from her mouth.
     } else {
         // Landed, she puts it on with both paws.
         inTheTiara(cat);
@@ -160,59 +214,71 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
-/// A meow, and each time a little differently: with a tilt of the head; with a stretch, and a paw over the ear after;
-/// or short, and a lick of the paw after.
-void meows(const Act& act, Pet cat) {
-    const int way = dynamic_cast<const Level&>(act.level).gameScore() / 100 % 3;
-    const bool calling = act.during(6, way == 0 ? 30 : 20);
-    if (way == 1) cat.lean(-12 * act.arch(1, 24)).lift(6 * act.arch(1, 24));
-    if (calling) cat.tilt((way == 1 ? -10 : 10) * act.arch(6, way == 0 ? 30 : 20)).call();
-    if (way == 1 && act.frame > 24) cat.mood(PetMood::Dozing).reach(kLeft, cat.headAt({-16, -8 + 3 * act.swing(6)}));
-    if (way == 2 && act.frame > 21) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or head back in a
+/// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
+/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
+void meows(const Act& act, Pet cat, bool crowned) {
+    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, each goes the other way.
+    constexpr Ticks kMeowsEvery = 150 + 36;
+    const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
+    const bool calling = act.during(6, 24);
+    if (!crowned && !other) {
+        cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad);
+        if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-30, 10 - 8 * act.arch(4, 30)}));
+    } else if (!crowned) {
+        cat.tilt(-14 * act.arch(4, 24)).crane({0, -8 * act.arch(4, 24)});
+        if (calling) cat.mood(PetMood::Dozing);
+        if (act.frame > 24) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    } else if (other) {
+        if (act.frame <= 30) cat.stand(kRight).lean(-12 * act.arch(1, 16)).lift(4 * act.arch(1, 16)).turn(-0.5);
+    } else {
+        cat.mood(PetMood::Glad).tilt(-8).turn(act.frame < 18 ? -0.7 : 0.7).crane({0, -5});
+        if (act.during(2, 34)) cat.reach(kRight, cat.headAt({14, -20}));
+        if (act.frame >= 24) sparkles(act.canvas, cat.headAt({0, -26}), 16);
+    }
+    if (calling) cat.call();
     cat.draw();
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
-/// No: she turns her nose up at Pemmi, this way and that, and a paw holds the tiara on.
+/// No: a paw holds the tiara on, and she turns her nose up at Pemmi, away to one side and then to the other, leaning
+/// back from her.
 void saysNo(const Act& act) {
-    Pet cat = catOnTheBed(act).mood(PetMood::Cross).turn(act.frame % 13 < 7 ? 0.9 : -0.2).tilt(-8);
-    cat.reach(kRight, cat.headAt({10, -16}));
+    const int into = (act.frame - 1) % 13;
+    const double away = into < 6 ? act.arch(1, 6) : -std::sin(std::numbers::pi * (into - 6) / 7.0);
+    const bool snubs = std::abs(away) > 0.5;
+    Pet cat = catOnTheBed(act).mood(snubs ? PetMood::Dozing : PetMood::Cross).turn(0.9 * away).tilt(16 * away);
+    cat.lean(-8 * std::abs(away)).crane({8 * away, -10 * std::abs(away)}).reach(kRight, cat.headAt({20, -6}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
 
+/// The cookie lands before her on the bed: she bends to it, takes it up in both paws, and nibbles on and on.
 void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
-    const bool bitten = act.frame % 27 > 6;
-    cat.reach(kLeft, cat.mouthAt() + Point{-2, 12}).reach(kRight, cat.mouthAt() + Point{6, 12});
-    if (act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
+    const double up = act.ease(3, 8);
+    if (act.frame < 8) cat.crane({-8 * (1 - up), 12 * (1 - up)}).tilt(-10 * (1 - up));
+    const Point lying = kCatOnTheBed + Point{-24, 6};
+    const Point cookie = mix(lying, cat.mouthAt() + Point{2, 13}, up);
+    const bool bitten = act.frame > 7 && act.frame % 27 > 6;
+    cat.reach(kLeft, cookie + Point{-4, -1}).reach(kRight, cookie + Point{4, -1});
+    if (act.frame > 7 && act.frame % 27 > 6 && act.frame % 27 < 26) cat.chew();
     inTheTiara(cat).draw();
-    act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie",
-                    {.at = cat.mouthAt() + Point{2, 13}, .scale = 0.95});
+    act.canvas.draw(bitten ? "dressing_things/cookie_bitten" : "dressing_things/cookie", {.at = cookie, .scale = 0.95});
 }
 
 }  // namespace
 
-Person momWalking(Canvas& canvas, Point from, Point to, double share) {
-    const double along = std::clamp(share, 0.0, 1.0);
-    const bool inward = to.y > from.y;
-    const double far = inward ? 1 - along : along;  // At the door she is further away, and smaller.
-    const double scale = kGrownUpScale * mix(1.0, kDoorwayScale, far);
-    Person mom(canvas, kMom, {}, scale);
-    mom.walk(from, to, along);
-    return along < 1 ? mom.turn(inward ? -0.3 : 0.3) : mom;
-}
-
 Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway) {
     if (open <= 0) {
         if (inTheDoorway) inTheDoorway();
-        return kDoor + Point{42, -60};
+        return doorEdge(0);
     }
     canvas.draw("bedroom/doorway", kDoor);
     if (inTheDoorway) inTheDoorway();
     // The free edge swings from the far side of the frame to the wall, and comes nearer on the way.
-    const double reach = mix(82.0, -18.0, open);
-    const double nearer = 8 * std::sin(std::numbers::pi / 2 * open);
+    const double reach = doorReach(open);
+    const double nearer = doorNearer(open);
     const Point hingeTop = kDoor + Point{-40, -188};
     const Point hingeFoot = kDoor + Point{-40, 0};
     const Point edgeTop = kDoor + Point{-40 + reach, -188 - nearer};
@@ -222,25 +288,23 @@ Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDo
         canvas.line(from, to, 2, {0x8ec4b0});
     const Point knob = mix(edgeTop, edgeFoot, 0.5) + Point{reach > 0 ? -9.0 : 6.0, 0};
     canvas.ellipse(knob, 3.4, 3.4, {0xffd95e});
-    return mix(edgeTop, edgeFoot, 0.68);  // Where a grown-up's hand, held low, pushes it.
+    return doorEdge(open);
 }
 
 void drawMomGoingOut(Canvas& canvas, double share) {
-    // To the door, which she pushes open as she comes near it; through it; and shut behind her.
-    constexpr double kOpensFrom = 0.4;
-    constexpr double kOpensBy = 0.65;
-    constexpr double kThrough = 0.8;
-    const double opening = std::clamp((share - kOpensFrom) / (kOpensBy - kOpensFrom), 0.0, 1.0);
+    // To the open door, with a wave over her shoulder; through it; and she pulls it shut behind her.
+    constexpr double kThrough = 0.75;
     const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
-    const double open = share < kThrough ? opening * opening * (3 - 2 * opening) : 1 - shutting;
+    const double open = 1 - shutting * shutting * (3 - 2 * shutting);
     Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
-    if (share > kOpensFrom - 0.05 && share < kOpensBy) {
-        pushTheDoor(mom, kDoor + Point{-40 + mix(82.0, -18.0, open), -60});
+    const bool through = share >= kThrough;
+    if (through) {
+        mom.lookAt(kPemmiFaceStanding);
+        pushTheDoor(mom, doorEdge(open));
     } else {
-        mom.wave(kLeft);
+        mom.wave(kLeft).lookAt(kPemmiFaceStanding);
     }
     // Until she is through, she is in front of the door; then behind it, as it shuts on her.
-    const bool through = share >= kThrough;
     drawDoor(canvas, open, [&] {
         if (through && share < 1) mom.draw();
     });
@@ -269,12 +333,12 @@ Acting actMom() {
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
-        {"comedress", [](const Act& act) { momComingIn(act, dressRaised(act.ease(1, 5))).draw(); }},
+        {"comedress", [](const Act& act) { momComingIn(act, withTheDress); }},
         {"dresstalk", momCalmsPemmi},
         {"normaldress", momOffersTheDress},
         {"teatalk", momGetsThePartyReady},
         {"goout", momGoesOut},
-        {"comestick", [](const Act& act) { momComingIn(act, withTheWand).draw(); }},
+        {"comestick", momBringsTheWand},
         {"sticktalk", momAdmiresHer},
         {"sticknormal", momOffersTheWand},
         {"laugh", [](const Act& act) { momStanding(act).laugh().draw(); }},
@@ -295,12 +359,18 @@ Acting actDogJumpingAbout() {
         {"normal", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Glad).draw(); }},
         {"jump",
          [](const Act& act) {
-             // A bound one way, and on the next pass a bound back.
+             // A bound over to the dress and back; on the next pass, down on his front paws before it, and a bark.
              const int into = (act.frame - 1) % 17;
-             const bool back = (act.frame - 1) / 17 % 2 == 1;
-             const Point there = kDogJumpsAbout + Point{-40, 0};
+             const bool playing = (act.frame - 1) / 17 % 2 == 1;
+             const Point there = kDressOnTheFloor + Point{-34, 4};
              Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-             dog.leap(back ? there : kDogJumpsAbout, back ? kDogJumpsAbout : there, into / 12.0, 46).draw();
+             if (!playing) {
+                 dog.leap(into < 8 ? kDogJumpsAbout : there, into < 8 ? there : kDogJumpsAbout,
+                          (into < 8 ? into : into - 8) / 8.0, 34);
+             } else {
+                 dog.stand(kRight).lean(14 * std::sin(std::numbers::pi * into / 16)).call();
+             }
+             dog.draw();
          }},
         {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
     };
@@ -308,7 +378,16 @@ Acting actDogJumpingAbout() {
 
 Acting actDogByPemmi() {
     return {
-        {"tense", [](const Act& act) { raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.5).draw(); }},
+        {"tense",
+         [](const Act& act) {
+             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers
+             // up.
+             Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.5);
+             const bool dancing = act.level.clip("pemmi2").isAt("dance");
+             dog.mood(dancing ? PetMood::Glad : PetMood::Sad).tilt((dancing ? 12 : 6) * act.swing(dancing ? 13 : 40));
+             if (act.frame % 50 > 30 || dancing) dog.turn(-0.8).crane({-4, -6});
+             dog.draw();
+         }},
         {"tense1",
          [](const Act& act) {
              raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.7).tilt(-10 + 4 * act.swing(10)).draw();
@@ -319,8 +398,16 @@ Acting actDogByPemmi() {
 Acting actCatOnTheNightstand() {
     const auto sits = [](const Act& act) { return theCat(act.canvas, kCatOnTheNightstand).turn(-0.4); };
     return {
-        {"normal", [=](const Act& act) { sits(act).draw(); }},
-        {"meow", [=](const Act& act) { meows(act, sits(act)); }},
+        {"normal",
+         [=](const Act& act) {
+             // She watches Raz at his mischief with the dress.
+             Pet cat = sits(act);
+             const Clip& dog = act.level.clip("dog1");
+             if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
+             if (dog.isAt("pulldress")) cat.mood(PetMood::Startled);
+             cat.draw();
+         }},
+        {"meow", [=](const Act& act) { meows(act, sits(act), false); }},
         {"laugh", [=](const Act& act) { sits(act).mood(PetMood::Laughing).turn(-0.7).draw(); }},
     };
 }
@@ -336,7 +423,7 @@ Acting actCatOnTheBed() {
         {"meowcrown",
          [](const Act& act) {
              Pet cat = catOnTheBed(act);
-             meows(act, inTheTiara(cat));
+             meows(act, inTheTiara(cat), true);
          }},
         {"sayno", saysNo},
         {"cookie", eatsTheCookie},

@@ -1,5 +1,6 @@
 // How Pemmi looks: on her stool, and dressing up in the middle of the room.
 
+#include <array>
 #include <optional>
 
 #include "levels/common/level.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-66, -30};
+constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
@@ -27,17 +28,25 @@ Person onStool(const Act& act) {
 }
 
 /// The open bottle on her lap, her left hand up before her with its fingers spread, and the little brush in her
-/// right: a dip in the bottle, and a dab on each fingertip, which turns pink.
+/// right: a dip in the bottle, a dab on each fingertip in turn, which turns pink, and then she holds her hand up and
+/// blows on the wet nails.
 void paintsHerNails(const Act& act) {
-    const bool painted = act.frame > 14;
+    constexpr int kRound = 30;
+    constexpr int kDabsFrom = 6;
+    constexpr int kBlowsFrom = 18;
+    const bool painted = act.frame > kDabsFrom + 8;
+    const int into = (act.frame - 1) % kRound;
+    const bool blowing = into >= kBlowsFrom;
     Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
-    her.hand(kLeft, {0.75, 0.4}, Grip::Open);
+    her.hand(kLeft, blowing ? Point{0.55, -0.05} : Point{0.75, 0.4}, Grip::Open);
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
+    if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
     const Point bottle = her.bodyAt({4, -8});
-    const int stroke = (act.frame - 1) % 12;
-    const Point dab = fingertips + Point{-6 + 4.0 * (stroke % 4), 2.0 * (stroke % 2)};
-    const Point tip = stroke < 4 ? mix(dab, bottle + Point{0, -14}, std::sin(std::numbers::pi * stroke / 4)) : dab;
+    const double dip = into < kDabsFrom ? std::sin(std::numbers::pi * into / kDabsFrom) : 0;
+    const int finger = std::clamp((into - kDabsFrom) / 3, 0, 3);
+    const Point dab = fingertips + Point{-6 + 4.0 * finger, 2.0 * (into % 2)};
+    const Point tip = blowing ? bottle + Point{0, -16} : mix(dab, bottle + Point{0, -14}, dip);
     // The brush lies to the right, from its tip to her hand.
     constexpr double kBrushScale = 1.6;
     constexpr double kBrushAngle = 100;
@@ -47,7 +56,7 @@ void paintsHerNails(const Act& act) {
     her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",
                     {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
-    if (painted && stroke >= 6) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
+    if (painted && blowing) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
 }
 
 // In the middle of the room.
@@ -88,12 +97,16 @@ Person huggingRaz(const Act& act) {
     return pemmi(act).hands({0.3, 0.72}, Grip::Open);
 }
 
+/// She leans towards him and wags her finger at him; then, hands on her hips, she stamps her foot.
 void scoldsRaz(const Act& act) {
     Person her = pemmi(act).lookAt(kDogJumpsAbout + Point{0, -40}).face(faces::kCross).talk();
-    if (act.frame % 30 < 16)
-        her.pointAt(kRight, kDogJumpsAbout + Point{0, -30}).hand(kLeft, {0.2, 0.7}, Grip::Fist);
-    else
-        her.handsOnHips();
+    if (act.frame % 30 < 16) {
+        her.lean(7).pointAt(kRight, kDogJumpsAbout + Point{0, -30 + 14 * act.swing(6)});
+        her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
+    } else {
+        const double stamp = std::max(0.0, act.swing(7));
+        her.handsOnHips().tilt(-6).kick(kRight, {4, -9 * stamp}).lift(-3 * (1 - stamp));
+    }
     her.draw();
 }
 
@@ -118,7 +131,7 @@ void putsOnLipstick(const Act& act) {
     } else {
         her.face(faces::kWorried).reach(kLeft, her.faceAt({-30, 18}), Grip::Open).hand(kRight, {0.5, 0.6}, Grip::Fist);
     }
-    her.hold(kRight, "dressing_things/lipstick_open", {.at = {-2, -10}, .angle = -70, .scale = 0.8}).draw();
+    her.hold(kRight, "dressing_things/lipstick_open", {.at = {-2, -12}, .angle = -70, .scale = 1.05}).draw();
 }
 
 /// She sobs with her face in view, so that the smudge shows; each rub of the tissue fades it a little.
@@ -135,13 +148,14 @@ void brushesHerCheeks(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.cheeks = act.frame > 7;
     Person her = pemmi(act).wear(outfit).face(faces::kContent).turn(-0.3);
-    const Point cheek = her.faceAt({mix(-26.0, 26.0, act.share(2, 14)), 14 + 3 * act.swing(4)});
+    // Round and round on the near cheek, so that the brush never crosses her face.
+    const Point cheek = her.faceAt({25 + 4 * act.swing(5), 14 + 4 * std::cos(2 * std::numbers::pi * act.frame / 5)});
     her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
     her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
     if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
-/// The necklace is on; but where the tiara should be, over her head, there is nothing: she shrugs.
+/// The necklace is on; but where the tiara should be, on her head, there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
     Person her = pemmi(act);
     if (act.frame < 12) {
@@ -151,10 +165,28 @@ void thinksOfHerTiara(const Act& act) {
     her.face({.brows = Brows::Worried, .mouth = Mouth::Oh}).turn(0.3 * act.swing(22), -0.6).shrug();
     her.draw();
     {
-        const auto missing = act.canvas.group({.alpha = 0.35 + 0.15 * act.swing(12)});
-        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -56}), .scale = 0.9});
+        // Where it should be, but high above her head, and faint: a thought, not a thing.
+        const auto missing = act.canvas.group({.alpha = 0.3});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -84}), .scale = 0.9});
     }
     if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
+}
+
+/// Her tiara back from the cat, she holds it before her for a look, puts it on with a hand at each side, and then
+/// sees how cross the cat is.
+void putsOnHerTiara(const Act& act) {
+    constexpr int kOn = 6;
+    Outfit outfit = dressedFor(act.level);
+    outfit.tiara = act.frame >= kOn;
+    Person her = pemmi(act).wear(outfit);
+    if (act.frame < kOn) {
+        her.face(faces::kGlad).turn(0, 0.4).carry("pemmi/tiara", 56, {.at = {0, 2}, .scale = 1.25}).draw();
+    } else if (act.frame < kOn + 6) {
+        her.face(faces::kGlad).turn(0, -0.2).hands({1.0, -0.4}, Grip::Fist).draw();
+        sparkles(act.canvas, her.headAt({0, -60}), 24);
+    } else {
+        her.lookAt(kCatOnTheBed).face({.brows = Brows::Worried, .mouth = Mouth::Oh}).draw();
+    }
 }
 
 /// She sees it on the cat.
@@ -170,7 +202,7 @@ void asksForHerTiara(const Act& act) {
     her.draw();
 }
 
-/// The cookie on the plate gives her the idea.
+/// The cookie on the plate gives her the idea, and the idea is the cookie.
 void hasAnIdea(const Act& act) {
     Person her = pemmi(act).face(faces::kGlad);
     if (act.frame < 10)
@@ -178,7 +210,10 @@ void hasAnIdea(const Act& act) {
     else
         her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at);
     her.draw();
-    if (act.frame >= 10) bob(act.canvas, "signs/idea", kBesideHerHead);
+    if (act.frame >= 10) {
+        bob(act.canvas, "signs/idea", kBesideHerHead);
+        act.canvas.draw("dressing_things/cookie", {.at = kBesideHerHead + Point{0, 36}, .scale = 1.15});
+    }
 }
 
 /// Mom's "calm down" works: from cross to curious, and a nod.
@@ -188,6 +223,34 @@ void listensToMom(const Act& act) {
         her.face({.brows = Brows::Worried, .mouth = Mouth::Frown}).handsOnHips();
     else
         her.face(faces::kCurious).nodYes();
+    her.draw();
+}
+
+/// One jump a pass of her scene, by its own frames so that each shows a pose: up off the floor from a crouch, her
+/// arms flung wide, and down again onto bent knees, with a clap (the clap that sounds is hers).
+void jumpsForJoy(const Act& act) {
+    constexpr int kPass = 7;
+    struct Pose {
+        double lift;
+        double lean;
+        Point hands;
+    };
+    constexpr std::array<Pose, kPass> kPoses{{
+        {-18, 10, {0.08, 0.5}},  // Crouched, a clap before her tummy.
+        {14, -2, {0.75, 0.05}},  // Off the floor, arms swinging out.
+        {30, -4, {1.05, -0.5}},  // High, arms flung wide.
+        {36, -4, {1.15, -0.7}},  // At the top.
+        {28, -2, {1.05, -0.45}},
+        {12, 0, {0.8, -0.05}},   // Coming down.
+        {-12, 8, {0.12, 0.45}},  // Landed on bent knees, and a clap.
+    }};
+    const Pose& pose = kPoses[(act.frame - 1) % kPass];
+    Person her = pemmi(act).face(faces::kJoyful).lift(pose.lift).lean(pose.lean).hands(pose.hands, Grip::Open);
+    if (pose.lift > 0) {
+        for (const Side side : {kLeft, kRight}) her.kick(side, Point{5, -0.3 * pose.lift});
+    } else {
+        her.turn(0, 0.35).eyes(Eyes::Happy);
+    }
     her.draw();
 }
 
@@ -203,6 +266,38 @@ void dancesInHerNewDress(const Act& act) {
     }
     pemmi(act).dance().draw();
     if (act.frame < kOn + 10) sparkles(act.canvas, kPemmiStands + Point{0, -24}, 34);
+}
+
+/// One arm round Raz, she strokes him from behind his ear down his back, over and over, and he looks up at her,
+/// happy.
+void cuddlesRaz(const Act& act) {
+    const double stroke = ((act.frame - 1) % 7) / 6.0;
+    Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
+    const Pet held = razInHerArms(act, her);
+    her.reach(kRight, mix(held.headAt({24, -16}), held.headAt({36, 26}), stroke), Grip::Open);
+    her.lookAt(held.headAt({}));
+    drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing).turn(-0.3).tilt(-8 * act.swing(14)); });
+    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{66, 24});
+}
+
+/// Raz, in his bow, wriggles in her arms and jumps down off to her side; she lets go, and waves after him.
+void letsRazGo(const Act& act) {
+    constexpr int kJumps = 3;
+    if (act.frame < kJumps) {
+        Person her = huggingRaz(act).face(faces::kAmazed).lean(-3 * act.swing(4));
+        return drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Glad).tilt(10 * act.swing(4)); });
+    }
+    Person her = pemmi(act).lookAt(kDogByPemmi + Point{30, -30});
+    if (act.frame < 7)
+        her.face(faces::kAmazed).hands({0.9, 0.35}, Grip::Open);
+    else
+        her.face(faces::kJoyful).wave(kRight).hand(kLeft, {0.35, 0.7}, Grip::Open);
+    her.draw();
+    if (act.frame < 12) {
+        Pet dog = raz(act.canvas, kDogByPemmi);
+        dog.leap(her.bodyAt({34, 14}), kDogByPemmi + Point{18, 0}, act.share(kJumps, 10), 16).mood(PetMood::Glad);
+        withBow(dog).draw();
+    }
 }
 
 /// Round the corner goes Raz in his bow, and she laughs after him: she points, doubles up, and wipes a tear.
@@ -278,7 +373,7 @@ void putsOnHerShoes(const Act& act) {
 void wavesTheWand(const Act& act) {
     Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.55 + 0.3 * act.swing(7), -0.95 + 0.1 * act.swing(7)});
     her.draw();
-    sparkles(act.canvas, her.handAt(kRight) + Point{10, -44}, 30);
+    sparkles(act.canvas, her.handAt(kRight) + Point{30, -50}, 26);  // Off the star, away from her face.
 }
 
 void isHappy(const Act& act) {
@@ -302,8 +397,8 @@ Acting waitsIn(std::initializer_list<std::string_view> labels, const std::functi
 
 /// The last of Mom's steps out of the room: her own clip is gone on its fifth frame.
 void drawMomLeaving(const Act& act) {
-    if (act.frame > 25) return;
-    drawMomGoingOut(act.canvas, (act.frame + 5) / 30.0);
+    if (act.frame > 26) return;
+    drawMomGoingOut(act.canvas, (act.frame + 4) / 30.0);
 }
 
 }  // namespace
@@ -363,12 +458,20 @@ Acting actPemmiByTheDog() {
            Acting{
                {"angry", scoldsRaz},
                {"lookmom", listensToMom},
-               {"jump", [](const Act& act) { pemmi(act).jump().clap().draw(); }},  // The clap that sounds is hers.
+               {"jump", jumpsForJoy},
                {"lookmomdress",
                 [](const Act& act) {
-                    // Mom tells her what to do with it, and she nods along.
-                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kAmazed);
-                    if (act.during(12, 34)) her.face(faces::kGlad).nodYes();
+                    // Mom tells her what to do with it: she holds it up against herself for a look, and nods along.
+                    if (act.frame < 14) {
+                        pemmi(act)
+                            .face(faces::kAmazed)
+                            .turn(0, 0.5)
+                            .carry(kNewDress, 30, {.at = {0, 30}, .scale = 0.95})
+                            .draw();
+                        return;
+                    }
+                    Person her = holdingTheDress(act).lookAt(kMomFace).face(faces::kGlad);
+                    if (act.during(14, 34)) her.nodYes();
                     her.draw();
                 }},
                {"sayok",
@@ -388,23 +491,9 @@ Acting actPemmiByTheDog() {
                         her.talk().hands({0.35, 0.95 + 0.08 * act.swing(5)}, Grip::Open);
                     her.draw();
                 }},
-               {"pamperdog",
-                [](const Act& act) {
-                    Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
-                    drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing); });
-                    floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{30, -40});
-                }},
+               {"pamperdog", cuddlesRaz},
                {"dropbow", tiesTheBowOnRaz},
-               {"dogjump",
-                [](const Act& act) {
-                    Person her = pemmi(act).face(faces::kAmazed).hands({0.9, 0.3}, Grip::Open);
-                    her.draw();
-                    if (act.frame < 12) {
-                        Pet dog = raz(act.canvas, kDogByPemmi);
-                        dog.leap(her.bodyAt({0, 30}), kDogByPemmi, act.share(1, 11), 40).mood(PetMood::Glad);
-                        withBow(dog).draw();
-                    }
-                }},
+               {"dogjump", letsRazGo},
                {"dresslaugh", laughsAtRazRunningOff},
                {"applylipstick", putsOnLipstick},
                {"sobbinglipstick", sobsWithSmearedLips},
@@ -424,13 +513,18 @@ Acting actPemmiByTheDog() {
                         .draw();
                 }},
                {"idea", hasAnIdea},
-               {"lookcat1",
-                [](const Act& act) {
-                    pemmi(act).lookAt(kCatOnTheBed).face({.brows = Brows::Worried, .mouth = Mouth::Oh}).draw();
-                }},
+               {"lookcat1", putsOnHerTiara},
                {"crownlaugh",
                 [](const Act& act) {
-                    pemmi(act).laugh().draw();
+                    // Each in her own tiara: she points at the cat and laughs, claps, and shows off her own.
+                    Person her = pemmi(act).laugh();
+                    if (act.frame < 10)
+                        her.lookAt(kCatOnTheBed).pointAt(kRight, kCatOnTheBed + Point{0, -40});
+                    else if (act.frame < 19)
+                        her.clap();
+                    else
+                        her.hands({1.0, -0.4 + 0.05 * act.swing(6)}, Grip::Open).tilt(8 * act.swing(12));
+                    her.draw();
                     sparkles(act.canvas, kPemmiFaceStanding + Point{0, -72}, 30);  // Over the tiara.
                 }},
                {"wearshoes", putsOnHerShoes},

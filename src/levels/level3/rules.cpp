@@ -104,29 +104,30 @@ std::vector<GuideRule> guide() {
 }
 
 std::vector<GuideSpot> guideSpots() {
-    // The fingertip touches the edge of each thing, and the glove lies where it hides neither the thing nor a face.
+    // The fingertip touches the edge of each thing, as far out as a finger still lands on it all over, and the glove
+    // lies where it hides neither the thing nor a face.
     using enum GuideFrom;
     return {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
-        {5, kPemmiStands + Point{16, -38}, BelowRight},     // Her tummy.
+        {5, kPemmiStands + Point{-30, -46}, BelowLeft},     // Her near side, clear of what is taken from her hand.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
-        {8, kBow.at + Point{12, 12}, BelowRight},
+        {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 12}, BelowRight},
         {10, kEarring.at + Point{23, 12}, BelowRight},
-        {11, kLipstick.at + Point{12, 12}, BelowRight},
-        {12, kMakeUpBox + Point{12, 12}, BelowRight},
-        {13, kBrush.at + Point{12, 12}, BelowRight},
-        {14, kCookie.at + Point{12, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{20, -6}, BelowRight},
-        {16, kCatsTiara.at + Point{12, 12}, BelowRight},
-        {17, kShoes.at + Point{12, -12}, AboveRight},
+        {11, kLipstick.at + Point{12, 0}, BelowRight},
+        {12, kMakeUpBox + Point{23, 12}, BelowRight},
+        {13, kBrush.at + Point{23, 12}, BelowRight},
+        {14, kCookie.at + Point{23, 12}, BelowRight},
+        {15, kCatOnTheBed + Point{22, -36}, BelowRight},  // By her ear, beside the tiara.
+        {16, kCatsTiara.at + Point{23, 12}, BelowRight},
+        {17, kShoes.at + Point{23, -12}, AboveRight},
         {18, kWandInMomsHand + Point{8, 10}, BelowRight},
         {19, kDogByPemmi + Point{26, -12}, BelowRight},
-        {20, kDressOnTheFloor + Point{10, -12}, AboveRight},
+        {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
-        {22, kPemmiFaceStanding + Point{22, 10}, BelowRight},  // Her cheek, to rub.
+        {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.
         {32, kDressInPemmisHand, BelowRight},
     };
 }

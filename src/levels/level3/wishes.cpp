@@ -104,13 +104,6 @@ void cookieForTheCat(Canvas& canvas) {
 }
 
 /// The tiara lifted off the cat's head, and an arrow that takes it over to Pemmi's.
-void tiaraFromTheCat(Canvas& canvas) {
-    beside(canvas, catIn({}), headOf(kPemmi, outfitAfter(16)));
-    const double lift = 3 * canvas.sway(20);
-    canvas.draw("pemmi/tiara", {.at = {-18, -20 - lift}, .scale = 0.9});
-    drawArrow(canvas, {6, -24}, 10);
-}
-
 void tiaraForTheCat(Canvas& canvas) {
     beside(canvas, thing("dressing_things/cat_tiara"), catIn({}));
     drawArrow(canvas, {0, -24}, 0);
@@ -150,7 +143,8 @@ BubbleDef wishes() {
                 {"h_necklase", kFromTheRug, thing(kNecklace.item.art)},
                 {"h_think", kFromTheRug, whereIsMyTiara},
                 {"h_cookie", kFromTheRug, cookieForTheCat},
-                {"h_tiera", kFromTheRug, tiaraFromTheCat},
+                // The tiara itself, not the cat that has it, on its way to her.
+                {"h_tiera", kFromTheRug, errand(thing("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)))},
                 {"h_cattiera", kFromTheRug, tiaraForTheCat},
                 {"h_shoes", kFromTheRug, thing(kShoes.item.art)},
                 {"h_stick", kFromTheRug, thing("pemmi/wand", 20)},

@@ -82,24 +82,129 @@ Place overHerEyes(const Person& her) {
     return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
 }
 
+Person& waitsBlindfolded(const Act& act, Person& her) {
+    // Giggling, she bobs her head and rubs her hands, all ears for what comes.
+    her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
+    return her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+}
+
 void drawBlindfold(Canvas& canvas, const Person& her) {
     canvas.draw("party_things/blindfold_worn", overHerEyes(her));
 }
 
+namespace {
+
+struct Key {
+    double at;  ///< Share of the loop, 0 to 1.
+    double value;
+};
+
+/// Moves gently from key to key over one pass of a loop; `x` is the share of the pass gone.
+double along(double x, std::initializer_list<Key> keys) {
+    const Key* key = keys.begin();
+    while (key + 1 != keys.end() && key[1].at <= x) ++key;
+    if (key + 1 == keys.end()) return key->value;
+    const double t = std::clamp((x - key->at) / (key[1].at - key->at), 0.0, 1.0);
+    return mix(key->value, key[1].value, t * t * (3 - 2 * t));
+}
+
+/// The share of the current pass of a loop of so many frames, which starts from the table, where it was brought.
+double passGone(const Act& act, int loop) {
+    return static_cast<double>((act.frame - 1) % loop) / loop;
+}
+
+}  // namespace
+
 void eats(const Act& act, const Guest& guest, Art food, int loop) {
-    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
-    const double raised = std::clamp(1.2 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
-    Person her = seated(act, guest).eat(kRight, food, raised, {.at = {-8, -10}, .angle = -20, .scale = 0.9});
-    if (raised > 0.9 || moment > loop * 0.7) her.chew();
+    const double x = passGone(act, loop);
+    const Place held{.at = {-8, -10}, .angle = -20, .scale = 1.15};
+    Person her = seated(act, guest);
+    switch (guest.manner) {
+        case Manner::Dainty: {
+            // Two small bites, and between them she sways, pleased with it.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.32, 1}, {0.45, 0.2}, {0.7, 1}, {0.82, 1}, {1, 0}});
+            her.eat(kRight, food, raised, held);
+            if (raised < 0.6) her.face(faces::kContent).tilt(6 * act.swing(12));
+            if (x > 0.3 && raised > 0.9) her.chew();
+            break;
+        }
+        case Manner::Eager: {
+            // One big bite, leaning in to meet it; then she rocks as she chews and rubs her tummy.
+            const double raised = along(x, {{0, 0}, {0.25, 1}, {0.4, 1}, {0.6, 0.3}, {1, 0}});
+            her.lift(-4 * raised).turn(0, 0.35 * raised).eat(kRight, food, raised, held);
+            if (x > 0.3) {
+                her.chew().eyes(Eyes::Shut).tilt(8 * act.swing(10));
+                her.reach(kLeft, her.bodyAt({6 * act.swing(8), -14}), Grip::Open);
+            }
+            break;
+        }
+        case Manner::Careful: {
+            // Left-handed, with quick nibbles, her other hand held under it for the crumbs.
+            const double raised = along(x, {{0, 0}, {0.25, 0.9}, {0.75, 0.9}, {1, 0}});
+            const double nibble = x > 0.25 && x < 0.75 ? 0.1 * std::abs(std::sin(6 * std::numbers::pi * x)) : 0;
+            const Place inTheLeft{.at = {8, -10}, .angle = 20, .scale = held.scale};
+            her.eat(kLeft, food, raised + nibble, inTheLeft).lookAt(her.handAt(kLeft));
+            if (raised > 0.5) {
+                her.face(faces::kIntent).reach(kRight, her.handAt(kLeft) + Point{8, 12}, Grip::Open);
+                if (nibble > 0.05) her.chew();
+            }
+            break;
+        }
+        case Manner::Merry: {
+            // A bite; then she holds it out to admire it and bounces as she chews, her other hand up for joy.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.35, 1}, {0.5, 0.45}, {0.85, 0.45}, {1, 0}});
+            her.eat(kRight, food, raised, held);
+            if (x > 0.35) {
+                her.lookAt(her.handAt(kRight)).chew().lift(3 * std::abs(act.swing(8)));
+                her.hand(kLeft, {0.85, -0.45 + 0.1 * act.swing(8)}, Grip::Open);
+            }
+            break;
+        }
+    }
     drawAtTable(act, her, guest);
 }
 
-void drinksTea(const Act& act, const Guest& guest, int loop) {
-    const int moment = (act.frame - 1) % loop;  // From the table, where it was brought.
-    const double raised = std::clamp(1.3 * std::sin(std::numbers::pi * moment / loop), 0.0, 1.0);
+void drinksTea(const Act& act, const Guest& guest) {
+    const double x = passGone(act, guest.teaLoop);
+    const Vessel cup{.art = "party_things/tea_cup", .scale = 1.25, .rim = 14, .grip = {13, -7}};
     Person her = seated(act, guest);
-    sips(her, {.art = "party_things/tea_cup", .scale = 0.9, .rim = 14, .grip = {13, -7}}, raised);
-    if (raised < 0.3) her.face(faces::kContent);
+    switch (guest.manner) {
+        case Manner::Dainty: {
+            // A little sip, with her other hand held flat beneath the cup.
+            const double raised = along(x, {{0, 0}, {0.3, 1}, {0.6, 1}, {1, 0}});
+            sips(her, cup, raised);
+            her.reach(kLeft, her.handAt(kRight) + Point{-4, 12}, Grip::Open);
+            her.face(raised > 0.8 ? Face{.eyes = Eyes::Shut, .mouth = Mouth::Kiss} : faces::kContent);
+            break;
+        }
+        case Manner::Eager: {
+            // She blows on it first, then sips.
+            const double raised = along(x, {{0, 0}, {0.15, 0.7}, {0.45, 0.7}, {0.6, 1}, {0.85, 1}, {1, 0}});
+            sips(her, cup, raised);
+            if (x > 0.12 && x < 0.5) her.face({.brows = Brows::Raised, .mouth = Mouth::Kiss}).turn(0, 0.3);
+            if (raised < 0.3) her.face(faces::kContent);
+            break;
+        }
+        case Manner::Careful: {
+            // In both hands, and one long sip with her eyes shut.
+            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.8, 1}, {1, 0}});
+            sips(her, cup, raised);
+            her.reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
+            if (raised < 0.3) her.face(faces::kContent);
+            break;
+        }
+        case Manner::Merry: {
+            // One gulp, her head back; then the cup comes down and she beams.
+            const double raised = along(x, {{0, 0}, {0.15, 1}, {0.4, 1}, {0.55, 0.35}, {1, 0}});
+            sips(her, cup, raised);
+            if (raised > 0.8) her.turn(0, -0.7);
+            if (x > 0.45) {
+                her.face(faces::kJoyful).lift(3 * std::abs(act.swing(8)));
+                her.hand(kLeft, {0.85, -0.45 + 0.1 * act.swing(8)}, Grip::Open);
+            }
+            break;
+        }
+    }
     drawAtTable(act, her, guest);
 }
 
@@ -165,7 +270,9 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     } else if (flying) {
         her.pointAt(kLeft, kBlindfold).lookAt(kBlindfold);
     } else if (how == Unmasking::UpOverHerHead) {
-        her.shrug().lookAt(kPemmiFace);
+        // Silly me: she laughs at her own guess and scratches her head.
+        her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
+        her.tilt(6).reach(kRight, her.headAt({30 + 3 * act.swing(6), -34}), Grip::Open);
     } else if (how == Unmasking::OffToTheSide) {
         her.gasp();
     } else if (how == Unmasking::DownToHerNeck) {
@@ -180,30 +287,39 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     }
     her.drawArms();
     if (flying) {
+        // Tossed low, so that it passes under the faces of those beside her.
         const double flown = act.share(released, backOnTheTable);
-        const Point at = mix(band, kBlindfold, flown) - Point{0, 60 * flown * (1 - flown)};
+        const Point at = mix(band, kBlindfold, flown);
         act.canvas.draw("party_things/blindfold", {.at = at, .angle = 360 * flown, .scale = 0.9 + 0.1 * flown});
     }
 }
 
 void dances(const Act& act, const Guest& guest) {
+    // Pemmi's and Duv's balloons go up on their left, Vuvuz's and Daz's on their right: one out over each end of the
+    // row and one over each of the two outer gaps, none over the middle one, so that no two meet.
+    const Side hand = guest.who == &kPemmi || guest.who == &kDuv ? kLeft : kRight;
+    const bool atAnEnd = guest.who == &kPemmi || guest.who == &kDaz;
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    // The stick held near its foot and leaning out, so that the balloon sways beside her head and not over her face:
-    // Pemmi's on her left, the friends' on their right, so that none comes between Pemmi and Duv.
-    const Side hand = guest.who == &kPemmi ? kLeft : kRight;
-    her.hold(hand, guest.balloon, {.at = {0, -6}, .angle = sign(hand) * 16 + 6 * act.swing(28), .scale = 0.8});
+    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
+    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
+    // dance with empty hands, and the other arm dances on.
+    her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
+    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
+    her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
     drawAtTable(act, her, guest);
-    floatUp(act.canvas, "signs/note", guest.face() + Point{30, -40});
+    floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
-void thumbsDown(const Act& act, const Guest& guest, Point at) {
-    // The thumb shaken down before her chest, under her own face, as she looks at the one who lost.
-    const Side towards = at.x > guest.seat.x ? kRight : kLeft;
-    Person her = seated(act, guest).lookAt(at).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin});
-    her.tilt(-4 * sign(towards)).hand(towards, {0.2, -0.05 + 0.12 * act.swing(8)}, Grip::Fist);
+void teasesNo(const Act& act, const Guest& guest, Point at) {
+    // "Oh no, wrong!": she shakes her head at the one who guessed wrong, grinning, her hands up and open; Pemmi says
+    // so too.
+    const double towards = at.x > guest.seat.x ? 0.5 : -0.5;
+    Person her = seated(act, guest).turn(towards + 0.35 * act.swing(10)).tilt(4 * act.swing(10));
+    her.hands({0.85, -0.35 + 0.06 * act.swing(10)}, Grip::Open);
+    her.face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
+    if (guest.who == &kPemmi) her.talk();
     drawAtTable(act, her, guest);
-    act.canvas.draw("party_things/thumb_down", {.at = her.handAt(towards) + Point{0, 8}, .scale = 0.85});
 }
 
 Acting actGuest(const Guest& guest) {
@@ -227,7 +343,8 @@ Acting actGuest(const Guest& guest) {
          })},
         {"withfold",
          [guest](const Act& act) {
-             Person her = seated(act, guest).face(faces::kGlad).tilt(5 * act.swing(40));
+             Person her = seated(act, guest);
+             waitsBlindfolded(act, her);
              her.drawBody();
              drawBlindfold(act.canvas, her);
              drawLap(act.canvas, guest.seat);
@@ -235,11 +352,15 @@ Acting actGuest(const Guest& guest) {
          }},
         {"right", atTable([](const Act&, Person& her) { her.face(faces::kJoyful).talk().clap(); })},
         {"dance", [guest](const Act& act) { dances(act, guest); }},
-        {"drinktea", [guest](const Act& act) { drinksTea(act, guest, 15); }},
+        {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other.
+        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other, high enough to sail
+        // over the heads of those in between.
         {"thanks", atTable([guest](const Act& act, Person& her) {
-             her.face(faces::kJoyful).talk().blowKiss(kLeft, kPemmiFace + Point{14, -66}, act.share(8, 22));
+             her.face(faces::kJoyful)
+                 .talk()
+                 .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22))
+                 .lookAt(kPemmiFace);
              her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
          })},
         // Once she has had her cup, she goes home.

@@ -9,6 +9,14 @@
 
 namespace zoppel::level4 {
 
+/// How she goes about her food and her tea, so that no two of the four eat or drink alike.
+enum class Manner {
+    Dainty,   ///< Pemmi, the host: two small bites and a pleased sway between; her tea sipped over a saucer hand.
+    Eager,    ///< Duv: she leans in for one big bite and rocks as she chews; she blows on her tea before she sips.
+    Careful,  ///< Vuvuz: left-handed, a hand held under to catch the crumbs; her cup in both hands, a long sip.
+    Merry,    ///< Daz: a bite, then she admires it and bounces; her tea in one gulp, head back, and a happy "ah".
+};
+
 /// A child at her place at the table.
 struct Guest {
     const Who* who;
@@ -17,14 +25,41 @@ struct Guest {
     Art balloon;
     std::string_view stick;  ///< The level's name for her balloon while it is tied to her chair.
     int rhythm;              ///< Frames ahead of the others, so that no two of them move as one.
+    Manner manner;
+    int teaLoop;  ///< The frames of one pass of her tea loop.
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
 
-inline const Guest kPemmiAsHost{&kPemmi, kPemmiSeat, kPartyOutfit, "party_things/balloon_pink", "hstick", 0};
-inline const Guest kDuvAsGuest{&kDuv, kDuvSeat, {}, "party_things/balloon_mint", "mstick", 5};
-inline const Guest kVuvuzAsGuest{&kVuvuz, kVuvuzSeat, {}, "party_things/balloon_lilac", "lstick", 11};
-inline const Guest kDazAsGuest{&kDaz, kDazSeat, {}, "party_things/balloon_sky", "jstick", 17};
+inline const Guest kPemmiAsHost{.who = &kPemmi,
+                                .seat = kPemmiSeat,
+                                .outfit = kPartyOutfit,
+                                .balloon = "party_things/balloon_pink",
+                                .stick = "hstick",
+                                .rhythm = 0,
+                                .manner = Manner::Dainty,
+                                .teaLoop = 16};
+inline const Guest kDuvAsGuest{.who = &kDuv,
+                               .seat = kDuvSeat,
+                               .balloon = "party_things/balloon_mint",
+                               .stick = "mstick",
+                               .rhythm = 5,
+                               .manner = Manner::Eager,
+                               .teaLoop = 21};
+inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
+                                 .seat = kVuvuzSeat,
+                                 .balloon = "party_things/balloon_lilac",
+                                 .stick = "lstick",
+                                 .rhythm = 11,
+                                 .manner = Manner::Careful,
+                                 .teaLoop = 15};
+inline const Guest kDazAsGuest{.who = &kDaz,
+                               .seat = kDazSeat,
+                               .balloon = "party_things/balloon_sky",
+                               .stick = "jstick",
+                               .rhythm = 17,
+                               .manner = Manner::Merry,
+                               .teaLoop = 15};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);
@@ -38,11 +73,13 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
 /// Where a blindfold sits over her eyes, as she is posed.
 Place overHerEyes(const Person& her);
 void drawBlindfold(Canvas& canvas, const Person& her);
+/// Blindfolded, she waits for her glass.
+Person& waitsBlindfolded(const Act& act, Person& her);
 
-/// She raises food to her mouth and chews, in a loop of so many frames.
+/// She eats, her own way, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);
-/// She drinks from a cup or a glass, in a loop of so many frames.
-void drinksTea(const Act& act, const Guest& guest, int loop);
+/// She drinks her tea, her own way, in a loop of her tea loop's frames.
+void drinksTea(const Act& act, const Guest& guest);
 /// Blindfolded, she brings the glass to her lips and puts it down again.
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames);
 /// Blindfolded, she says what she thinks she drank.
@@ -52,7 +89,8 @@ enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
 /// She takes the blindfold off and tosses it back onto the table, where it lands on the frame given.
 void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable);
 void dances(const Act& act, const Guest& guest);
-void thumbsDown(const Act& act, const Guest& guest, Point at);
+/// "Oh no, wrong!" to the one at `at`, who guessed wrong.
+void teasesNo(const Act& act, const Guest& guest, Point at);
 
 /// Everything a friend does alike; each adds her own labels to it.
 Acting actGuest(const Guest& guest);

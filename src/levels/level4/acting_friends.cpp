@@ -39,7 +39,7 @@ Acting actDuv() {
                {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 6); }},
                {"right", cheersOn(duv, kVuvuzFace)},
-               {"thumbdown", [](const Act& act) { thumbsDown(act, duv, kDazFace); }},
+               {"thumbdown", [](const Act& act) { teasesNo(act, duv, kDazFace); }},
                {"teagood", tellsPemmi(duv, faces::kContent)},
                {"gohome", tellsPemmi(duv, faces::kGlad)},
            };
@@ -55,7 +55,7 @@ Acting actVuvuz() {
                {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
                {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 5); }},
-               {"thumbdown", [](const Act& act) { thumbsDown(act, vuvuz, kDazFace); }},
+               {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
            };

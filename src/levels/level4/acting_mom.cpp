@@ -146,11 +146,34 @@ void dogRunsOff(const Act& act) {
     Pet(act.canvas, kRaz, {}, kPetScale).run(kDogSits, gone, act.share(1, 40)).mood(PetMood::Glad).draw();
 }
 
+/// Raz keeps an eye on the cat: he cranes up at her while she is up on the table, and barks when she jumps.
+void dogWatchesTheCat(const Act& act) {
+    Pet dog(act.canvas, kRaz, kDogSits, kPetScale);
+    const Clip& cat = act.level.clip("cat1");
+    const bool catUp = act.level.clip("cat2").visible;
+    const bool catJumps = cat.isAt("jumptable") || cat.isAt("dropcat");
+    if (catJumps) {
+        dog.turn(-0.8).crane({-3, -4}).mood(PetMood::Startled).call();
+    } else if (catUp) {
+        dog.turn(-0.7).crane({-2, -5}).tilt(10 * act.swing(36)).mood(PetMood::Glad);
+        if (act.frame % 60 < 10) dog.call();
+    } else {
+        dog.turn(-0.5 + 0.2 * act.swing(80)).tilt(5 * act.swing(48));
+    }
+    dog.draw();
+}
+
 }  // namespace
 
 Acting actMom() {
     return {
-        {"normal", [](const Act& act) { momListening(act).draw(); }},
+        // Pemmi cross with the cat takes her by surprise.
+        {"normal",
+         [](const Act& act) {
+             Person mom = momListening(act);
+             if (act.level.clip("pemmi1").isAt("angry")) mom.face(faces::kCurious);
+             mom.draw();
+         }},
         {"noangrytalk", [](const Act& act) { momTalks(act, faces::kContent, false); }},
         {"cameranormal",
          [](const Act& act) {
@@ -210,7 +233,7 @@ Acting actCatOnTheTable() {
 
 Acting actDog() {
     return {
-        {"normal", [](const Act& act) { Pet(act.canvas, kRaz, kDogSits, kPetScale).turn(-0.5).draw(); }},
+        {"normal", dogWatchesTheCat},
         {"goaway", dogRunsOff},
     };
 }

@@ -72,7 +72,13 @@ void getsHerTeddy(const Act& act) {
 }
 
 void thePetsJumpUp(const Act& act) {
-    Person her = pemmi(act).face(faces::kAmazed).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
+    // Taken aback as they land beside her, she laughs at them and hugs her teddy.
+    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
+    if (act.frame < 9) {
+        her.face(faces::kAmazed).lean(-4 * act.arch(1, 9));
+    } else {
+        her.face(faces::kJoyful).tilt(8 * act.swing(12)).lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
+    }
     drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), act.ease(2, 7), false);
 }
 
@@ -146,7 +152,8 @@ Acting actPemmiAtTable() {
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
                {"forgottalk", pose([](const Act&, Person& her) {
-                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-30, -24}), Grip::Open);
+                    // A hand to the top of her head, clear of her eyes.
+                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-34, -46}), Grip::Open);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {
@@ -157,11 +164,12 @@ Acting actPemmiAtTable() {
                     her.lookAt(kVuvuzFace).face(faces::kGlad).talk();
                     her.hand(kRight, {0.9, -0.9 + 0.08 * act.swing(8)}, Grip::Point);
                 })},
-               {"saywrong", [](const Act& act) { thumbsDown(act, kHost, kVuvuzFace); }},
-               {"thumbdown", [](const Act& act) { thumbsDown(act, kHost, kDazFace); }},
+               {"saywrong", [](const Act& act) { teasesNo(act, kHost, kVuvuzFace); }},
+               {"thumbdown", [](const Act& act) { teasesNo(act, kHost, kDazFace); }},
                {"withfold",
                 [](const Act& act) {
-                    Person her = pemmi(act).face(faces::kGlad).tilt(5 * act.swing(40));
+                    Person her = pemmi(act);
+                    waitsBlindfolded(act, her);
                     her.drawBody();
                     drawBlindfold(act.canvas, her);
                     drawLap(act.canvas, kHost.seat);
@@ -176,7 +184,7 @@ Acting actPemmiAtTable() {
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},
                {"asktea", talksTo(kTeaSet, faces::kGlad, kLeft)},
-               {"drinktea", [](const Act& act) { drinksTea(act, kHost, 16); }},
+               {"drinktea", [](const Act& act) { drinksTea(act, kHost); }},
                {"surprise", pose([](const Act& act, Person& her) {
                     her.face(faces::kAmazed).talk().lift(4 * std::abs(act.swing(12))).hands({0.9, -0.5}, Grip::Open);
                 })},

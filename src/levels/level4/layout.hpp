@@ -56,7 +56,8 @@ inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
 /// Beyond the left edge of the widest screens.
 inline constexpr Point kOffstageLeft{-230, 422};
-inline constexpr Point kIconButton{262, 168};
+/// The button that sends Mom out, by her head, so that it reads as hers and not as Pemmi's.
+inline constexpr Point kIconButton{226, 176};
 
 // The tea trolley: its top, and its shelf below.
 inline constexpr Point kTrolley{140, 392};
@@ -81,8 +82,19 @@ inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
 inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
-/// Each child's little balloon stands on the table by her place.
-inline constexpr Point kBalloonBeside{-42, 14};
+/// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
+inline constexpr Point kBalloonBeside{-42, 44};
+
+// Where the story puts Mom's bubble: first, lower down while she has the camera, and later for the photos.
+inline constexpr Point kMomsBubble{266, 165};
+inline constexpr Point kMomsBubbleLower{256, 220};
+inline constexpr Point kMomsBubbleLater{270, 166};
+
+// Where the level puts Pemmi's bubble for the cookies, where the story puts it for the surprise, and then for the
+// cups out of the bag.
+inline constexpr Point kPemmisBubbleForTheCookies{395, 125};
+inline constexpr Point kPemmisBubbleForTheSurprise{340, 130};
+inline constexpr Point kPemmisBubbleForTheCups{618, 147};
 
 // Faces, for looking at.
 inline constexpr Point kPemmiFace = kPemmiSeat + kFaceAboveSeat;
@@ -91,16 +103,18 @@ inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
 
-/// Clear of her face, and low enough to pass under Mom's.
-inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {238, 280}};
+/// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
+inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
-inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {166, 128}};
-// Apart from each other, so that a guess and its answer can be read side by side.
-inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {420, 112}};
+/// Up to the left of her head, over the window, leaving the right of her head to her wishes.
+inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
+// Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
+// and its answer can be read side by side.
+inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left.
 inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {500, 184}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {600, 112}};
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {712, 196}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {726, 188}};
 inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};
 
 }  // namespace zoppel::level4

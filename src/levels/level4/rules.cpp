@@ -47,7 +47,7 @@ std::vector<DropRule> drops() {
     return {
         // The photos.
         {.copy = "Dcamera", .wish = {"ohint", "h_camera"}, .target = kMom,
-         .then = {send("mom", "cameranormal"), bubbleAt({266, 165}, "ohint"), turnOver("ohint"),
+         .then = {send("mom", "cameranormal"), bubbleAt(kMomsBubble, "ohint"), turnOver("ohint"),
                   bubbleNow("h_mom1", "ohint")}},
         {.copy = "Dteddy", .wish = {"ohint", "h_teddy"}, .target = kPemmi, .then = {send("pemmi1", "withteddy")}},
 
@@ -109,7 +109,7 @@ std::vector<DropRule> drops() {
         // The surprise: the bag, and a cup from it for each friend.
         {.copy = "Dprincessbag", .wish = "h_princessbag", .target = "placebag",
          .then = {pressable("placebag", false), show("princessbag1"), send("pemmi1", "normal"), resetMood(),
-                  bubbleAt({618, 147}), mirrorBubble(), ask("h_cup1")}},
+                  bubbleAt(kPemmisBubbleForTheCups), mirrorBubble(), ask("h_cup1")}},
         {.copy = "Dprincessbag1", .wish = "h_cup1", .target = "placecup1",
          .then = {pressable("placecup1", false), show("cup1"), send("pemmi1", "normal"), resetMood(), ask("h_cup2")}},
         {.copy = "Dprincessbag1", .wish = "h_cup2", .target = "placecup2",

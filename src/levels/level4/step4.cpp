@@ -221,7 +221,7 @@ void Step4_Zoppel::getOrder() {
 
 void Step4_Zoppel::showOrder(std::string_view demand) {
     if (demand == "h_pcookies") {
-        hint.position = {395, 125};
+        hint.position = kPemmisBubbleForTheCookies;
         hint.scaleX *= -1;
     }
     std::string_view bubble = "hint";

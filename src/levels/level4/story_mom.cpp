@@ -24,7 +24,7 @@ Action momCalmsPemmi() {
     return Action("momtalk__don_tgetangrybaby__1358")
         .at(3, momSays("Don't be cross, Pemmi! Let's take a photo."))
         .talk({.from = 8, .to = 28, .passes = 2})
-        .end(32, send("pemmi1", "normal"), resetMood(), turnOver("ohint"), bubbleAt({256, 220}, "ohint"),
+        .end(32, send("pemmi1", "normal"), resetMood(), turnOver("ohint"), bubbleAt(kMomsBubbleLower, "ohint"),
              bubbleNow("h_camera", "ohint"), become("normal"));
 }
 
@@ -33,7 +33,7 @@ Action momPhotographsPemmi() {
         .at(3, momSays("Smile!"))
         .at(12, sound("photo"))
         .end(17, silence(SOUND_PHOTO), resetMood(), send("pemmi1", "normal"), turnOver("ohint"),
-             bubbleAt({256, 220}, "ohint"), bubbleNow("h_teddy", "ohint"), become("cameranormal"));
+             bubbleAt(kMomsBubbleLower, "ohint"), bubbleNow("h_teddy", "ohint"), become("cameranormal"));
 }
 
 Action momPhotographsThemAll() {

@@ -28,7 +28,7 @@ Action getsHerTeddy() {
 Action getsThePetsInThePhoto() {
     return Action("dog_catjumptotakephoto_1185")
         .at(1, silence(SOUND_JUMP))
-        .end(7, hide("hstick"), bubbleAt({270, 166}, "ohint"), turnOver("ohint"), bubbleNow("h_mom", "ohint"),
+        .end(7, hide("hstick"), bubbleAt(kMomsBubbleLater, "ohint"), turnOver("ohint"), bubbleNow("h_mom", "ohint"),
              become("givepose"));
 }
 
@@ -239,7 +239,7 @@ Action hasASurprise() {
     return Action("pemtalk_thereissurpriseforyou_1219")
         .at(10, sound("talk"), says("Wait! I have a surprise for you!"))
         .at(25, silence(SOUND_TALK))
-        .end(29, bubbleAt({340, 130}), ask("h_princessbag"), resetMood(), become("normal"));
+        .end(29, bubbleAt(kPemmisBubbleForTheSurprise), ask("h_princessbag"), resetMood(), become("normal"));
 }
 
 }  // namespace

@@ -15,6 +15,22 @@ constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
 constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
 constexpr Point kDazsHead = kDazFace + Point{26, -34};
 
+constexpr Point kCupsCloud = kPemmisBubbleForTheSurprise - kPemmisBubbleForTheCups;
+
+// The bubbles' own places, where the level puts them, and where their clouds float at the table: in a row, each
+// over her owner's head, so that whose wish it is reads at once.
+constexpr Point kPemmisFirstBubble{420, 136};
+constexpr Point kDuvsBubble{476, 138};
+constexpr Point kVuvuzsBubble{562, 138};
+constexpr Point kDazsBubble{676, 126};
+constexpr Point kCloudOverHead{6, -119};
+constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
+constexpr Point kOverMom{238, 146};
+constexpr Point kOverDuv = kDuvFace + kCloudOverHead;
+constexpr Point kOverVuvuz = kVuvuzFace + kCloudOverHead;
+/// A little higher, clear of her words, which stand down by the door.
+constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-4, -10};
+
 const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
 
 Vignette glassFor(const Drink& drink) {
@@ -46,9 +62,8 @@ Vignette press(Vignette what, Point spot = {14, 12}) {
 }
 
 void catUpOnTheTable(Canvas& canvas) {
-    canvas.box({-34, 8, 68, 14}, palette::kPlum, 4);
-    canvas.box({-32, 10, 64, 10}, {0xece2fb}, 3);
-    Pet(canvas, kCat, {-4, 12}, 0.5).mood(PetMood::Glad).draw();
+    canvas.draw("party_room/table", {.at = {0, 4}, .scale = 0.15, .stretch = 1.5});
+    Pet(canvas, kCat, {-4, 6}, 0.45).mood(PetMood::Glad).draw();
 }
 
 void frontDoor(Canvas& canvas) {
@@ -69,6 +84,12 @@ void juiceTray(Canvas& canvas) {
     drawJuiceTray(canvas, {0, 12}, 0.62);
 }
 
+/// A cup peeping out of the surprise bag, where it comes from.
+void cupInTheBag(Canvas& canvas) {
+    canvas.draw("party_things/gift_cup", {.at = {2, -8}, .scale = 0.85});
+    canvas.draw("party_things/princess_bag", {.at = {0, 14}, .scale = 0.9});
+}
+
 void music(Canvas& canvas) {
     canvas.draw("party_things/radio_on", {.at = {-4, 8}, .scale = 0.95});
     canvas.draw("signs/note", {.at = {26, -18 + 2 * canvas.sway(20)}, .scale = 0.6});
@@ -85,90 +106,99 @@ void takeAPhoto(Canvas& canvas) {
 BubbleDef wishes() {
     const Vignette cakePop = thing("party_things/cake_pop");
     const Vignette teaCup = thing("party_things/tea_cup");
-    const Vignette giftCup = thing("party_things/gift_cup");
+    // At the table each cloud floats straight over her head, not over Duv's beside her: before the door from the
+    // bubble's first place, and after it from where the level puts it for the cookies.
+    const Point first = kOverPemmi - kPemmisFirstBubble;
+    const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {
         .className = "pemmi_hint_04_1420",
-        .at = {420, 136},
+        .at = kPemmisFirstBubble,
         .thoughts =
             {
-                {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4})},
-                {"h_cakepop", kPemmisHead, cakePop},
-                {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor)},
+                {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4}), first},
+                {"h_cakepop", kPemmisHead, cakePop, first},
+                {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor), first},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
                 {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},
                 {"h_pemmi1", kPemmisHeadAtTheDoor, takeTo(kPemmiHerself, partyTable)},
-                {"h_pcookies", kPemmisHead, thing("party_things/cookie")},
-                {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable)},
-                {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv))},
-                {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz))},
-                {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz))},
-                {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz))},
-                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself)},
-                {"h_radio", kPemmisHead, press(music, {16, 10})},
-                {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10})},
-                {"h_htea", kPemmisHead, teaCup},
+                {"h_pcookies", kPemmisHead, thing("party_things/cookie"), later},
+                {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable), later},
+                {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv)), later},
+                {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz)), later},
+                {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz)), later},
+                {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz)), later},
+                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself), later},
+                {"h_radio", kPemmisHead, press(music, {16, 10}), later},
+                {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
+                {"h_htea", kPemmisHead, teaCup, later},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
-                {"h_cup1", kPemmisHead, takeTo(giftCup, headOf(kDuv))},
-                {"h_cup2", kPemmisHead, takeTo(giftCup, headOf(kVuvuz))},
-                {"h_cup3", kPemmisHead, takeTo(giftCup, headOf(kDaz))},
+                // The story puts these far over by Daz; the cloud floats where the surprise was thought of.
+                {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},
+                {"h_cup2", kPemmisHead, takeTo(cupInTheBag, headOf(kVuvuz)), kCupsCloud},
+                {"h_cup3", kPemmisHead, takeTo(cupInTheBag, headOf(kDaz)), kCupsCloud},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef momsWishes() {
+    // The story moves her bubble about and turns it over; its cloud floats up to the right of her head each time, on
+    // the side away from her words and clear of Pemmi's face.
     return {
         .className = "other_hint_04_1423",
-        .at = {266, 165},
+        .at = kMomsBubble,
         .thoughts =
             {
-                {"h_camera", kMomsHead, thing("party_things/camera")},
-                {"h_mom1", kMomsHead, takeAPhoto},
-                {"h_teddy", kMomsHead, thing("party_things/teddy")},
-                {"h_mom", kMomsHead, takeAPhoto},
-                {"h_mom2", kMomsHead, takeAPhoto},
+                {"h_camera", kMomsHead, thing("party_things/camera"), kOverMom - kMomsBubbleLower},
+                {"h_mom1", kMomsHead, takeAPhoto, kOverMom - kMomsBubble},
+                {"h_teddy", kMomsHead, takeTo(thing("party_things/teddy"), kPemmiHerself), kOverMom - kMomsBubbleLower},
+                {"h_mom", kMomsHead, takeAPhoto, kOverMom - kMomsBubbleLater},
+                {"h_mom2", kMomsHead, takeAPhoto, kOverMom - kMomsBubbleLater},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef duvsWishes() {
+    const Point aside = kOverDuv - kDuvsBubble;
     return {
         .className = "duv_hint_04_1425",
-        .at = {476, 138},
+        .at = kDuvsBubble,
         .thoughts =
             {
-                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop")},
-                {"h_fold", kDuvsHead, thing("party_things/blindfold")},
-                {"h_mtea", kDuvsHead, thing("party_things/tea_cup")},
+                {"h_cakepop", kDuvsHead, thing("party_things/cake_pop"), aside},
+                {"h_fold", kDuvsHead, thing("party_things/blindfold"), aside},
+                {"h_mtea", kDuvsHead, thing("party_things/tea_cup"), aside},
             },
     };
 }
 
 BubbleDef vuvuzsWishes() {
+    const Point aside = kOverVuvuz - kVuvuzsBubble;
     return {
         .className = "vuvuz_hint_04_1427",
-        .at = {562, 138},
+        .at = kVuvuzsBubble,
         .thoughts =
             {
-                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop")},
-                {"h_fold", kVuvuzsHead, thing("party_things/blindfold")},
-                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself)},
-                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup")},
+                {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop"), aside},
+                {"h_fold", kVuvuzsHead, thing("party_things/blindfold"), aside},
+                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), aside},
+                {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), aside},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 BubbleDef dazsWishes() {
+    const Point aside = kOverDaz - kDazsBubble;
     return {
         .className = "daz_hint_04_1429",
-        .at = {676, 126},
+        .at = kDazsBubble,
         .thoughts =
             {
-                {"h_pcookies1", kDazsHead, thing("party_things/cookie")},
-                {"h_fold", kDazsHead, thing("party_things/blindfold")},
-                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself)},
-                {"h_jtea", kDazsHead, thing("party_things/tea_cup")},
+                {"h_pcookies1", kDazsHead, thing("party_things/cookie"), aside},
+                {"h_fold", kDazsHead, thing("party_things/blindfold"), aside},
+                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), aside},
+                {"h_jtea", kDazsHead, thing("party_things/tea_cup"), aside},
             },
     };
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
 }  // namespace zoppel::level4

@@ -158,13 +158,12 @@ var zoppelPage = (function () {
         c.globalAlpha = 1;
       }
       if (command === 6) {
-        // Until the unclip, only the regions that the picture changes are painted: the canvas keeps the rest.
-        var regions = commands[i + 1];
+        // Until the unclip, only a region that the picture changes is painted: the canvas keeps the rest.
         c.save();
         c.beginPath();
-        for (var r = 0; r < regions; ++r) c.rect(commands[i + 2 + 4 * r], commands[i + 3 + 4 * r], commands[i + 4 + 4 * r], commands[i + 5 + 4 * r]);
+        c.rect(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]);
         c.clip();
-        i += 2 + 4 * regions;
+        i += 5;
         continue;
       }
       if (command === 7) {

@@ -34,7 +34,7 @@ public:
         /// layer, then the x, y, width and height of the canvas that it is laid over. The backdrop covers what is
         /// under it; the foreground lies over it.
         kShow,
-        /// A count, then the x, y, width and height of each region: until `kUnclip`, only these are painted.
+        /// x, y, width and height of a region of the canvas: until `kUnclip`, only that is painted.
         kClip,
         kUnclip,
     };
@@ -46,9 +46,9 @@ public:
     void forget() { layers_.forget(); }
 
 private:
-    /// Those of the layer; of what moves, only those that reach a region painted anew.
+    /// Those of the layer, and if a region is given, only those that reach it.
     void addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
-                  Backdrop::Plan::Layer layer);
+                  Backdrop::Plan::Layer layer, const Rect* region);
     void addPicture(const Mark& mark, const Transform& toPixels);
     void addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 

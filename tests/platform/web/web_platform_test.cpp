@@ -153,11 +153,11 @@ TEST(Painter, PicturesLieWhereTheStageHasThemStretchedOverTheCanvas) {
     const Mark mark = picture("s/b", {300, 200}, 30, 2);
     Painter().paint(listOf({mark}), kView, {1600, 720});
     // The first picture has no layers: all of it is painted, on a white ground.
-    const std::vector<float> prologue{Painter::kClip, 1, 0, 0, 1600, 720, Painter::kClear};
+    const std::vector<float> prologue{Painter::kClip, 0, 0, 1600, 720, Painter::kClear};
     const std::vector<float>& all = pageNotes().painted;
     ASSERT_TRUE(std::equal(prologue.begin(), prologue.end(), all.begin()));
     ASSERT_EQ(all.back(), Painter::kUnclip);
-    const std::vector<float> painted(all.begin() + 7, all.end() - 1);
+    const std::vector<float> painted(all.begin() + 6, all.end() - 1);
     ASSERT_EQ(painted.size(), 14U);
     EXPECT_EQ(painted[0], Painter::kPicture);
     EXPECT_EQ(painted[1], 1);
@@ -179,9 +179,8 @@ TEST(Painter, ShapesComeInCanvasPixelsAndPicturesOutOfViewAreLeftOut) {
     list.points = {{10, 20}, {30, 40}};
     list.marks.push_back({.kind = Mark::Kind::Line, .colour = {0x4a2c3f, 0.5}, .pointCount = 2, .width = 3});
     Painter().paint(list, kView, {1600, 960});
-    EXPECT_EQ(pageNotes().painted,
-              (std::vector<float>{Painter::kClip, 1, 0, 0, 1600, 960, Painter::kClear, Painter::kLine, float(0x4a2c3f),
-                                  0.5F, 6, 2, 20, 40, 60, 80, Painter::kUnclip}));
+    EXPECT_EQ(pageNotes().painted, (std::vector<float>{Painter::kClip, 0, 0, 1600, 960, Painter::kClear, Painter::kLine,
+                                                       float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80, Painter::kUnclip}));
 }
 
 TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhereSomethingMoved) {
@@ -198,16 +197,12 @@ TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhereSomethingMoved) {
         for (std::size_t i = 0; i < painted.size();) {
             found.push_back(painted[i]);
             const auto code = static_cast<Painter::Command>(painted[i]);
-            if (code == Painter::kClip) {
-                for (int r = 0; r < int(painted[i + 1]); ++r) {
-                    const float* at = &painted[i + 2 + 4 * r];
-                    regions.push_back({at[0], at[1], at[2], at[3]});
-                }
-            }
+            if (code == Painter::kClip)
+                regions.push_back({painted[i + 1], painted[i + 2], painted[i + 3], painted[i + 4]});
             i += code == Painter::kPicture   ? 14
                  : code == Painter::kCompose ? 3
                  : code == Painter::kShow    ? 6
-                 : code == Painter::kClip    ? 2 + 4 * std::size_t(painted[i + 1])
+                 : code == Painter::kClip    ? 5
                                              : 1;
         }
         return found;
@@ -236,8 +231,10 @@ TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhereSomethingMoved) {
     EXPECT_LE(regions[0].width, 40);
     EXPECT_LE(regions[0].height, 14);
     EXPECT_TRUE(painter.paint(frame(500), kView, {800, 480}));
-    EXPECT_EQ(codes(), (std::vector<float>{P::kClip, P::kShow, P::kShow, P::kPicture, P::kUnclip}));
-    EXPECT_EQ(regions.size(), 2U) << "far apart, the old place and the new are painted each on its own";
+    EXPECT_EQ(codes(),
+              (std::vector<float>{P::kClip, P::kShow, P::kPicture, P::kUnclip, P::kClip, P::kShow, P::kUnclip}));
+    EXPECT_EQ(regions.size(), 2U)
+        << "far apart, the old place and the new are painted each on its own, with what reaches each";
     // Another size of canvas composes anew.
     EXPECT_TRUE(painter.paint(frame(120), kView, {1600, 960}));
     EXPECT_EQ(codes(), (std::vector<float>{P::kClip, P::kClear, P::kPicture, P::kPicture, P::kPicture, P::kUnclip}));

@@ -247,10 +247,6 @@ void Backdrop::layer(const DrawList& list, bool sameGround) {
     }
 }
 
-bool Backdrop::Plan::repainted(std::size_t mark) const {
-    return std::any_of(repaint.begin(), repaint.end(), [&](const Rect& region) { return meets(mark, region); });
-}
-
 void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
     plan_.layers = std::move(layers);
     plan_.compose = !plan_.layers.empty();

@@ -50,8 +50,6 @@ public:
         [[nodiscard]] bool has(Layer layer) const;
         /// Whether the mark paints anything in the region.
         [[nodiscard]] bool meets(std::size_t mark, const Rect& region) const { return boxes[mark].meets(region); }
-        /// Whether it paints anything that is painted anew.
-        [[nodiscard]] bool repainted(std::size_t mark) const;
     };
 
     /// How to paint this list, onto a canvas of `pixels` over which the `view` of the stage is laid. All of the
@@ -70,7 +68,7 @@ private:
     /// A backdrop of fewer marks is not worth its composing.
     static constexpr std::size_t kFewestMarks = 2;
     /// Frames between looks for more that could join the layers.
-    static constexpr int kFramesToGrow = 25;
+    static constexpr int kFramesToGrow = 250;
     /// A mark joins the layers once it has stood still for this many frames, so that one that only pauses does not.
     static constexpr int kFramesToJoin = 10;
     /// In pixels: what is not in the backdrop keeps this far clear of what is, when the backdrop is composed, so that

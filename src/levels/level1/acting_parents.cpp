@@ -97,7 +97,11 @@ void momSitsBesidePemmi(const Act& act) {
     Person mom = momSeated(act);
     // Ta-da: she shows off her shopping with an open hand, on her side away from Pemmi.
     if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
-    if (pemmi.isAt("nofound")) mom.lookAt(kPemmiFaceOnSofa).face(faces::kCurious);
+    // She leans over to see into the bag with Pemmi, then turns to her as she starts.
+    if (pemmi.isAt("nofound")) {
+        const bool peering = pemmi.ticksOnFrame() < 4;
+        mom.lookAt(peering ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(peering ? -6 : 2);
+    }
     // She looks into the bag with Pemmi, and back at her: no tea set there.
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;

@@ -78,8 +78,9 @@ void eatsHerSnack(const Act& act) {
     const double raised = act.track({{1, 0}, {8, 1}, {14, 1}, {20, 0.2}, {24, 0.2}, {29, 1}, {34, 1}, {38, 0.3}});
     Person her = pemmi(act).eat(kRight, left, raised, {.at = {-9, -13}, .angle = -125, .scale = 0.8});
     if (act.during(15, 24) || act.during(34, 37)) her.chew();
-    // The bare stick goes into the basket beside the table.
+    // The bare stick goes into the basket beside the table; and there is the cat, at her comb and mirror.
     if (act.frame >= 38) her.hand(kRight, {0.9, 0.5 - 0.3 * act.arch(38, 42)}, Grip::Open).lookAt(kDustbin);
+    if (act.frame >= 42) her.lookAt(kComb.at).face(faces::kCurious);
     her.draw();
     if (act.during(38, 44)) {
         const double flown = act.share(38, 44);
@@ -132,6 +133,12 @@ void thanksMom(const Act& act) {
     (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
 }
 
+/// Cakes, but no tea: she looks down at the party things on the table, and wonders, finger at her chin.
+void missesTheTeaSet(const Act& act) {
+    if (act.frame % 28 < 12) return pemmi(act).lookAt(kLowTable).face(faces::kCurious).lean(5).draw();
+    pemmi(act).think().tilt(-6 + 8 * act.swing(14)).turn(-0.6, -0.8).draw();
+}
+
 /// She peers at the bag, and starts back: there is no tea set in it.
 void findsNothing(const Act& act) {
     Person her = pemmi(act).lookAt(kShoppingBag);
@@ -151,9 +158,15 @@ void feelsForgotten(const Act& act) {
     pemmi(act).lookAt(kDadFace).face(faces::kWorried).talk().hand(kRight, {1.1, 0.1}, Grip::Open).draw();
 }
 
-/// Between her tasks she is in on what happens beside her: she giggles along when Mom laughs.
+/// Between her tasks she is in on what happens beside her: she stares after the cat, who runs off with her comb and
+/// mirror, and giggles along when Mom laughs.
 void sitsOnTheSofa(const Act& act) {
     Person her = pemmi(act);
+    const Clip& snack = act.level.clip("kabab");
+    if (snack.currentFrame() == 3 && snack.ticksOnFrame() < 30) {
+        const Point cat{mix(180.0, 1010.0, snack.ticksOnFrame() / 39.0), 440};
+        her.lookAt(cat).face(faces::kShocked).pointAt(kRight, cat);
+    }
     if (act.level.clip("mom2").isAt("laugh")) {
         her.lookAt(kMomFaceOnSofa).laugh().lean(6 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
     }
@@ -202,10 +215,7 @@ Acting actPemmiOnSofa() {
                {"eatcake", triesTheCake},
                {"thinkcake", feelsSorry},
                {"saythanks", thanksMom},
-               {"think1",
-                [](const Act& act) {
-                    pemmi(act).think().tilt(-6 + 8 * act.swing(14)).turn(-0.6 + 0.4 * act.swing(28), -0.8).draw();
-                }},
+               {"think1", missesTheTeaSet},
                {"nofound", findsNothing},
                {"herethere", looksAllOver},
                {"momtalk",

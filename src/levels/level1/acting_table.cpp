@@ -244,9 +244,61 @@ void waitsAtTheTable(const Act& act) {
     drawBehindTable(act, her);
 }
 
-/// Listening to Dad, or watching him blow her a kiss.
+/// Listening to Dad, eager, or watching him blow her a kiss.
 void watchesDad(const Act& act) {
-    drawBehindTable(act, facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20)));
+    Person her = facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20));
+    if (act.level.clip("dad").isAt("askcard")) her.face(faces::kCurious).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+    drawBehindTable(act, her);
+}
+
+// While Pemmi eats her snack, the cat comes across to the low table, takes Pemmi's comb and mirror in her mouth, and
+// runs off with them out of the room; then she comes back to her place. Ticks from the first bite.
+constexpr int kSnackEaten = 45;       // The comb and the mirror leave the low table here.
+constexpr int kBackOnHerTable = 112;  // And here the cat sits at her place again.
+constexpr double kOnTheFloor = 474;
+constexpr Point kOnTheLowTable{150, 400};
+constexpr Point kBesideTheCraftTable{800, kOnTheFloor};
+constexpr Point kOutOfTheRoom{1010, kOnTheFloor};
+
+std::optional<int> ticksIntoTheSnack(const Act& act) {
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("eatkabab")) return pemmi.ticksOnFrame();
+    const Clip& snack = act.level.clip("kabab");
+    if (snack.currentFrame() != 3 || snack.ticksOnFrame() + kSnackEaten >= kBackOnHerTable) return {};
+    return kSnackEaten + snack.ticksOnFrame();
+}
+
+/// Draws the cat on her errand, if she is on it, and says so.
+bool runsOffWithTheComb(const Act& act, bool calling) {
+    const std::optional<int> tick = ticksIntoTheSnack(act);
+    if (!tick || *tick < 6) return false;
+    const int t = *tick;
+    const auto share = [t](double from, double to) { return std::clamp((t - from) / (to - from), 0.0, 1.0); };
+    Pet cat(act.canvas, kCat, kCatSits, kCatScale);
+    const Point offTheTable{kCatSits.x - 40, kOnTheFloor};
+    const Point belowTheLowTable{kOnTheLowTable.x + 30, kOnTheFloor};
+    if (t < 14)
+        cat.leap(kCatSits, offTheTable, share(6, 14), 40);
+    else if (t < 32)
+        cat.run(offTheTable, belowTheLowTable, share(14, 32));
+    else if (t < 38)
+        cat.leap(belowTheLowTable, kOnTheLowTable, share(32, 38), 50);
+    else if (t < kSnackEaten)
+        cat = Pet(act.canvas, kCat, kOnTheLowTable, kCatScale).stand(Side::Left).crane({-14, 20});
+    else if (t < 51)
+        cat.leap(kOnTheLowTable, belowTheLowTable, share(kSnackEaten, 51), 30);
+    else if (t < 84)
+        cat.run(belowTheLowTable, kOutOfTheRoom, share(51, 84));
+    else if (t < 100)
+        cat.run(kOutOfTheRoom, kBesideTheCraftTable, share(84, 100));
+    else
+        cat.leap(kBesideTheCraftTable, kCatSits, share(100, kBackOnHerTable), 60);
+    const bool carrying = t >= kSnackEaten && t < 84;
+    if (carrying) cat.mood(PetMood::Glad).bite(kComb.item.art, {.at = {14, -2}, .angle = 8, .scale = 0.7});
+    if (calling && !carrying) cat.call();
+    cat.draw();
+    if (carrying) act.canvas.draw(kMirror.item.art, {.at = cat.mouthAt() + Point{-2, 14}, .angle = 75, .scale = 0.5});
+    return true;
 }
 
 /// She meows every so often, and each time differently, until she has shown all her ways.
@@ -255,6 +307,7 @@ void meows(const Act& act) {
     const int way = (dynamic_cast<const Step1_Zoppel&>(act.level).catMeows + kWays - 1) % kWays;
     // Most of her ways end in the call; some begin with it.
     bool calling = act.during(14, 24);
+    if (runsOffWithTheComb(act, calling)) return;
     Pet cat = catInHerPlace(act.canvas);
     switch (way) {
         case 0:  // She calls with her neck stretched up, then licks a paw clean.
@@ -320,7 +373,10 @@ Pet catInHerPlace(Canvas& canvas) {
 }
 
 Acting actCat() {
-    return {{"normal", [](const Act& act) { catInHerPlace(act.canvas).draw(); }}, {"meow", meows}};
+    const auto sits = [](const Act& act) {
+        if (!runsOffWithTheComb(act, false)) catInHerPlace(act.canvas).draw();
+    };
+    return {{"normal", sits}, {"meow", meows}};
 }
 
 Acting actPemmiAtTable() {

@@ -122,7 +122,6 @@ void Step1_Zoppel::buildCraftSide() {
     place("pemmi2", pemmiAtTable());
     place("table1", scenery("living_room/craft_front"), kCraftTable);
     place("dustbin", scenery("living_room/dustbin"), kDustbin);
-    place("cat", cat());
     placeArea("placepemmi", kPemmiAtTableArea);
 
     place("browncard1", scenery("craft_things/spoiled_card"), kCardPlace);
@@ -142,6 +141,8 @@ void Step1_Zoppel::buildCraftSide() {
     placeItem("templet", kTemplet);
     placeItem("ribbon", kRibbon);
     placeItem("strip", kStrip);
+    // Last, so that running about the room the cat passes in front of what lies on the tables.
+    place("cat", cat());
 }
 
 void Step1_Zoppel::placeCarriedPeople() {

@@ -47,14 +47,16 @@ void doorway(Canvas& canvas) {
     canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
 
-/// Pemmi, who has the spoiled card in her hands, and the bin it goes into.
+/// Pemmi throws the spoiled card, and it flies into the bin.
 void spoiledCardIntoTheBin(Canvas& canvas) {
-    errand(
-        [](Canvas& inner) {
-            drawPortrait(inner, kPemmi, {.at = {0, -4}, .scale = 0.68}, faces::kWorried);
-            inner.draw("craft_things/spoiled_card", {.at = {4, 34}, .angle = -8, .scale = 1.1});
-        },
-        thing("living_room/dustbin"))(canvas);
+    Person(canvas, kPemmi, {-26, 30}, 0.3)
+        .face(faces::kWorried)
+        .lookAt({30, 10})
+        .hand(Side::Right, {0.9, -0.7}, Grip::Open)
+        .draw();
+    canvas.draw("living_room/dustbin", {.at = {28, 22}, .scale = 0.7});
+    canvas.draw("craft_things/spoiled_card", {.at = {8, -22}, .angle = 18, .scale = 0.75});
+    drawArrow(canvas, {27, -6}, 60);
 }
 
 /// The bag, and its shopping heaped large on the low table where it is unpacked.

@@ -272,7 +272,6 @@ void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double ang
 /// Pemmi breathes in their smell.
 void servesTheCookies(const Act& act) {
     constexpr int kPutBack = 7;
-    const Point onTray = kCookiesOnTheTray;
     drawsTheTable(act, [&](Person& pemmi) {
         if (act.frame < 3) return;
         pemmi.lean(-8 * act.ease(3, 6)).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6);
@@ -282,7 +281,7 @@ void servesTheCookies(const Act& act) {
         mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).handsOnHips().nodYes().draw();
         return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
     }
-    const Point bowl = mix(kMomFaceServing + Point{44, 70}, onTray, act.ease(1, kPutBack - 1));
+    const Point bowl = mix(kMomFaceServing + Point{44, 70}, kCookiesOnTheTray, act.ease(1, kPutBack - 1));
     mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
@@ -292,10 +291,9 @@ void servesTheCookies(const Act& act) {
 void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
-    const Point onTray = kCupcakeOnTheTray;
     Person mom = serving(act).face(faces::kJoyful);
     const Point high = kMomFaceServing + Point{16, -84};
-    const Point cake = act.frame < kHeldUp ? high : mix(high, onTray, act.ease(kHeldUp, kPutBack - 1));
+    const Point cake = act.frame < kHeldUp ? high : mix(high, kCupcakeOnTheTray, act.ease(kHeldUp, kPutBack - 1));
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
         if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();
@@ -310,7 +308,6 @@ void servesTheCupcake(const Act& act) {
 void servesTheCakePops(const Act& act) {
     constexpr int kShown = 9;
     constexpr int kPutBack = 16;
-    const Point onTray = kCakepopsOnTheTray;
     const Point shown = mix(kMomFaceServing, kPemmiFaceAtTheTable, 0.5) + Point{-4, 50};
     drawsTheTable(act, [&](Person& pemmi) {
         if (act.frame < kShown) {
@@ -323,11 +320,12 @@ void servesTheCakePops(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     if (act.frame >= kPutBack) {
         mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
-        return sparkles(act.canvas, onTray + Point{0, -14}, 26);
+        return sparkles(act.canvas, kCakepopsOnTheTray + Point{0, -14}, 26);
     }
-    const Point stand = act.path({{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, onTray}});
+    const Point stand = act.path(
+        {{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, kCakepopsOnTheTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
-    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : onTray).reach(kRight, stand + Point{0, 18});
+    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray).reach(kRight, stand + Point{0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 

@@ -17,7 +17,9 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
 Point momsFace(const Act& act) {
-    if (!act.level.clip("mom2").isAt("blank")) return momsFaceServing(act.level);
+    const Clip& serving = act.level.clip("mom2");
+    if (serving.isAt("gogas")) return kMomFaceAtTheStove;
+    if (!serving.isAt("blank")) return momsFaceServing(act.level);
     if (!act.level.clip("mom3").isAt("blank")) return kMomFaceAtHerTable;
     return kMomFaceAtTheStove;
 }
@@ -71,7 +73,7 @@ void smells(const Act& act) {
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
     const Point nose = her.faceAt({-14, 30});
-    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : Point{560, 222}, nose);
+    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : kPot + Point{110, -18}, nose);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
 }
 
@@ -164,7 +166,7 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
     Person her = byThePot(act).lookAt(kPot).face(act.frame < kInThePot ? faces::kIntent : faces::kGlad);
-    her.lean(-8 * act.arch(1, 21));
+    her.lean(-14 * act.arch(1, 21)).turn(-0.8 * act.arch(1, 21), -0.3);
     her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
     if (act.frame < kLetGo) her.hold(kLeft, what, held);
     her.draw();
@@ -398,6 +400,15 @@ void letsRazOut(const Act& act) {
     if (act.frame < kDown) raz.draw();
 }
 
+/// While the guide points at the shut garden door, somebody behind it calls to be let in.
+void hearsRazAtTheDoor(const Act& act, const Person& her) {
+    her.draw();
+    const bool calling = act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
+    if (!calling || act.frame % 30 >= 20) return;
+    const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
+    soundWaves(act.canvas, {}, 0);
+}
+
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
     her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
@@ -441,7 +452,8 @@ void drawCarriedPemmi(Canvas& canvas, int frame) {
 }
 
 Acting actPemmiAtTheTable() {
-    return standardPoses(atTheTable, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
+    // Waiting at the table, she follows Mom with her eyes.
+    return standardPoses(lookingAtMom, [](const Act& act, const Person& her) { drawAtTheTable(act, her); }) +
            Acting{
                {"applyjam", spreadsJam},
                {"smell", smells},
@@ -503,16 +515,7 @@ Acting actPemmiAtMomsTable() {
 }
 
 Acting actPemmiByTheDoor() {
-    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); },
-                         [](const Act& act, const Person& her) {
-                             her.draw();
-                             // Somebody is at the garden door, knocking and calling to be let in.
-                             const bool knocking =
-                                 act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
-                             if (!knocking || act.frame % 30 >= 20) return;
-                             const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
-                             soundWaves(act.canvas, {}, 0);
-                         }) +
+    return standardPoses([](const Act& act) { return byTheDoor(act).lookAt(kDoorArea.centre()); }, hearsRazAtTheDoor) +
            inMoods({{"Expnormaldog", Mood::Normal}, {"Exptensedog", Mood::Tense}, {"Expsobbingdog", Mood::Sobbing}},
                    holdsRaz) +
            inMoods({{"Expnormalsberry", Mood::Normal},

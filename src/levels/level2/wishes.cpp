@@ -78,8 +78,9 @@ void teapotToTheTable(Canvas& canvas) {
     errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
-void cookieForPemmi(Canvas& canvas) {
-    errand(thing("kitchen_things/cookie"), headOf(kPemmi))(canvas);
+/// The bowl of cookies handed to Mom, who is to give Pemmi one.
+void cookiesForMom(Canvas& canvas) {
+    errand(thing(kCookies.item.art), headOf(kMom))(canvas);
 }
 
 /// The glass over the sugar cube: "let me look at that".
@@ -163,7 +164,7 @@ BubbleDef momsWishes() {
                 thought("h_cookies", serving, thing(kCookies.item.art)),
                 thought("h_cakepop", serving, thing(kCakepops.item.art)),
                 thought("h_cupcake", serving, thing(kCupcake.item.art)),
-                thought("h_cookie", serving, cookieForPemmi),
+                thought("h_cookie", serving, cookiesForMom),
             },
     };
 }

@@ -27,6 +27,11 @@ void drawMomGoingOut(Canvas& canvas, double share);
 /// Raz, sitting wherever he is just now.
 Pet raz(Canvas& canvas, Point at);
 Pet theCat(Canvas& canvas, Point at);
+/// Once he has jumped down from Pemmi in his bow, Raz prances before her for a while, and then runs off to the bed.
+inline constexpr int kRazPrancesFor = 20;
+inline constexpr int kRazRunsFor = 24;
+/// Where he is, so many frames after he jumped down.
+Point razRunningOff(int frame);
 /// Raz in his bow, once Pemmi has tied it on him.
 Pet& withBow(Pet& dog);
 

@@ -48,6 +48,9 @@ Person withTheWand(Person mom, double raised) {
 
 using Carrying = Person (*)(Person, double);
 
+/// Her entrance at the door shows so many frames; the label after it goes on with her way in.
+constexpr int kAtTheDoor = 4;
+
 /// Mom somewhere between the doorway and the front of the room: the further back, the smaller.
 Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullopt) {
     const double far = std::clamp((kMomStands.y - at.y) / (kMomStands.y - kInTheDoorway.y), 0.0, 1.0);
@@ -94,7 +97,7 @@ Person momStanding(const Act& act) {
 }
 
 void momCalmsPemmi(const Act& act) {
-    momComingIn(act, withTheDress, 4, 28, [&](Person& mom) {
+    momComingIn(act, withTheDress, kAtTheDoor, 28, [&](Person& mom) {
         if (act.frame >= 8)
             mom.face(faces::kContent).talk().hand(kRight, {0.55, 0.3 + 0.1 * act.swing(14)}, Grip::Open);
     });
@@ -112,19 +115,29 @@ void momGoesOut(const Act& act) {
     drawMomGoingOut(act.canvas, act.frame / 30.0);
 }
 
-/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles.
+/// The wand comes in the way the dress did, but swishing to and fro, in a trail of sparkles, until she speaks.
+constexpr int kSwishes = 12;
+
+void swishing(Person& mom, const Act& way) {
+    if (way.frame < kSwishes) mom.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * way.swing(4)});
+}
+
+void wandSparkles(const Act& way, const Person& mom) {
+    if (way.frame > 1 && way.frame < kSwishes) sparkles(way.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
+}
+
 void momBringsTheWand(const Act& act) {
-    const Person mom = momComingIn(act, withTheWand, 0, 0, [&](Person& her) {
-        her.hold(kLeft, "pemmi/wand", {.angle = -20 + 30 * act.swing(4)});
-    });
-    if (act.frame > 1) sparkles(act.canvas, mom.handAt(kLeft) + Point{-6, -30}, 20);
+    wandSparkles(act, momComingIn(act, withTheWand, 0, 0, [&](Person& mom) { swishing(mom, act); }));
 }
 
 void momAdmiresHer(const Act& act) {
-    momComingIn(act, withTheWand, 4, 45, [&](Person& mom) {
+    const Act way{act.canvas, act.level, act.frame + kAtTheDoor};
+    const Person mom = momComingIn(act, withTheWand, kAtTheDoor, 45, [&](Person& her) {
+        swishing(her, way);
         if (act.frame >= 10)
-            mom.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
+            her.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     });
+    wandSparkles(way, mom);
     if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
 }
 
@@ -174,11 +187,17 @@ void pullsTheDressDown(const Act& act) {
     dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
 }
 
-/// Off he runs with his bow, to his place by the bed, and there he stays.
+/// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
 void runsAway(const Act& act) {
-    Pet dog = raz(act.canvas, kDogByTheBed);
-    if (act.frame < 26) dog.run(kDogByPemmi, kDogByTheBed, act.share(1, 25));
-    withBow(dog.mood(PetMood::Glad)).draw();
+    Pet dog = raz(act.canvas, razRunningOff(act.frame)).mood(PetMood::Laughing);
+    if (act.frame < kRazPrancesFor) {
+        dog.stand((act.frame - 1) / 5 % 2 == 0 ? kRight : kLeft).lift(10 * std::abs(act.swing(10)));
+    } else if (act.frame < kRazPrancesFor + kRazRunsFor) {
+        dog.run(kRight).mood(PetMood::Glad);
+    } else {
+        dog.mood(PetMood::Glad);
+    }
+    withBow(dog).draw();
 }
 
 // The cat.
@@ -218,7 +237,8 @@ void takesTheTiara(const Act& act) {
 /// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
 /// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
 void meows(const Act& act, Pet cat, bool crowned) {
-    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, each goes the other way.
+    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
+    // go different ways.
     constexpr Ticks kMeowsEvery = 150 + 36;
     const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
     const bool calling = act.during(6, 24);
@@ -319,6 +339,11 @@ Pet theCat(Canvas& canvas, Point at) {
     return Pet(canvas, kCat, at, kCatScale);
 }
 
+Point razRunningOff(int frame) {
+    const double share = std::clamp(static_cast<double>(frame - kRazPrancesFor) / kRazRunsFor, 0.0, 1.0);
+    return mix(kDogByPemmi + Point{18, 0}, kDogByTheBed, share);
+}
+
 Pet& withBow(Pet& dog) {
     return dog.wear("dressing_things/bow", {.at = {12, -26}, .angle = 12, .scale = 0.9});
 }
@@ -380,12 +405,13 @@ Acting actDogByPemmi() {
     return {
         {"tense",
          [](const Act& act) {
-             // Sorry for what he did, he peeps up at Pemmi now and then, and at her twirl in the new dress he cheers
-             // up.
+             // Sorry for what he did, he peeps up at Pemmi now and then; as she jumps for joy at the new dress, and
+             // twirls in it, he cheers up.
              Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.5);
-             const bool dancing = act.level.clip("pemmi2").isAt("dance");
-             dog.mood(dancing ? PetMood::Glad : PetMood::Sad).tilt((dancing ? 12 : 6) * act.swing(dancing ? 13 : 40));
-             if (act.frame % 50 > 30 || dancing) dog.turn(-0.8).crane({-4, -6});
+             const Clip& pemmi = act.level.clip("pemmi2");
+             const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
+             dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
+             if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
              dog.draw();
          }},
         {"tense1",
@@ -428,7 +454,14 @@ Acting actCatOnTheBed() {
         {"sayno", saysNo},
         {"cookie", eatsTheCookie},
         {"normal", [](const Act& act) { catOnTheBed(act).mood(PetMood::Startled).draw(); }},
-        {"angry", [](const Act& act) { catOnTheBed(act).mood(PetMood::Cross).call().draw(); }},
+        {"angry",
+         [](const Act& act) {
+             // A hiss at Pemmi, her tail lashing, and a swipe of the paw now and then.
+             Pet cat = catOnTheBed(act).mood(PetMood::Cross).call().turn(-0.6).lean(-5 * act.swing(9));
+             if (act.frame % 30 > 18) cat.reach(kLeft, cat.headAt({-30, 14 - 10 * act.swing(6)}));
+             cat.draw();
+             bob(act.canvas, "signs/cross", kCatOnTheBed + Point{-36, -64});
+         }},
         {"tierahappy",
          [](const Act& act) {
              Pet cat = catOnTheBed(act).mood(PetMood::Laughing);

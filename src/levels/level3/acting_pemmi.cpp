@@ -300,10 +300,10 @@ void letsRazGo(const Act& act) {
     }
 }
 
-/// Round the corner goes Raz in his bow, and she laughs after him: she points, doubles up, and wipes a tear.
+/// Raz prances in his bow and runs off, and she laughs at him: she points, doubles up, and wipes a tear.
 void laughsAtRazRunningOff(const Act& act) {
-    // He set off five frames before she began to laugh, and is at his place by the bed twenty frames later.
-    const Point raz = mix(kDogByPemmi, kDogByTheBed, act.share(-4, 20)) + Point{0, -34};
+    // He jumped down five frames before she began to laugh.
+    const Point raz = razRunningOff(act.frame + 5) + Point{0, -34};
     const double bounce = std::abs(act.swing(7));
     Person her = pemmi(act).laugh().lookAt(raz);
     if (act.frame < 12) {
@@ -483,12 +483,13 @@ Acting actPemmiByTheDog() {
                {"dance", dancesInHerNewDress},
                {"dogtalk",
                 [](const Act& act) {
-                    // "Come here!": she bends to him and beckons, and pats her knees.
-                    Person her = pemmi(act).lean(8).lift(-4).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad);
-                    if (act.frame % 24 < 14)
-                        her.talk().hand(kRight, {0.9, 0.3 + 0.25 * act.swing(7)}, Grip::Open).hand(kLeft, {0.3, 0.7});
-                    else
-                        her.talk().hands({0.35, 0.95 + 0.08 * act.swing(5)}, Grip::Open);
+                    // "Come here!": she waves him over with her arm up high, then bends low and pats her knees.
+                    Person her = pemmi(act).lookAt(kDogByPemmi + Point{0, -30}).face(faces::kGlad).talk();
+                    if (act.frame % 24 < 12) {
+                        her.lean(4).hand(kRight, {1.0, -0.35 + 0.3 * act.swing(6)}, Grip::Open).hand(kLeft, {0.3, 0.7});
+                    } else {
+                        her.lean(14).lift(-10).turn(0.4, 0.4).hands({0.3, 1.05 + 0.1 * act.swing(5)}, Grip::Open);
+                    }
                     her.draw();
                 }},
                {"pamperdog", cuddlesRaz},

@@ -88,7 +88,7 @@ inline constexpr Lying kEarring{
 inline constexpr Lying kGloves{{.art = "dressing_things/gloves", .how = {.angle = -6}}, {40, 406}};
 inline constexpr Lying kBow{{.art = "dressing_things/bow"}, {88, 406}};
 inline constexpr Lying kCookie{{.art = "dressing_things/cookie", .castsShadow = false}, {136, 410}};
-inline constexpr Lying kCatsTiara{{.art = "dressing_things/cat_tiara"}, {184, 404}};
+inline constexpr Lying kCatsTiara{{.art = "dressing_things/cat_tiara", .how = {.scale = 1.3}}, {184, 404}};
 inline constexpr Lying kTissue{{.art = "dressing_things/tissue"}, {236, 402}};
 inline constexpr Lying kShoes{{.art = "dressing_things/shoes"}, {292, 452}};
 

@@ -115,12 +115,12 @@ std::vector<GuideSpot> guideSpots() {
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 12}, BelowRight},
-        {10, kEarring.at + Point{23, 12}, BelowRight},
+        {10, kEarring.at + Point{23, 12}, AboveRight},  // From the wall, clear of the box and what hangs from it.
         {11, kLipstick.at + Point{12, 0}, BelowRight},
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{22, -36}, BelowRight},  // By her ear, beside the tiara.
+        {15, kCatOnTheBed + Point{20, -6}, BelowRight},
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
         {17, kShoes.at + Point{23, -12}, AboveRight},
         {18, kWandInMomsHand + Point{8, 10}, BelowRight},

@@ -116,7 +116,8 @@ void Step3_Zoppel::placeCarriedThings() {
     placeCopy("Ddress", Item{.art = "dressing_things/new_dress", .size = {60, 80}}.copy());
     placeCopy("Dstick", Item{.art = "pemmi/wand", .how = {.angle = 20}}.copy());
     placeCopy("Dtiera", Item{.art = kTiara.item.art}.copy());
-    placeCopy("Dfalldress", Item{.art = "dressing_things/fallen_dress", .size = {64, 48}}.copy());
+    // Picked up off the floor, the dress hangs from the finger by its shoulders.
+    placeCopy("Dfalldress", Item{.art = "dressing_things/bed_dress", .size = {64, 48}, .how = {.scale = 1.3}}.copy());
 }
 
 void Step3_Zoppel::begin() {

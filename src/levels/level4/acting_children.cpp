@@ -63,8 +63,8 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
     }
     if (!speaker) return her;
     her.lookAt(*speaker).face(faces::kGlad);
-    // Now and then a nod, each in her own time.
-    if ((act.frame + 3 * rhythm) % 50 < 12)
+    // A nod every second or so, each in her own time, so that a listener is never seen frozen.
+    if ((act.frame + 3 * rhythm) % 30 < 12)
         her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
     return her;
 }

@@ -89,8 +89,10 @@ void posesWithThePets(const Act& act) {
 
 void thePetsJumpDown(const Act& act) {
     // The cat goes first; Raz follows when she lands.
+    // She waves them off, and bounces with a laugh as Raz lands.
     Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
     her.hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    if (act.frame >= 22) her.face(faces::kJoyful).lift(4 * std::abs(act.swing(8)));
     drawPhotoWithPets(act, her, 1 - act.share(17, 24), 1 - act.share(12, 18), act.frame < 12);
 }
 
@@ -124,6 +126,10 @@ void holdsUpHerBalloon(const Act& act, bool laughing) {
 }
 
 Person atTheDoor(const Act& act) {
+    // Once her friends have gone in to the table, she looks at her own place there.
+    if (act.level.clip("daz2").visible) {
+        return Person(act.canvas, kPemmi, kPemmiAsideAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt(kPemmiFace);
+    }
     return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
 }
 

@@ -41,6 +41,8 @@ inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
+/// Once her friends have gone in to the table, she waits where they stood, out from behind Daz's chair.
+inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
 // Side by side, filling the doorway and the floor before it, so that each face is seen whole.
 inline constexpr Point kDazAtDoor{690, 316};
@@ -102,6 +104,7 @@ inline constexpr Point kDuvFace = kDuvSeat + kFaceAboveSeat;
 inline constexpr Point kVuvuzFace = kVuvuzSeat + kFaceAboveSeat;
 inline constexpr Point kDazFace = kDazSeat + kFaceAboveSeat;
 inline constexpr Point kPemmiFaceAtDoor{638, 233};
+inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAtDoor - kPemmiAtDoor);
 
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
@@ -111,8 +114,8 @@ inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
-/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left.
-inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {500, 184}};
+/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {726, 188}};
 inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};

@@ -10,6 +10,7 @@ namespace {
 // Where the puffs lead: to the edge of the owner's head.
 constexpr Point kPemmisHead = kPemmiFace + Point{26, -34};
 constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
+constexpr Point kPemmisHeadAsideAtTheDoor = kPemmiFaceAsideAtDoor + Point{-30, -30};
 constexpr Point kMomsHead = kMomFace + Point{26, -4};
 constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
 constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
@@ -42,11 +43,11 @@ Vignette glassFor(const Drink& drink) {
 Vignette takeTo(Vignette what, Vignette where) {
     return [what = std::move(what), where = std::move(where)](Canvas& canvas) {
         {
-            const auto there = canvas.group({.at = {27, 8}, .scale = 0.8});
+            const auto there = canvas.group({.at = {26, 5}, .scale = 0.72});
             where(canvas);
         }
         {
-            const auto here = canvas.group({.at = {-28, 4}, .scale = 0.8});
+            const auto here = canvas.group({.at = {-25, 4}, .scale = 0.72});
             what(canvas);
         }
         drawArrow(canvas, {0, -24}, 18);
@@ -71,13 +72,14 @@ void frontDoor(Canvas& canvas) {
 }
 
 void friendsAtTheDoor(Canvas& canvas) {
-    drawPortrait(canvas, kDaz, {.at = {-20, 4}, .scale = 0.38}, faces::kGlad);
-    drawPortrait(canvas, kDuv, {.at = {20, 4}, .scale = 0.38}, faces::kGlad);
-    drawPortrait(canvas, kVuvuz, {.at = {0, -2}, .scale = 0.4}, faces::kGlad);
+    drawPortrait(canvas, kDaz, {.at = {-17, 6}, .scale = 0.32}, faces::kGlad);
+    drawPortrait(canvas, kDuv, {.at = {17, 6}, .scale = 0.32}, faces::kGlad);
+    drawPortrait(canvas, kVuvuz, {.at = {0, -4}, .scale = 0.34}, faces::kGlad);
 }
 
+/// Small enough to stay inside the cloud beside whatever goes to it.
 void partyTable(Canvas& canvas) {
-    canvas.draw("party_room/table", {.at = {0, -14}, .scale = 0.2, .stretch = 1.5});
+    canvas.draw("party_room/table", {.at = {0, -6}, .scale = 0.15, .stretch = 1.4});
 }
 
 void juiceTray(Canvas& canvas) {
@@ -120,7 +122,7 @@ BubbleDef wishes() {
                 {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor), first},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
                 {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},
-                {"h_pemmi1", kPemmisHeadAtTheDoor, takeTo(kPemmiHerself, partyTable)},
+                {"h_pemmi1", kPemmisHeadAsideAtTheDoor, takeTo(kPemmiHerself, partyTable)},
                 {"h_pcookies", kPemmisHead, thing("party_things/cookie"), later},
                 {"h_juicetray", kPemmisHead, takeTo(juiceTray, partyTable), later},
                 {"h_milk", kPemmisHead, takeTo(glassFor(kDrinks[0]), headOf(kDuv)), later},

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
 #include "levels/level2/step2.hpp"
 #include "support/play.hpp"
@@ -131,7 +132,7 @@ TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
     };
     // Mom walking between her places is left out: her face is on the way then.
     const Face faces[] = {
-        {"mom1", level2::kMomFaceAtTheStove, "hint"},     {"mom2", level2::kMomFaceServing, "hint"},
+        {"mom1", level2::kMomFaceAtTheStove, "hint"},     {"mom2", level2::momsFaceServing(level()), "hint"},
         {"mom3", level2::kMomFaceAtHerTable, "hint"},     {"pemmi1", level2::kPemmiFaceAtTheTable, "mhint"},
         {"pemmi2", level2::kPemmiFaceByThePot, "mhint"},  {"pemmi3", level2::kPemmiFaceAtMomsTable, "mhint"},
         {"pemmi4", level2::kPemmiFaceByTheDoor, "mhint"},
@@ -153,6 +154,51 @@ TEST_F(Level2, NoThoughtCoversTheFaceOfTheOther) {
         }
     }
     EXPECT_THAT(seen, IsSupersetOf({"h_sugar", "h_magnifier", "h_ant", "h_mompemmi", "h_pot", "h_hibbiscus"}));
+}
+
+TEST_F(Level2, WhatIsSaidPointsAtItsSpeakerAndCoversNoFace) {
+    struct Face {
+        Point at;
+        bool still;  ///< Walking, Mom's face is on the way, and only her place is known.
+    };
+    const auto faces = [&] {
+        std::vector<Face> shown;
+        const std::set<std::string_view> walking{"gogas", "comegas", "smellgood", "droptea"};
+        const std::pair<const char*, Point> places[] = {
+            {"pemmi1", level2::kPemmiFaceAtTheTable},  {"pemmi2", level2::kPemmiFaceByThePot},
+            {"pemmi3", level2::kPemmiFaceAtMomsTable}, {"pemmi4", level2::kPemmiFaceByTheDoor},
+            {"mom1", level2::kMomFaceAtTheStove},      {"mom2", level2::momsFaceServing(level())},
+            {"mom3", level2::kMomFaceAtHerTable},
+        };
+        for (const auto& [who, face] : places) {
+            if (!clip(who).isAt("blank")) shown.push_back({face, !walking.contains(clip(who).currentLabel())});
+        }
+        return shown;
+    };
+    std::set<std::string_view> heard;
+    std::size_t mostAtOnce = 0;
+    while (game.level() && !game.game()->levelup) {
+        playOn(game);
+        if (!game.level()) break;
+        const auto balloons = level().speech.shown();
+        mostAtOnce = std::max(mostAtOnce, balloons.size());
+        const std::vector<Face> seen = faces();
+        for (const Speech::Shown& balloon : balloons) {
+            heard.insert(balloon.words);
+            double nearest = 1e9;
+            for (const Face& face : seen) {
+                EXPECT_FALSE(face.still && balloon.box.meets(Rect::around(face.at, 52, 64)))
+                    << "\"" << balloon.words << "\" covers a face at tick " << game.ticks();
+                nearest = std::min(nearest, (face.at - balloon.mouth).length());
+            }
+            // The tail points at a mouth just under a face, and at nobody else's.
+            EXPECT_LT(nearest, 40) << "\"" << balloon.words << "\" points at nobody at tick " << game.ticks();
+        }
+    }
+    EXPECT_EQ(mostAtOnce, 2u) << "now and then a line and its answer are up at once";
+    EXPECT_THAT(
+        heard, IsSupersetOf<std::string_view>({"Here you are, my sweet!", "Thank you, Mom!", "Look, Mom! A strawberry!",
+                                               "Lovely! Drop it into the pot.", "Yes, Mom!"}));
 }
 
 TEST_F(Level2, AThoughtFloatsByItsOwnerWhereverTheStoryPutsItsBubble) {

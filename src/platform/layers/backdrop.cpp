@@ -43,10 +43,6 @@ Rect Backdrop::boundsOf(const DrawList& list, const Mark& mark, double margin) c
     return box.grown(mark.width / 2 + margin * unitsAPixel_);
 }
 
-bool Backdrop::Plan::has(Layer layer) const {
-    return std::find(layers.begin(), layers.end(), layer) != layers.end();
-}
-
 std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) const {
     if (composedLayers_.empty()) return std::nullopt;
     // The composed marks, found in their order among the marks of the list; the others move.
@@ -221,6 +217,8 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Poin
         if (plan_.layers.empty()) plan_.layers.assign(list.marks.size(), Layer::kMoving);
         plan_.layers.insert(plan_.layers.begin(), first, Layer::kHidden);
     }
+    plan_.held = {};
+    for (const Layer layer : plan_.layers) plan_.held[layer] = true;
     plan_.boxes.assign(all.marks.size(), Rect{});
     for (std::size_t i = first; i < all.marks.size(); ++i) plan_.boxes[i] = pixelsOf(all, all.marks[i]);
 

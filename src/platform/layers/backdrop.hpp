@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -40,14 +41,17 @@ public:
         bool compose = false;
         /// On the stage, around all that the foreground shows: only there need it be laid over the frame.
         Rect foreground;
-        /// In whole pixels, within the canvas and apart from each other: where the frame is painted anew. Empty
-        /// when it shows nothing new.
+        /// In whole pixels, within the canvas: where the frame is painted anew, each region on its own. Empty when
+        /// it shows nothing new.
         std::vector<Rect> repaint;
         /// For each mark of the list, in pixels, around all that it paints.
         std::vector<Rect> boxes;
 
+        /// Which layers hold any marks.
+        std::array<bool, 4> held{};
+
         [[nodiscard]] Layer layerOf(std::size_t mark) const { return mark < layers.size() ? layers[mark] : kMoving; }
-        [[nodiscard]] bool has(Layer layer) const;
+        [[nodiscard]] bool has(Layer layer) const { return held[layer]; }
         /// Whether the mark paints anything in the region.
         [[nodiscard]] bool meets(std::size_t mark, const Rect& region) const { return boxes[mark].meets(region); }
     };
@@ -110,8 +114,8 @@ private:
     int sinceComposed_ = 0;
 };
 
-/// The regions of these boxes, in whole pixels and apart from each other: as few as are worth the painting, or all
-/// of the canvas where that is about as much.
+/// Regions around these boxes of whole pixels, as few as are worth the painting: boxes that cost less painted as
+/// one are joined. All of the canvas where that is about as much.
 [[nodiscard]] std::vector<Rect> regionsOf(const std::vector<Rect>& boxes, Point pixels);
 
 }  // namespace zoppel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/web/page_calls.hpp"
 
@@ -29,6 +30,8 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
             commands_[count] = float(commands_.size() - count - 1);
         }
     }
+    const std::optional<Rect> foreground =
+        plan.has(Layer::kForeground) ? std::optional(toPixels.around(plan.foreground)) : std::nullopt;
     // Region by region, each clipped to a box of its own: the browser clips to one box at little cost.
     for (const Rect& region : plan.repaint) {
         commands_.insert(commands_.end(),
@@ -40,8 +43,8 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
             commands_.push_back(float(kClear));
         }
         addMarks(list, toPixels, view, plan, Layer::kMoving, &region);
-        if (plan.has(Layer::kForeground)) {
-            const Rect box = toPixels.around(plan.foreground);
+        if (foreground) {
+            const Rect& box = *foreground;
             const Rect within = Rect::between(
                 {std::max(region.x, std::floor(box.x)), std::max(region.y, std::floor(box.y))},
                 {std::min(region.right(), std::ceil(box.right())), std::min(region.bottom(), std::ceil(box.bottom()))});

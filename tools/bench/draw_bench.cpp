@@ -206,7 +206,9 @@ int shoot(Window& window, const Options& options) {
         Textures textures(ZOPPEL_ART_DIR, bakedArt());
         std::string name = scene.name;
         std::replace(name.begin(), name.end(), ' ', '-');
-        const std::filesystem::path file = options.shots / (name + "-" + size + ".png");
+        name += '-';
+        name += size;
+        const std::filesystem::path file = options.shots / (name + ".png");
         Screenshot shown;
         {
             Renderer renderer(window.renderer(), textures);
@@ -223,7 +225,7 @@ int shoot(Window& window, const Options& options) {
             fromScratch = shot();
         }
         if (!shown.writePng(file)) throw std::runtime_error("cannot write " + file.string());
-        if (!fromScratch.writePng(options.shots / (name + "-" + size + "-scratch.png")))
+        if (!fromScratch.writePng(options.shots / (name + "-scratch.png")))
             throw std::runtime_error("cannot write the pictures");
         std::string against;
         if (!options.against.empty()) {

@@ -222,7 +222,11 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Poin
     plan_.boxes.assign(all.marks.size(), Rect{});
     for (std::size_t i = first; i < all.marks.size(); ++i) plan_.boxes[i] = pixelsOf(all, all.marks[i]);
 
-    last_ = first > 0 ? std::move(shown) : all;
+    if (first > 0) {
+        last_ = std::move(shown);
+    } else {
+        last_ = all;
+    }
     known_ = true;
     return plan_;
 }

@@ -14,7 +14,7 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
-    textures_.prepare(list, view);
+    if (textures_.prepare(list, view)) layers_.forget();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

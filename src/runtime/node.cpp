@@ -147,7 +147,7 @@ void Node::notify(Event& event) {
 
 void Node::render(Canvas& canvas) const {
     if (!visible || alpha <= 0) return;
-    const Canvas::Group group(canvas, transform(), alpha);
+    const Canvas::Group group(canvas, Transform::of(position + lift, rotation, scaleX, scaleY), alpha);
     paint(canvas);
     for (const auto& child : children_) child->render(canvas);
 }

@@ -40,6 +40,8 @@ public:
     double scaleY = 1;
     double rotation = 0;
     double alpha = 1;
+    /// Where it is drawn, against `position`: only drawing asks this; presses, hit tests and dragging go by `position`.
+    Point lift;
     bool visible = true;
     bool mouseEnabled = true;   ///< The node itself takes presses.
     bool mouseChildren = true;  ///< Its children take their own; if not, a press on them is one on the node.

@@ -122,6 +122,26 @@ TEST_F(Pointing, AFingerBringsThePointerAndTheCarriedThingToThePressFirst) {
     EXPECT_EQ(carried.position, Point(155, 110));
 }
 
+TEST_F(Pointing, ALiftMovesOnlyThePicture) {
+    Clip& carried = place("Dcomb", ClipDef("comb").area({-10, -10, 20, 20}).look([](Canvas& canvas, const Clip&) {
+        canvas.box({-10, -10, 20, 20}, {0});
+    }));
+    carried.ignorePresses();
+    stage.startDrag(carried);
+    carried.lift = {0, -24};
+    stage.pointerDown({150, 130}, Pointer::Finger);
+
+    // The rules still find it on the pointer and touching what lies there; it is only drawn higher.
+    EXPECT_EQ(carried.position, Point(150, 130));
+    EXPECT_EQ(carried.bounds(), Rect(140, 120, 20, 20));
+    EXPECT_TRUE(carried.hitTestObject(right));
+    const DrawList& list = stage.draw();
+    ASSERT_FALSE(list.points.empty());
+    double top = list.points.front().y;
+    for (const Point point : list.points) top = std::min(top, point.y);
+    EXPECT_DOUBLE_EQ(top, 96);
+}
+
 TEST_F(Pointing, BoxesIgnoreVisibilityAndAPressAreaNeedsNoPicture) {
     right.hide();
     panel.alpha = 0;

@@ -48,7 +48,12 @@ Level::Level(Stage& theStage, Game& theGame, LevelParameters parameters)
       bighand(place("bighand", bighandcursorcopy_89(), stage.pointer())),
       parameters_(std::move(parameters)),
       bubbles_{&hint},
-      circleLogo_(placeLogo(*this, game)) {}
+      circleLogo_(placeLogo(*this, game)),
+      carriedShadow_(place(kUnnamed, ClipDef("carriedShadow").still().look([this](Canvas& canvas, const Clip& self) {
+          drawCarriedShadow(canvas, self);
+      }))) {
+    carriedShadow_.ignorePresses();
+}
 
 Clip& Level::placeItem(std::string_view itemName, const Lying& lying) {
     placeCopy("D" + std::string(itemName), lying.item.copy());
@@ -125,6 +130,7 @@ void Level::onEnter(const Event& /*tick*/) {
     if (!runClock()) return;
     fillBar();
     followPointer();
+    holdUp();
     if (isWon()) countDown();
 
     if (due(responseTime, kTicksToAMood)) stepMood(*currentBaby, parameters_.patience, pemmiHintCalled);

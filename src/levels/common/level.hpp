@@ -126,6 +126,10 @@ private:
     bool runClock();
     void fillBar();
     void followPointer();
+    /// Holds the carried copy up off the ground, bobbing a little, and lets it down as it flies home.
+    void holdUp();
+    /// The carried copy's shadow, on the ground under it.
+    void drawCarriedShadow(Canvas& canvas, const Node& self) const;
     void playHintAnim();
     void actHint();
 
@@ -166,8 +170,11 @@ private:
     Clip* dragObject_ = nullptr;
     Clip* targetObject_ = nullptr;  ///< The carried copy's home.
     Bubble* hiddenByPick_ = nullptr;
-    Tween t1_{stage};  ///< The flight home, along x
-    Tween t2_{stage};  ///< and along y.
+    Tween t1_{stage};        ///< The flight home, along x
+    Tween t2_{stage};        ///< and along y.
+    double liftHeight_ = 0;  ///< How high the carried copy is drawn above where it is.
+    Tween t3_{stage};        ///< It comes down as it flies home.
+    Clip& carriedShadow_;
 };
 
 }  // namespace zoppel

@@ -1,7 +1,10 @@
 // What a press does in a level: one picks a thing up, the next puts it down.
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "cast/palette.hpp"
 #include "levels/common/level.hpp"
 #include "runtime/stage.hpp"
 
@@ -9,6 +12,11 @@ namespace zoppel {
 namespace {
 
 constexpr double kFlightSeconds = 0.4;
+/// A carried thing is drawn this far above the ground, so that it reads as held, and its place as empty.
+constexpr double kLiftHeight = 24;
+/// It bobs up and down by this much, once in so many ticks.
+constexpr double kBobHeight = 2.5;
+constexpr double kBobTicks = 40;
 
 /// Presses on these can drop a thing, but never tap or pick.
 bool isIgnored(std::string_view pressed) {
@@ -105,8 +113,26 @@ void Level::startCarrying(Clip& copy, Clip* home) {
     dragObject_ = &copy;
     targetObject_ = home;
     copy.show();
+    carriedShadow_.raiseToTop();
     copy.raiseToTop();
     stage.startDrag(copy);
+    liftHeight_ = kLiftHeight;
+    holdUp();
+}
+
+void Level::holdUp() {
+    if (!dragObject_) return;
+    const double bob = kBobHeight * std::sin(2 * std::numbers::pi * static_cast<double>(stage.ticks()) / kBobTicks);
+    dragObject_->lift = {0, -liftHeight_ * (1 + bob / kLiftHeight)};
+}
+
+void Level::drawCarriedShadow(Canvas& canvas, const Node& self) const {
+    if (!dragObject_ || !dragObject_->visible || liftHeight_ <= 0) return;
+    const auto onStage = dragObject_->bounds();
+    if (!onStage) return;
+    const Rect box = self.toStage().inverse().around(*onStage);
+    canvas.ellipse({box.centre().x, box.bottom() - kLiftHeight * 0.6}, box.width * 0.42, box.width * 0.09,
+                   palette::kShadow);
 }
 
 void Level::removeDragObject() {
@@ -114,6 +140,9 @@ void Level::removeDragObject() {
     stage.stopDrag();
     t1_.stop();
     t2_.stop();
+    t3_.stop();
+    liftHeight_ = 0;
+    dragObject_->lift = {};
     dragObject_->position.x = kOutOfSight;
     dragObject_ = nullptr;
     targetObject_ = nullptr;
@@ -131,6 +160,7 @@ void Level::setTweenValue() {
     t1_.start(dragObject_->position.x,
               {.from = from.x, .to = to.x, .seconds = kFlightSeconds, .finished = [this] { onMotionFinish(); }});
     t2_.start(dragObject_->position.y, {.from = from.y, .to = to.y, .seconds = kFlightSeconds});
+    t3_.start(liftHeight_, {.from = liftHeight_, .to = 0, .seconds = kFlightSeconds});
 
     playEffects("drop");
     responseTime = 0;

@@ -1,6 +1,7 @@
 // How light the browser build is, in Chromium posing as a phone, each figure beside its floor:
-//   - the share of a core that the page takes on the intro, the welcome screen, level 1's tutorial page and in level
-//     1, against a bare canvas page of the same size that shows one picture 25 times a second;
+//   - the share of a core that the page takes on the intro, the welcome, instructions and credits screens, level 1's
+//     tutorial page, in level 1, on the pause screen over it and on its level-up panel, against a bare canvas page
+//     of the same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
 //   node tests/web/bench.mjs [--link]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
@@ -107,6 +108,36 @@ async function press(page, button) {
   await page.touchscreen.tap((x - left) * width / viewWidth, (y - top) * height / viewHeight);
 }
 
+/// As when the player switches to another app and back. Headless Chromium keeps every page visible, so the page is
+/// told what the browser would tell it.
+async function leaveAndComeBack(page) {
+  for (const away of [true, false]) {
+    await page.evaluate((hidden) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, away);
+    await page.waitForTimeout(200);
+  }
+}
+
+/// Presses where the guide's hand points until the level-up panel is up.
+async function followGuideToTheEnd(page, seconds = 400) {
+  for (const until = Date.now() + seconds * 1000; Date.now() < until;) {
+    const state = await describe(page);
+    if (state.isLevelUp) return;
+    if (state.guide) {
+      const [left, top, viewWidth, viewHeight] = state.view;
+      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+      await page.touchscreen.tap((state.guide[0] - left) * width / viewWidth, (state.guide[1] - top) * height / viewHeight);
+      await page.waitForTimeout(400);
+    } else {
+      await page.waitForTimeout(150);
+    }
+  }
+  throw new Error(`the guide did not lead to the level-up panel in ${seconds} s`);
+}
+
 async function cpu(browser, address, bareAddress) {
   const figures = [];
   const context = await browser.newContext(phone);
@@ -114,21 +145,37 @@ async function cpu(browser, address, bareAddress) {
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
   const bare = await shareOfACore(page);
+  const measure = async (scene) => {
+    await page.waitForTimeout(1000);
+    figures.push([scene, await shareOfACore(page)]);
+  };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
   figures.push(['intro', await shareOfACore(page)]);
   await press(page, kStartButton);
   await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['welcome', await shareOfACore(page)]);
+  await measure('welcome');
+  for (const [button, screen, scene] of [['BtnInstruction', 'Instruction_Zoppel', 'instructions'],
+    ['BtnCredit', 'CreditScreen_Zoppel', 'credits']]) {
+    await press(page, button);
+    await waitFor(page, (s) => s.screen === screen);
+    await measure(scene);
+    await press(page, 'BtnBack');
+    await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
+  }
   await press(page, 'BtnPlay');
   await waitFor(page, (s) => s.screen === 'Tutorial_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['tutorial', await shareOfACore(page)]);
+  await measure('tutorial');
   await press(page, 'btnStart');
   await waitFor(page, (s) => s.screen === 'Step1_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['level 1', await shareOfACore(page)]);
+  await measure('level 1');
+  await leaveAndComeBack(page);
+  await waitFor(page, (s) => s.Paused);
+  await measure('pause');
+  await press(page, 'btnPlay');
+  await waitFor(page, (s) => !s.Paused);
+  await followGuideToTheEnd(page);
+  await measure('level-up panel');
   await context.close();
   return { bare, figures };
 }

@@ -222,7 +222,7 @@ std::vector<GuideSpot> guideSpots() {
     const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index, 6}; };
     return {
         {2, kCatOnTable + Point{24, 2}},      {3, kCamera + Point{22, 23}},
-        {4, kMomFace + Point{-14, 32}},          {5, kTeddy + kUpperRight},
+        {4, kMomFace + Point{-14, 32}},       {5, kTeddy + kUpperRight},
         {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
         {8, {740, 280}},                        {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},

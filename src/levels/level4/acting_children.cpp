@@ -259,8 +259,9 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     }
     const bool onHer = act.frame < released;
     const bool flying = !onHer && act.frame < backOnTheTable;
+    // From her eyes to either of its ends, where her hands hold it.
+    const Point across = polar(26, angle);
     if (onHer) {
-        const Point across = polar(26, angle);
         if (how == Unmasking::OffToTheSide) {
             her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist);
         } else {
@@ -287,9 +288,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     }
     her.drawArms();
     if (flying) {
-        // Tossed low, so that it passes under the faces of those beside her.
+        // Tossed low from the hand that held it, so that it passes under the faces of those beside her and never over
+        // her own.
         const double flown = act.share(released, backOnTheTable);
-        const Point at = mix(band, kBlindfold, flown);
+        const Point at = mix(band - across, kBlindfold, flown);
         act.canvas.draw("party_things/blindfold", {.at = at, .angle = 360 * flown, .scale = 0.9 + 0.1 * flown});
     }
 }

@@ -125,7 +125,8 @@ void pemmiPutsTheCatDown(const Act& act) {
     drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
     if (held) pet.dangle().mood(PetMood::Sad);
-    if (act.frame >= 20) pet.leap(kInHerArms, kCatSits, act.share(20, 28), 30).mood(PetMood::Calm);
+    // She springs off low, out to Pemmi's side, so that she never passes over Pemmi's face.
+    if (act.frame >= 20) pet.leap(kInHerArms + Point{12, 10}, kCatSits, act.share(20, 28), 10).mood(PetMood::Calm);
     pet.draw();
     her.drawArms();
 }

@@ -158,8 +158,8 @@ Acting actPemmiAtTable() {
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
                {"forgottalk", pose([](const Act&, Person& her) {
-                    // A hand to the top of her head, clear of her eyes.
-                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-34, -46}), Grip::Open);
+                    // A hand to the side of her head, by her bun, her arm outside her face.
+                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-62, -30}), Grip::Open);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {

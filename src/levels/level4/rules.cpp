@@ -218,10 +218,11 @@ std::vector<GuideSpot> guideSpots() {
     constexpr Point kLowerRight{12, 12};
     constexpr Point kUpperRight{12, -12};
     constexpr Point kBelow{12, 23};  ///< For the small things, whose pictures do not fill their places.
-    const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index + 12, -8}; };
+    // Low on the glass's middle: the glove then lies on the cloth below the row, not over the glass beside it.
+    const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index, 6}; };
     return {
-        {2, kCatOnTable + Point{24, 2}},      {3, kCamera + kBelow},
-        {4, {kMomFace.x + 10, 292}},          {5, kTeddy + kUpperRight},
+        {2, kCatOnTable + Point{24, 2}},      {3, kCamera + Point{22, 23}},
+        {4, kMomFace + Point{-14, 32}},       {5, kTeddy + kUpperRight},
         {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
         {8, {740, 280}},                        {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},

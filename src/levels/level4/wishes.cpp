@@ -134,10 +134,11 @@ BubbleDef wishes() {
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
                 {"h_htea", kPemmisHead, teaCup, later},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
-                // The story puts these far over by Daz; the cloud floats where the surprise was thought of.
+                // The story puts these far over by Daz. Duv's cup floats where the surprise was thought of, beside her;
+                // the others' over the friend whose face it shows, so that it reads as her own wish.
                 {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},
-                {"h_cup2", kPemmisHead, takeTo(cupInTheBag, headOf(kVuvuz)), kCupsCloud},
-                {"h_cup3", kPemmisHead, takeTo(cupInTheBag, headOf(kDaz)), kCupsCloud},
+                {"h_cup2", kVuvuzsHead, takeTo(cupInTheBag, headOf(kVuvuz)), kOverVuvuz - kPemmisBubbleForTheCups},
+                {"h_cup3", kDazsHead, takeTo(cupInTheBag, headOf(kDaz)), kOverDaz - kPemmisBubbleForTheCups},
             },
     };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
@@ -175,6 +176,8 @@ BubbleDef duvsWishes() {
 
 BubbleDef vuvuzsWishes() {
     const Point aside = kOverVuvuz - kVuvuzsBubble;
+    // A drink for Pemmi shows her face, so it floats over her, who waits for it blindfolded.
+    const Point overPemmi = kOverPemmi - kVuvuzsBubble;
     return {
         .className = "vuvuz_hint_04_1427",
         .at = kVuvuzsBubble,
@@ -182,7 +185,7 @@ BubbleDef vuvuzsWishes() {
             {
                 {"h_cakepop1", kVuvuzsHead, thing("party_things/cake_pop"), aside},
                 {"h_fold", kVuvuzsHead, thing("party_things/blindfold"), aside},
-                {"h_cranberry", kVuvuzsHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), aside},
+                {"h_cranberry", kPemmisHead, takeTo(glassFor(kDrinks[4]), kPemmiHerself), overPemmi},
                 {"h_ltea", kVuvuzsHead, thing("party_things/tea_cup"), aside},
             },
     };
@@ -190,6 +193,7 @@ BubbleDef vuvuzsWishes() {
 
 BubbleDef dazsWishes() {
     const Point aside = kOverDaz - kDazsBubble;
+    const Point overPemmi = kOverPemmi - kDazsBubble;
     return {
         .className = "daz_hint_04_1429",
         .at = kDazsBubble,
@@ -197,7 +201,7 @@ BubbleDef dazsWishes() {
             {
                 {"h_pcookies1", kDazsHead, thing("party_things/cookie"), aside},
                 {"h_fold", kDazsHead, thing("party_things/blindfold"), aside},
-                {"h_pine", kDazsHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), aside},
+                {"h_pine", kPemmisHead, takeTo(glassFor(kDrinks[5]), kPemmiHerself), overPemmi},
                 {"h_jtea", kDazsHead, thing("party_things/tea_cup"), aside},
             },
     };

@@ -385,6 +385,8 @@ Point momsFaceServing(const Clip& level) {
 }
 
 void drawCarriedMom(Canvas& canvas) {
+    // Held up, she swings a little from the finger, so that she never seems to stand on what she is carried over.
+    const auto swinging = canvas.group({.at = {0, -22}, .angle = -8 + 4 * canvas.sway(40)});
     Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).wave(Side::Left).draw();
 }
 

@@ -5,7 +5,7 @@
 
 namespace zoppel {
 
-/// A still picture of a subtree, on white.
+/// A still picture of a subtree, on white over all that any display shows: nothing beneath it shows through.
 class Snapshot final : public Node {
 public:
     using Node::Node;
@@ -13,7 +13,7 @@ public:
     void capture(const Node& subject) {
         picture_ = {};
         Canvas canvas(stage.art, picture_, stage.ticks());
-        canvas.box(Stage::kTallArea, {0xffffff});
+        canvas.box(Stage::kEverywhere, {0xffffff});
         subject.render(canvas);
     }
 

@@ -1,9 +1,10 @@
 // How light the browser build is, in Chromium posing as a phone, each figure beside its floor:
-//   - the share of a core that the page takes on the intro, the welcome screen, level 1's tutorial page and in level
-//     1, against a bare canvas page of the same size that shows one picture 25 times a second;
+//   - the share of a core that the page takes on the intro, the welcome, instructions and credits screens, level 1's
+//     tutorial page, in level 1, on the pause screen over it and on its level-up panel, against a bare canvas page
+//     of the same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
-//   node tests/web/bench.mjs    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+//   node tests/web/bench.mjs [--link]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -19,6 +20,9 @@ const kStartButton = 'bar.bar.start2';
 const kMostTimes = 2;
 const kMostSeconds = 10;
 const kSecondsMeasured = 5;
+const kLinkRounds = 3;
+/// With --link, only the slow link is measured.
+const onlyTheLink = process.argv.includes('--link');
 
 /// A page that does the least a game's page does: a canvas over the whole page at the device's pixels, and one
 /// picture drawn on it 25 times a second.
@@ -104,6 +108,36 @@ async function press(page, button) {
   await page.touchscreen.tap((x - left) * width / viewWidth, (y - top) * height / viewHeight);
 }
 
+/// As when the player switches to another app and back. Headless Chromium keeps every page visible, so the page is
+/// told what the browser would tell it.
+async function leaveAndComeBack(page) {
+  for (const away of [true, false]) {
+    await page.evaluate((hidden) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, away);
+    await page.waitForTimeout(200);
+  }
+}
+
+/// Presses where the guide's hand points until the level-up panel is up.
+async function followGuideToTheEnd(page, seconds = 400) {
+  for (const until = Date.now() + seconds * 1000; Date.now() < until;) {
+    const state = await describe(page);
+    if (state.isLevelUp) return;
+    if (state.guide) {
+      const [left, top, viewWidth, viewHeight] = state.view;
+      const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+      await page.touchscreen.tap((state.guide[0] - left) * width / viewWidth, (state.guide[1] - top) * height / viewHeight);
+      await page.waitForTimeout(400);
+    } else {
+      await page.waitForTimeout(150);
+    }
+  }
+  throw new Error(`the guide did not lead to the level-up panel in ${seconds} s`);
+}
+
 async function cpu(browser, address, bareAddress) {
   const figures = [];
   const context = await browser.newContext(phone);
@@ -111,21 +145,37 @@ async function cpu(browser, address, bareAddress) {
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
   const bare = await shareOfACore(page);
+  const measure = async (scene) => {
+    await page.waitForTimeout(1000);
+    figures.push([scene, await shareOfACore(page)]);
+  };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
   figures.push(['intro', await shareOfACore(page)]);
   await press(page, kStartButton);
   await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['welcome', await shareOfACore(page)]);
+  await measure('welcome');
+  for (const [button, screen, scene] of [['BtnInstruction', 'Instruction_Zoppel', 'instructions'],
+    ['BtnCredit', 'CreditScreen_Zoppel', 'credits']]) {
+    await press(page, button);
+    await waitFor(page, (s) => s.screen === screen);
+    await measure(scene);
+    await press(page, 'BtnBack');
+    await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
+  }
   await press(page, 'BtnPlay');
   await waitFor(page, (s) => s.screen === 'Tutorial_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['tutorial', await shareOfACore(page)]);
+  await measure('tutorial');
   await press(page, 'btnStart');
   await waitFor(page, (s) => s.screen === 'Step1_Zoppel');
-  await page.waitForTimeout(1000);
-  figures.push(['level 1', await shareOfACore(page)]);
+  await measure('level 1');
+  await leaveAndComeBack(page);
+  await waitFor(page, (s) => s.Paused);
+  await measure('pause');
+  await press(page, 'btnPlay');
+  await waitFor(page, (s) => !s.Paused);
+  await followGuideToTheEnd(page);
+  await measure('level-up panel');
   await context.close();
   return { bare, figures };
 }
@@ -145,10 +195,15 @@ async function overASlowLink(browser, address) {
   const firstPicture = (Date.now() - started) / 1000;
   await waitFor(page, (s) => s.buttons[kStartButton], 120);
   const button = (Date.now() - started) / 1000;
-  const bytes = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-    .filter((entry) => entry.responseEnd > 0).reduce((sum, entry) => sum + entry.transferSize, 0));
+  // What came until then, in the order it was asked for: when each was asked for and when it had come, from the
+  // start of the page, and its bytes over the link.
+  const files = await page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .filter((entry) => entry.responseEnd > 0)
+    .map((entry) => ({ name: entry.name, asked: entry.startTime, came: entry.responseEnd, bytes: entry.transferSize })));
+  const shown = await page.evaluate(() => performance.getEntriesByName('zoppel-shown').map((mark) => mark.startTime)[0]);
   await context.close();
-  return { firstPicture, button, bytes };
+  const bytes = files.reduce((sum, file) => sum + file.bytes, 0);
+  return { firstPicture, button, bytes, files, shown };
 }
 
 const folder = mkdtempSync(join(tmpdir(), 'zoppel-bare-page-'));
@@ -163,6 +218,7 @@ const browser = await chromium.launch({
 let holds = true;
 try {
   console.log(`The browser build in ${site}, in Chromium as a phone of ${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}x.`);
+  if (!onlyTheLink) {
   const { bare: floor, figures } = await cpu(browser, address, bare.address);
   console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
   console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
@@ -171,11 +227,24 @@ try {
     holds &&= times <= kMostTimes;
     console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
   }
-  const link = await overASlowLink(browser, address);
+  }
+  // A few times, since a busy machine slows one now and then: the figures are those of the middle one.
+  const links = [];
+  for (let round = 0; round < kLinkRounds; ++round) links.push(await overASlowLink(browser, address));
+  links.sort((a, b) => a.button - b.button);
+  const link = links[Math.floor(links.length / 2)];
   holds &&= link.button <= kMostSeconds;
   console.log(`\nOver ${kSlowLink.bitsPerSecond / 1e6} Mbit/s with ${kSlowLink.latency} ms of latency: the first picture at ${link.firstPicture.toFixed(1)} s, ` +
-    `the start button at ${link.button.toFixed(1)} s (<= ${kMostSeconds} s: ${link.button <= kMostSeconds ? 'yes' : 'NO'}), ` +
-    `${(link.bytes / 1e6).toFixed(2)} MB come by then`);
+    `the start button at ${link.button.toFixed(1)} s (<= ${kMostSeconds} s: ${link.button <= kMostSeconds ? 'yes' : 'NO'}; ` +
+    `of ${links.length} rounds: ${links.map((l) => l.button.toFixed(1)).join(', ')} s), ` +
+    `${(link.bytes / 1e6).toFixed(2)} MB come by then:`);
+  console.log(`${'file'.padEnd(28)} ${'asked'.padStart(8)} ${'came'.padStart(8)} ${'KB'.padStart(8)}`);
+  for (const file of link.files.sort((a, b) => a.asked - b.asked)) {
+    const name = new URL(file.name).pathname.replace(/^.*\//, '') || 'index.html';
+    const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+    const before = file.came <= (link.shown ?? Infinity) ? ' (before the first picture)' : '';
+    console.log(`${name.padEnd(28)} ${seconds(file.asked).padStart(8)} ${seconds(file.came).padStart(8)} ${(file.bytes / 1e3).toFixed(1).padStart(8)}${before}`);
+  }
 } finally {
   await browser.close();
   server.close();

@@ -5,21 +5,31 @@
 //
 // Each scene is shown twice from the same start: painted from scratch every tick, as the window did before it kept a
 // backdrop, and as it is shown now. The figures are medians of a few rounds.
+//
+// With --shots, it times nothing: it shows each scene for a while at the window's size and writes what the window
+// shows, as it is shown now and as it is painted from scratch, and tells how far apart the two are, and how far
+// each picture is from the one of the same name in another folder (--against), such as one written before a change.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <stb_image.h>
+#include <unistd.h>
+
 #include "autoplay/player.hpp"
 #include "bench/median.hpp"
 #include "bench/stripes.hpp"
+#include "bench/x_screen.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/headless/picture.hpp"
 
@@ -108,10 +118,128 @@ struct Options {
     int rounds = 3;
     int ticks = 75;
     std::string scene;  ///< Only this one, if given.
+    std::filesystem::path shots;
+    std::filesystem::path against;
+    std::string window;  ///< Such as 800x480.
 };
+
+/// How far apart two pictures are: the greatest difference of a colour channel, and the share of pixels that
+/// differ at all.
+struct Apart {
+    int most = 0;
+    double share = 0;
+};
+
+Apart apart(const Screenshot& a, const Screenshot& b) {
+    if (a.width != b.width || a.height != b.height) return {256, 1};
+    Apart found;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        int most = 0;
+        for (const int shift : {16, 8, 0}) {
+            most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
+                                           static_cast<int>(b.pixels[i] >> shift & 0xff)));
+        }
+        found.most = std::max(found.most, most);
+        differ += most > 0;
+    }
+    found.share = static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+    return found;
+}
+
+std::optional<Screenshot> readPng(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(file.c_str(), &width, &height, &channels, 3),
+                                                        stbi_image_free);
+    if (!rgb) return {};
+    Screenshot shot{.width = width, .height = height, .pixels = {}};
+    shot.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+        shot.pixels[i] =
+            std::uint32_t{rgb.get()[3 * i]} << 16 | std::uint32_t{rgb.get()[3 * i + 1]} << 8 | rgb.get()[3 * i + 2];
+    }
+    return shot;
+}
+
+std::string describe(const Apart& found) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%3d %7.3f%%", found.most, 100 * found.share);
+    return text;
+}
+
+/// Writes the pictures of every scene, as shown and as painted from scratch.
+int shoot(Window& window, const Options& options) {
+    int width = 0;
+    int height = 0;
+    if (!options.window.empty()) {
+        if (std::sscanf(options.window.c_str(), "%dx%d", &width, &height) != 2) {
+            throw std::runtime_error("a window's size is given as WIDTHxHEIGHT");
+        }
+        // At the screen's corner, so that all of it can be read back.
+        SDL_SetWindowPosition(SDL_RenderGetWindow(window.renderer()), 0, 0);
+        SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), width, height);
+    }
+    const XScreen screen;
+    const auto shot = [&] {
+        SDL_PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::optional<XScreen::WindowId> id = screen.windowOf(getpid());
+        std::optional<Screenshot> taken = id ? screen.shoot(*id) : std::nullopt;
+        if (!taken) throw std::runtime_error("cannot read what the window shows");
+        return *taken;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_PumpEvents();
+    SDL_GetRendererOutputSize(window.renderer(), &width, &height);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::filesystem::create_directories(options.shots);
+    std::printf(
+        "Pictures of a window of %s in %s: the greatest difference of a channel, and the share of pixels "
+        "that differ\n\n%-16s %16s %16s\n",
+        size.c_str(), options.shots.c_str(), "", "/ from scratch", options.against.empty() ? "" : "/ against");
+    for (const Scene& scene : scenes()) {
+        if (!options.scene.empty() && options.scene != scene.name) continue;
+        HeadlessGame game({.screen = {static_cast<double>(width), static_cast<double>(height)}, .level = scene.level});
+        scene.reach(game);
+        Textures textures(ZOPPEL_ART_DIR, bakedArt());
+        std::string name = scene.name;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        name += '-';
+        name += size;
+        const std::filesystem::path file = options.shots / (name + ".png");
+        Screenshot shown;
+        {
+            Renderer renderer(window.renderer(), textures);
+            for (int tick = 0; tick < options.ticks; ++tick) {
+                game.tick();
+                renderer.present(game.stage.draw(), game.stage.visibleArea);
+            }
+            shown = shot();
+        }
+        Screenshot fromScratch;
+        {
+            Renderer renderer(window.renderer(), textures, false);
+            renderer.present(game.stage.draw(), game.stage.visibleArea, true);
+            fromScratch = shot();
+        }
+        if (!shown.writePng(file)) throw std::runtime_error("cannot write " + file.string());
+        if (!fromScratch.writePng(options.shots / (name + "-scratch.png")))
+            throw std::runtime_error("cannot write the pictures");
+        std::string against;
+        if (!options.against.empty()) {
+            const std::optional<Screenshot> before = readPng(options.against / file.filename());
+            against = before ? describe(apart(shown, *before)) : "none";
+        }
+        std::printf("%-16s %16s %16s\n", scene.name, describe(apart(shown, fromScratch)).c_str(), against.c_str());
+    }
+    return 0;
+}
 
 int run(const Options& options) {
     Window window;
+    if (!options.shots.empty()) return shoot(window, options);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(window.renderer(), &width, &height);
@@ -177,6 +305,9 @@ int main(int argc, char** argv) try {
     app.add_option("--rounds", options.rounds, "How many times to show each scene")->check(CLI::Range(1, 50));
     app.add_option("--ticks", options.ticks, "How many ticks to show each scene for")->check(CLI::Range(10, 10000));
     app.add_option("--scene", options.scene, "Only this scene, such as \"level 1\"");
+    app.add_option("--shots", options.shots, "Time nothing: write the window's pictures of each scene in this folder");
+    app.add_option("--against", options.against, "With --shots: compare each picture with its namesake in this folder");
+    app.add_option("--window", options.window, "With --shots: the window's size, such as 800x480");
     CLI11_PARSE(app, argc, argv);
     return zoppel::run(options);
 } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // How light the game's desktop window is, held against the least that a window can do, in one run on one X display:
 // the time from starting each program to its first picture on the screen, and each one's peak memory, the game's on
-// its welcome screen and in level 1.
+// its welcome screen and in level 1; and then, played through once by zoppel-bench-walk, the memory of every
+// screen and level of a whole game.
 //
 // How we know what a window shows: only by its pixels, read back from the X server. The first picture is the first
 // moment the window holds more than one colour, in a few rows spread over it (a window that is only mapped or cleared
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -315,6 +318,33 @@ GameFigures measureGame(const XScreen& screen, const std::filesystem::path& file
     return figures;
 }
 
+/// A stretch of a whole game: a screen or a level, with its figures in MB.
+struct Stretch {
+    std::string name;
+    double peak = 0;
+    double held = 0;
+};
+
+/// Runs the walk through a whole game (walk.cpp) and reads what it tells of each stretch.
+std::vector<Stretch> walkAWholeGame(const std::filesystem::path& walker) {
+    std::printf("Playing a whole game in the window, to know the memory of every screen and level...\n");
+    const std::unique_ptr<FILE, int (*)(FILE*)> out(popen(walker.c_str(), "r"), pclose);
+    if (!out) throw std::runtime_error("cannot start " + walker.string());
+    std::vector<Stretch> stretches;
+    char line[256];
+    while (std::fgets(line, sizeof line, out.get())) {
+        char name[64];
+        Stretch stretch;
+        if (std::sscanf(line, "%63[^\t]\t%lf\t%lf", name, &stretch.peak, &stretch.held) != 3) continue;
+        stretch.name = name;
+        stretches.push_back(stretch);
+    }
+    if (stretches.empty() || stretches.back().name != "win") {
+        throw std::runtime_error(walker.filename().string() + " did not walk through to the win screen");
+    }
+    return stretches;
+}
+
 /// Times on a busy machine are slower and spread wider; this tells how busy it was.
 void tellLoad(const char* when) {
     std::ifstream loads("/proc/loadavg");
@@ -376,6 +406,7 @@ int run(const Options& options) {
          bareMemory + kMostMoreOnWelcome, "MB"},
         {"peak memory, level 1", bareMemory, of(game, &GameFigures::levelMemory), bareMemory + kMostMoreInALevel, "MB"},
     };
+    const std::vector<Stretch> walk = walkAWholeGame(besideThisProgram("zoppel-bench-walk"));
     tellLoad("after them");
     std::printf("\nMedians of %d rounds; MB are millions of bytes.\n", options.rounds);
     std::printf("%-28s %12s %12s %14s  %s\n", "", "bare window", "game", "limit", "holds");
@@ -385,6 +416,26 @@ int run(const Options& options) {
         allHold = allHold && holds;
         std::printf("%-28s %9.1f %s %9.1f %s   <= %7.1f %s  %s\n", row.what, row.bare, row.unit, row.game, row.unit,
                     row.limit, row.unit, holds ? "yes" : "NO");
+    }
+
+    std::printf(
+        "\nA whole game, played through by zoppel-bench-walk in a window of its own: the peak memory within\n"
+        "each stretch, and what is held as it is left. Its process has no loudspeaker and holds the headless\n"
+        "game besides; the game's own window above is the truer figure where both are measured.\n");
+    std::printf("%-28s %12s %12s %12s %12s  %s\n", "", "peak", "held", "over bare", "limit", "holds");
+    for (const Stretch& stretch : walk) {
+        const double over = stretch.peak - bareMemory;
+        const std::optional<double> limit = stretch.name == "welcome"            ? std::optional(kMostMoreOnWelcome)
+                                            : stretch.name.starts_with("level ") ? std::optional(kMostMoreInALevel)
+                                                                                 : std::nullopt;
+        const bool holds = !limit || over <= *limit;
+        allHold = allHold && holds;
+        std::printf("%-28s %9.1f MB %9.1f MB %+9.1f MB ", stretch.name.c_str(), stretch.peak, stretch.held, over);
+        if (limit) {
+            std::printf("  <= %+6.1f MB  %s\n", *limit, holds ? "yes" : "NO");
+        } else {
+            std::printf("\n");
+        }
     }
     return allHold ? 0 : 1;
 }

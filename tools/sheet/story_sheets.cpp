@@ -71,6 +71,8 @@ void playThrough(HeadlessGame& game, const std::function<void(bool moving)>& wat
     int looked = 0;
     while (game.level() && !game.game()->levelup) {
         const auto move = nextMove(game);
+        // A finger that has rubbed lifts once the rub is done, as a child's does.
+        if (game.stage.fingerDown() && !(move && move->why == Move::Why::Rub)) game.up(game.stage.pointer());
         looked = move ? looked + 1 : 0;
         const bool moving = looked >= kTicksToLook;
         watch(moving);

@@ -49,11 +49,15 @@ Person momFacingPemmi(const Act& act) {
     return momSeated(act).lookAt(kPemmiFaceOnSofa).tilt(-5);
 }
 
+/// Where Mom's hand rests on Pemmi beside her: on her near shoulder, well below her face.
+constexpr Point kPemmisShoulder = kPemmiFaceOnSofa + Point{24, 42};
+
+/// She leans over to Pemmi and hugs her from the side, her hand rubbing Pemmi's shoulder.
 void momCuddlesPemmi(const Act& act) {
     const double closer = act.ease(1, 4);
-    const Point herHair = kPemmiFaceOnSofa + Point{16 + 7 * act.swing(5) * closer, -42};
-    Person mom = momFacingPemmi(act).lean(-8 * closer).face(faces::kContent);
-    mom.reach(kLeft, mix(mom.handAt(kLeft), herHair, closer), Grip::Open).draw();
+    const Point shoulder = kPemmisShoulder + Point{0, 3 * act.swing(6) * closer};
+    Person mom = momFacingPemmi(act).lean(-10 * closer).tilt(-9 * closer).face(faces::kContent);
+    mom.reach(kLeft, mix(mom.handAt(kLeft), shoulder, closer), Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", {338, 168});
 }
 
@@ -105,8 +109,9 @@ void momSitsBesidePemmi(const Act& act) {
     // She looks into the bag with Pemmi, and back at her: no tea set there.
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
-        mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : 0);
-        if (!atTheBag) mom.shrug();
+        mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : -4);
+        // Sorry for her, she lays a hand on Pemmi's shoulder.
+        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder, Grip::Open);
     }
     mom.draw();
 }
@@ -142,12 +147,18 @@ Person dadStanding(const Act& act) {
     return Person(act.canvas, kDad, kInTheDoorway, kGrownUpScale).lookAt(kPemmiFaceAtTable);
 }
 
-Person withCardBag(Person dad) {
-    return dad.hand(kRight, {0.22, 0.8}).hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
+/// The bag of cards hangs from his hand, or is `raised` up to his chest, 1 being all the way.
+Person withCardBag(Person dad, double raised = 0) {
+    return dad.hand(kRight, {0.22 - 0.45 * raised, 0.8 - 0.5 * raised})
+        .hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
 }
 
+/// He lifts the bag of cards that Pemmi has just handed him and peeps in at them, pleased; then he blows her a kiss.
 void dadBlowsAKiss(const Act& act) {
-    withCardBag(dadStanding(act)).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(1, 15)).draw();
+    constexpr int kLooked = 5;
+    Person dad = dadStanding(act);
+    if (act.frame < kLooked) return withCardBag(dad.turn(-0.3, 0.8).face(faces::kJoyful), act.arch(1, kLooked)).draw();
+    withCardBag(dad).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(kLooked, 15)).draw();
 }
 
 void dadLeaves(const Act& act) {

@@ -102,24 +102,35 @@ void tellsTheCatOff(const Act& act) {
 /// sticker back with the other things.
 void catSlinksBack(const Act& act) {
     constexpr int kLetGo = 6;
-    Person her = pemmi(act).lookAt(act.frame < 14 ? kDustbin : kTemplet.at).face(faces::kWorried);
-    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {0.1, 0.55}}, {12, {0.5, 0.75}}}),
+    constexpr int kInTheBin = 12;  // The bottle drops in over the rim, and sinks out of sight.
+    constexpr int kSinks = 16;
+    constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
+    constexpr int kLands = 24;
+    Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
+    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {0.9, 0.2}}, {12, {0.5, 0.75}}}),
              act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
-    if (act.frame >= 16) her.hand(kLeft, act.path({{16, {0.8, 0.3}}, {19, {-0.5, 0.6}}, {22, {0.6, 0.6}}}), Grip::Open);
-    const Point letGo = her.handAt(kLeft);
-    drawBehindTable(act, act.frame < 19 ? holdingTheTemplet(her) : her,
-                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
-    // The sticker sails back over the table, clear of her hands.
-    if (act.frame >= 19) {
-        const Point tossed = mix(letGo, kTemplet.at, act.ease(19, 25)) - Point{0, 44 * act.arch(19, 25)};
-        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 30 * act.arch(19, 25)});
+    if (act.frame >= 10) {
+        her.hand(kLeft, act.path({{10, {0.8, 0.3}}, {kTossed, {0.3, 0.5}}, {16, {1.1, -0.1}}, {kLands, {0.9, 0}}}),
+                 act.frame < kTossed ? Grip::Loose : Grip::Point);
     }
-    const double thrown = act.share(kLetGo, 15);
-    if (act.frame >= kLetGo && thrown < 1) {
-        const Point flying =
-            mix(kPemmiAtTable + Point{14, -30}, kDustbin + Point{0, -12}, thrown) - Point{0, 95 * act.arch(kLetGo, 15)};
-        drawGlue(act, flying, 180 + 200 * thrown);
+    drawBehindTable(act, act.frame < kTossed ? holdingTheTemplet(her) : her,
+                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
+    // The sticker sails back over the table, clear of her hands, slowly enough to be followed.
+    if (act.frame >= kTossed && act.frame <= kLands) {
+        const Point from = kPemmiAtTable + Point{34, -40};
+        const Point tossed =
+            mix(from, kTemplet.at, act.ease(kTossed, kLands)) - Point{0, 50 * act.arch(kTossed, kLands)};
+        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 40 * act.arch(kTossed, kLands)});
+    }
+    const Point rim = kDustbin + Point{0, -22};
+    if (act.frame >= kLetGo && act.frame < kInTheBin) {
+        const double thrown = act.share(kLetGo, kInTheBin);
+        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 70 * act.arch(kLetGo, kInTheBin)};
+        drawGlue(act, flying, mix(180.0, 360.0, thrown));
+    } else if (act.frame >= kInTheBin && act.frame < kSinks) {
+        drawGlue(act, rim + Point{0, 14 * act.share(kInTheBin, kSinks)}, 0);
+        act.canvas.draw("living_room/dustbin", kDustbin);
     }
     Pet cat = catInHerPlace(act.canvas);
     if (act.frame < 17) cat.leap(kCatLands, kCatSits, act.share(4, 16), 60);
@@ -337,28 +348,39 @@ void meows(const Act& act) {
                 cat.reach(side, cat.headAt({sign(side) * 13 - 3, 30 + 2 * act.swing(8)}));
             }
             break;
-        case 4:  // She waves a paw high up beside her head, as if to say hello, and calls.
+        case 4:  // She waves a paw high up beside her head, hello to Pemmi over there, and calls; she is fond of her.
+            cat.turn(-1);
             if (act.frame < 14) {
-                cat.turn(-0.5).tilt(-6).crane({-2, -3});
+                cat.tilt(-6).crane({-2, -3});
                 cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -2 - 8 * act.arch(1, 13)}));
             }
+            floatUp(act.canvas, "signs/heart", kCatSits + Point{-34, -86});
             break;
-        case 5:  // She spots her own tail, bats at it with a paw, and calls.
-            if (act.frame < 14) {
-                cat.turn(1).tilt(14).crane({6, 4});
-                cat.reach(Side::Right, cat.headAt({30, 30 - 6 * std::abs(act.swing(6))}));
+        case 5:  // She creeps a paw out towards the glue bottle, which she upset before, and starts back from it.
+            if (act.frame < 10) {
+                const double out = act.ease(1, 8);
+                cat.turn(-1).lean(-10 * out).crane({-10 * out, 6 * out});
+                cat.reach(Side::Left, cat.headAt({-34 * out - 6, 32}));
+            } else if (act.frame < 16) {
+                cat.turn(-1).lift(6 * act.arch(10, 16)).mood(PetMood::Startled);
+                bob(act.canvas, "signs/alarm", kCatSits + Point{-40, -92});
             }
             break;
-        case 6:  // She leans out towards Pemmi and calls to her, twice.
+        case 6:  // She leans out towards Pemmi and calls to her, twice, asking what the matter is.
             calling = act.during(4, 10) || act.during(15, 22);
             cat.turn(-1).tilt(-12 * act.ease(1, 4)).crane({-8 * act.ease(1, 4), 2});
+            bob(act.canvas, "signs/question", kCatSits + Point{-46, -92});
             break;
-        default:  // She yawns wide, eyes shut and paws out in front, and then calls.
+        default:  // She yawns wide, eyes shut and paws out in front; then she turns to Pemmi and calls, fondly, or
+                  // sings along with the television's tune once it plays.
             if (act.frame < 14) {
                 cat.mood(PetMood::Dozing).call().crane({0, -5 * act.arch(1, 14)}).tilt(-6 * act.arch(1, 14));
                 for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 16, 44}));
                 return cat.draw();
             }
+            cat.turn(-1).tilt(8 * act.swing(10));
+            floatUp(act.canvas, act.level.clip("tv").currentFrame() == 2 ? Art("signs/note") : Art("signs/heart"),
+                    kCatSits + Point{-70, -70});
             break;
     }
     if (!calling) return cat.draw();

@@ -65,16 +65,25 @@ void checkAtlases(const path& folder, const ArtLibrary& art) {
 }
 
 std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alpha alpha) {
+    return loadAtlas(folder, atlas, alpha, atlas.width, atlas.height);
+}
+
+std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alpha alpha, int width, int height) {
     static_assert(std::endian::native == std::endian::little, "BGRA in memory has to be ARGB in a word");
     const path file = folder / atlas.file;
     const std::string bytes = read(file);
     WebPDecoderConfig config;
     if (!describes(bytes, atlas) || !WebPInitDecoderConfig(&config)) damaged(file);
 
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(atlas.width) * atlas.height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    if (width != atlas.width || height != atlas.height) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = width;
+        config.options.scaled_height = height;
+    }
     config.output.colorspace = alpha == Alpha::Straight ? MODE_BGRA : MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.data()), atlas.width * 4, pixels.size() * 4};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.data()), width * 4, pixels.size() * 4};
     if (WebPDecode(bytesOf(bytes), bytes.size(), &config) != VP8_STATUS_OK) damaged(file);
     return pixels;
 }

@@ -17,7 +17,10 @@ void checkAtlases(const std::filesystem::path& folder, const ArtLibrary& art);
 
 enum class Alpha { Straight, Premultiplied };
 
-/// The pixels of an atlas as 32-bit ARGB, row after row.
+/// The pixels of an atlas as 32-bit ARGB, row after row, `width` of them a row. An atlas that is not wanted whole
+/// is decoded smaller: `width` and `height` of it, each averaged from the pixels that it stands for.
 std::vector<std::uint32_t> loadAtlas(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha);
+std::vector<std::uint32_t> loadAtlas(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha, int width,
+                                     int height);
 
 }  // namespace zoppel

@@ -1,7 +1,5 @@
 #include "platform/desktop/application.hpp"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <random>
 #include <utility>
@@ -30,9 +28,6 @@ Application::Application(const std::filesystem::path& assets)
       textures_(artFolder_, art_),
       stage_({.art = art_, .audio = speaker_, .browser = *this, .device = *this, .seed = std::random_device()()}),
       host_(launchGame(stage_)) {
-    // Decoded atlases are large and short-lived: their memory should go straight back to the system.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-
     // The first picture is decoded while the window opens, and the other atlases are looked over meanwhile.
     textures_.prepare(stage_.draw(), stage_.visibleArea);
     checkingAtlases_ = std::async(std::launch::async, [this] { checkAtlases(artFolder_, art_); });

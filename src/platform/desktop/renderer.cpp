@@ -14,38 +14,67 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
-    textures_.prepare(list, view);
+    if (textures_.prepare(list, view)) layers_.forget();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Point pixels{static_cast<double>(width), static_cast<double>(height)};
-    if (!again && layers_.unchanged(list, view, pixels)) {
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
+    if (!composes_) {
+        paintFromScratch(list, toPixels, view);
+        return true;
+    }
+
+    const Backdrop::Plan& plan = layers_.plan(list, view, pixels, again);
+    if (plan.repaint.empty()) {
         textures_.keepDecoding();
         return false;
     }
-    const Transform toPixels = Transform::mapping(view, {0, 0, double(width), double(height)});
-
-    static const Backdrop::Plan kNone;
-    const Backdrop::Plan* plan = &layers_.plan(list, view, pixels);
-    if (!composes_ || (plan->compose && !compose(list, *plan, toPixels, view, width, height))) {
+    if (!frame_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE) ||
+        (plan.compose && !compose(list, plan, toPixels, view, width, height)) ||
+        SDL_SetRenderTarget(renderer_, frame_.picture.get()) != 0) {
+        // Without pictures of its own, the window is painted from scratch.
         layers_.forget();
-        plan = &kNone;
+        paintFromScratch(list, toPixels, view);
+        return true;
     }
-    using Layer = Backdrop::Plan::Layer;
-    if (plan->has(Layer::kBackdrop)) {
-        // The backdrop is opaque and covers the window: nothing need be cleared under it, nor blended with it.
-        SDL_RenderCopy(renderer_, backdrop_.picture.get(), nullptr, nullptr);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-    }
-    drawMarks(list, toPixels, view, [&](std::size_t mark) { return plan->layerOf(mark) == Layer::kMoving; });
-    if (plan->has(Layer::kForeground)) {
-        SDL_RenderCopy(renderer_, foreground_.picture.get(), nullptr, &foreground_.box);
-    }
+    for (const Rect& region : plan.repaint) repaint(list, plan, toPixels, view, region);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.picture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     textures_.keepDecoding();
     return true;
+}
+
+void Renderer::paintFromScratch(const DrawList& list, const Transform& toPixels, const Rect& view) {
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+    SDL_RenderClear(renderer_);
+    drawMarks(list, toPixels, view, [](std::size_t) { return true; });
+    SDL_RenderPresent(renderer_);
+    textures_.keepDecoding();
+}
+
+void Renderer::repaint(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
+                       const Rect& region) {
+    using Layer = Backdrop::Plan::Layer;
+    const SDL_Rect box{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                       static_cast<int>(region.height)};
+    SDL_RenderSetClipRect(renderer_, &box);
+    if (plan.has(Layer::kBackdrop)) {
+        // The backdrop is opaque and covers the window: nothing need be cleared under it, nor blended with it.
+        SDL_RenderCopy(renderer_, backdrop_.picture.get(), &box, &box);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderFillRect(renderer_, &box);
+    }
+    drawMarks(list, toPixels, view,
+              [&](std::size_t mark) { return plan.layerOf(mark) == Layer::kMoving && plan.meets(mark, region); });
+    if (SDL_Rect part{}; plan.has(Layer::kForeground) && SDL_IntersectRect(&foreground_.box, &box, &part)) {
+        const SDL_Rect from{part.x - foreground_.box.x, part.y - foreground_.box.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, foreground_.picture.get(), &from, &part);
+    }
 }
 
 bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending) {

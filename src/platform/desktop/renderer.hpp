@@ -11,8 +11,8 @@ namespace zoppel {
 /// Shows draw lists in a window.
 class Renderer {
 public:
-    /// A renderer that does not `compose` paints every picture anew each time, on a white ground: what the composed
-    /// pictures are held against.
+    /// A renderer that does not `compose` paints every picture anew each time it is asked, all of it, on a white
+    /// ground: what the composed pictures are held against.
     Renderer(SDL_Renderer* renderer, Textures& textures, bool compose = true)
         : renderer_(renderer), textures_(textures), composes_(compose) {
         textures_.attach(renderer);
@@ -21,8 +21,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() { textures_.detach(); }
 
-    /// The `view` of the stage is laid over the whole window; pictures wholly outside it are not drawn. A list
-    /// that shows what the last one did is not shown again, unless `again`. Returns whether it showed the list.
+    /// The `view` of the stage is laid over the whole window; pictures wholly outside it are not drawn. Only what
+    /// changed since the last list is painted anew, into the picture of the last frame, which is then shown; a list
+    /// that shows nothing new is not shown again, unless `again`. Returns whether it showed the list.
     bool present(const DrawList& list, const Rect& view, bool again = false);
     /// After the window has lost what was drawn into textures.
     void forget() { layers_.forget(); }
@@ -38,6 +39,10 @@ private:
         bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending);
     };
 
+    void paintFromScratch(const DrawList& list, const Transform& toPixels, const Rect& view);
+    /// The region of the frame anew, as the plan has it.
+    void repaint(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
+                 const Rect& region);
     /// The layers of the plan, into their own textures; returns whether it could.
     bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                  int width, int height);
@@ -56,6 +61,8 @@ private:
     Backdrop layers_;
     Picture backdrop_;
     Picture foreground_;
+    /// The frame last shown, which the next one changes where it must.
+    Picture frame_;
     Mesh mesh_;
     SDL_Texture* texture_ = nullptr;  ///< Of what is in the mesh.
     std::vector<Point> pixels_;

@@ -1,6 +1,10 @@
 #include "platform/desktop/textures.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/common/art_files.hpp"
@@ -20,6 +24,13 @@ SdlPointer<SDL_Texture> makeTexture(SDL_Renderer* renderer, SDL_TextureAccess ac
 /// Pictures are made from textures through this small one, a piece at a time: the driver holds on to what has been
 /// drawn into for as long as the renderer lives.
 constexpr int kPieceSize = 256;
+/// A texture smaller than its atlas is made in steps of this share of its size: pictures start on a grid of four
+/// pixels in their atlas, and so on whole texels in it, and one that sways a little does not have it decoded again.
+constexpr double kScaleSteps = 4;
+
+int scaled(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
 
 }  // namespace
 
@@ -38,16 +49,17 @@ std::vector<std::uint32_t> Textures::read(SDL_Texture* texture, const SDL_Rect& 
     return pixels;
 }
 
-SdlPointer<SDL_Texture> Textures::halve(SDL_Texture* whole, const Atlas& page) {
-    // Drawn at half the size, with smoothing, every pixel is the mean of four.
+SdlPointer<SDL_Texture> Textures::halve(const Slot& slot, const Atlas& page) {
+    // Drawn at half the atlas's size, with smoothing, every pixel is the mean of those it stands for.
     const int width = page.width / 2;
     const int height = page.height / 2;
+    const double from = 2 * slot.scale;
     SdlPointer<SDL_Texture> half = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
     for (int y = 0; y < height; y += kPieceSize) {
         for (int x = 0; x < width; x += kPieceSize) {
             const SDL_Rect piece{x, y, std::min(kPieceSize, width - x), std::min(kPieceSize, height - y)};
-            const SDL_Rect source{2 * x, 2 * y, 2 * piece.w, 2 * piece.h};
-            const std::vector<std::uint32_t> pixels = read(whole, source, piece.w, piece.h);
+            const SDL_Rect source{scaled(x, from), scaled(y, from), scaled(piece.w, from), scaled(piece.h, from)};
+            const std::vector<std::uint32_t> pixels = read(slot.whole.get(), source, piece.w, piece.h);
             SDL_UpdateTexture(half.get(), &piece, pixels.data(), piece.w * 4);
         }
     }
@@ -59,38 +71,67 @@ bool shows(const Mark& mark, const Rect& view) {
 }
 
 Textures::Textures(std::filesystem::path folder, const ArtLibrary& art)
-    : folder_(std::move(folder)), art_(art), slots_(art.atlases().size()) {}
+    : folder_(std::move(folder)), art_(art), slots_(art.atlases().size()) {
+    // Decoded atlases are large and short-lived: their memory should go straight back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 void Textures::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
 void Textures::detach() {
-    for (Slot& slot : slots_) slot = {};
+    // How large the scene draws each atlas, and holds it, stays known, so that the textures of a renderer to come are
+    // made as large.
+    for (Slot& slot : slots_) slot = {.needed = slot.needed, .scale = slot.scale};
     piece_.reset();
     speck_.reset();
     renderer_ = nullptr;
 }
 
-void Textures::prepare(const DrawList& list, const Rect& view) {
-    for (Slot& slot : slots_) slot.wanted = slot.inView = false;
+double Textures::pixelsAUnit(const Rect& view) const {
+    int width = static_cast<int>(Window::kStartSize.x);
+    int height = 0;
+    // Before the window is there, it is as large as it opens.
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return width / view.width;
+}
+
+double Textures::scaleFor(const Mark& mark, double pixelsAUnit) const {
+    const Sprite& sprite = *mark.sprite;
+    const double texelsAUnit = sprite.source.width / sprite.extent.width;
+    return std::min(1.0, pixelsAUnit * std::max(1.0, mark.transform.scale()) / texelsAUnit);
+}
+
+bool Textures::prepare(const DrawList& list, const Rect& view) {
+    const bool newScene = std::exchange(scene_, list.scene) != list.scene;
+    for (Slot& slot : slots_) {
+        slot.wanted = slot.inView = false;
+        if (newScene) slot.needed = 0;
+    }
     if (asked_) slots_[static_cast<std::size_t>(*asked_)].wanted = true;
+    const double pixels = pixelsAUnit(view);
     for (const Mark& mark : list.marks) {
         if (!mark.sprite) continue;
         Slot& slot = slots_[static_cast<std::size_t>(mark.sprite->atlas)];
         slot.wanted = true;
         slot.inView = slot.inView || shows(mark, view);
+        slot.needed = std::max(slot.needed, scaleFor(mark, pixels));
     }
     // The old scene's textures go before any of the new one's are decoded. The halved copies are made again for
     // what the new scene draws small.
-    if (std::exchange(scene_, list.scene) != list.scene) {
+    if (newScene) {
         for (Slot& slot : slots_) {
+            slot.growing = false;
             slot.halved.reset();
-            if (!slot.wanted) slot.whole.reset();
+            // One that the new scene draws larger than its texture is decoded again, the largest first.
+            if (!slot.wanted || !slot.largeEnough()) slot.whole.reset();
+            if (!slot.wanted) slot.scale = 0;
         }
         letGoOfDropped();
     }
     decodeNext();
+    return std::exchange(grown_, false);
 }
 
 void Textures::letGoOfDropped() {
@@ -114,22 +155,39 @@ void Textures::keepDecoding() {
 }
 
 void Textures::startDecoding(int atlas) {
-    decoding_ = std::async(std::launch::async, [this, atlas] {
-        return Decoded{atlas, loadAtlas(folder_, this->atlas(atlas), Alpha::Straight)};
+    Slot& slot = slots_[static_cast<std::size_t>(atlas)];
+    // One that the scene draws larger than its texture goes before it is decoded again, so that the two are never
+    // held at once; where the scene draws it meanwhile, it waits for it.
+    if (slot.whole) {
+        slot.whole.reset();
+        slot.halved.reset();
+        slot.growing = true;
+        letGoOfDropped();
+    }
+    // As large as it was, if that is enough; one that is only to be read, and not drawn yet, comes whole.
+    const double scale = slot.scale > 0 && slot.largeEnough() ? slot.scale
+                         : slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps)
+                                           : 1;
+    const Atlas& page = this->atlas(atlas);
+    decoding_ = std::async(std::launch::async, [this, atlas, scale, width = std::max(1, scaled(page.width, scale)),
+                                                height = std::max(1, scaled(page.height, scale))] {
+        return Decoded{atlas, scale, width, height,
+                       loadAtlas(folder_, this->atlas(atlas), Alpha::Straight, width, height)};
     });
 }
 
 void Textures::decodeNext() {
     if (decoding_.valid()) return;
-    // What is in view first; and the largest first, while the most memory is free.
+    // What is in view first, then what is not there at all; and the largest first, while the most memory is free.
     const auto urgency = [this](int index) {
         const Atlas& page = atlas(index);
-        return std::pair(slots_[static_cast<std::size_t>(index)].inView, page.width * page.height);
+        const Slot& slot = slots_[static_cast<std::size_t>(index)];
+        return std::tuple(slot.inView, !slot.whole, page.width * page.height);
     };
     std::optional<int> next;
     for (int index = 0; index < static_cast<int>(slots_.size()); ++index) {
         const Slot& slot = slots_[static_cast<std::size_t>(index)];
-        if (slot.wanted && !slot.whole && (!next || urgency(index) > urgency(*next))) next = index;
+        if (slot.wanted && !slot.enough() && (!next || urgency(index) > urgency(*next))) next = index;
     }
     if (next) startDecoding(*next);
 }
@@ -138,9 +196,10 @@ void Textures::finishDecoding() {
     const Decoded decoded = decoding_.get();
     Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
     if (!slot.wanted || !renderer_) return;
-    const Atlas& page = atlas(decoded.atlas);
-    slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-    SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), page.width * 4);
+    slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+    slot.scale = decoded.scale;
+    grown_ = grown_ || std::exchange(slot.growing, false);
+    SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
 }
 
 SDL_Texture* Textures::get(int index, bool halved) {
@@ -149,8 +208,9 @@ SDL_Texture* Textures::get(int index, bool halved) {
         if (!decoding_.valid()) startDecoding(index);
         finishDecoding();
     }
-    if (!halved) return slot.whole.get();
-    if (!slot.halved) slot.halved = halve(slot.whole.get(), atlas(index));
+    // A texture at half its atlas's size or less is as small as a halved copy would be.
+    if (!halved || slot.scale <= 0.5) return slot.whole.get();
+    if (!slot.halved) slot.halved = halve(slot, atlas(index));
     return slot.halved.get();
 }
 
@@ -165,10 +225,14 @@ std::optional<std::vector<std::uint32_t>> Textures::read(const Sprite& sprite) {
         return std::nullopt;
     }
     asked_.reset();
-    const SDL_Rect source{static_cast<int>(sprite.source.x), static_cast<int>(sprite.source.y),
-                          static_cast<int>(sprite.source.width), static_cast<int>(sprite.source.height)};
-    if (source.w > kPieceSize || source.h > kPieceSize) return std::vector<std::uint32_t>{};
-    return read(slot.whole.get(), source, source.w, source.h);
+    const int width = static_cast<int>(sprite.source.width);
+    const int height = static_cast<int>(sprite.source.height);
+    if (width > kPieceSize || height > kPieceSize) return std::vector<std::uint32_t>{};
+    // Read at the sprite's own size from a texture that may be smaller.
+    const SDL_Rect source{scaled(static_cast<int>(sprite.source.x), slot.scale),
+                          scaled(static_cast<int>(sprite.source.y), slot.scale), scaled(width, slot.scale),
+                          scaled(height, slot.scale)};
+    return read(slot.whole.get(), source, width, height);
 }
 
 }  // namespace zoppel

@@ -14,7 +14,9 @@ namespace zoppel {
 bool shows(const Mark& mark, const Rect& view);
 
 /// The atlases that the scene on show needs, decoded off the main thread one at a time: each atlas's pixels are freed
-/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there.
+/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there. An atlas is
+/// held only as large as the scene draws it: in a window smaller than the pictures were made for, its texture is
+/// smaller too, and it is decoded again, larger, should the scene come to draw it larger.
 class Textures {
 public:
     Textures(std::filesystem::path folder, const ArtLibrary& art);
@@ -26,8 +28,9 @@ public:
     void detach();
 
     /// Learns which atlases the list needs, those of what is in `view` first; when the scene has changed, it first
-    /// drops all others. Starts decoding the most urgent one.
-    void prepare(const DrawList& list, const Rect& view);
+    /// drops all others. Starts decoding the most urgent one. Returns whether an atlas that the scene has drawn from
+    /// has since come larger, so that what was composed of it is better composed again.
+    bool prepare(const DrawList& list, const Rect& view);
     /// Between pictures: puts an atlas into a texture once it is decoded, and starts on the next that the scene may
     /// need, such as that of a character who has yet to come in. It never waits.
     void keepDecoding();
@@ -47,17 +50,36 @@ public:
 private:
     struct Decoded {
         int atlas = 0;
+        double scale = 1;
+        int width = 0;
+        int height = 0;
         std::vector<std::uint32_t> pixels;
     };
     struct Slot {
         bool wanted = false;  ///< By the scene on show.
         bool inView = false;
+        /// The largest that the scene has drawn it yet, in texels to a pixel of the window, against the atlas's
+        /// own size: 1 at most, and 0 before it is drawn.
+        double needed = 0;
         SdlPointer<SDL_Texture> whole{nullptr, SDL_DestroyTexture};
+        /// Of `whole`, or of the last one in this scene, against the atlas's own size; 0 before there was one.
+        double scale = 0;
         SdlPointer<SDL_Texture> halved{nullptr, SDL_DestroyTexture};
+        bool growing = false;  ///< Let go of in this scene, to be decoded larger.
+
+        /// Whether a texture of `scale` is large enough for the scene: a picture drawn a little larger than its
+        /// texture looks much as one drawn from a larger texture, and every decoding again costs a moment of waiting.
+        [[nodiscard]] bool largeEnough() const { return needed <= scale * 1.2; }
+        [[nodiscard]] bool enough() const { return whole && largeEnough(); }
     };
 
+    /// The share of its atlas's size that a texture needs to show the mark with at least a texel to a pixel; never
+    /// less than what the window shows at the scene's own size, so that something that grows as it comes in, from
+    /// nothing, is not decoded small first.
+    [[nodiscard]] double scaleFor(const Mark& mark, double pixelsAUnit) const;
+    [[nodiscard]] double pixelsAUnit(const Rect& view) const;
     std::vector<std::uint32_t> read(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
-    SdlPointer<SDL_Texture> halve(SDL_Texture* whole, const Atlas& page);
+    SdlPointer<SDL_Texture> halve(const Slot& slot, const Atlas& page);
     void letGoOfDropped();
     void startDecoding(int atlas);
     void decodeNext();
@@ -73,6 +95,7 @@ private:
     std::future<Decoded> decoding_;
     std::optional<int> asked_;  ///< The atlas of a sprite that was to be read.
     int scene_ = 0;
+    bool grown_ = false;  ///< Since the last `prepare`.
 };
 
 }  // namespace zoppel

@@ -1,7 +1,10 @@
 #include "platform/layers/backdrop.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace zoppel {
 namespace {
@@ -14,6 +17,10 @@ using Layer = Backdrop::Plan::Layer;
 
 std::size_t stillCount(const std::vector<Layer>& layers) {
     return layers.size() - static_cast<std::size_t>(std::count(layers.begin(), layers.end(), Layer::kMoving));
+}
+
+double areaOf(const Rect& box) {
+    return box.width * box.height;
 }
 
 }  // namespace
@@ -34,18 +41,6 @@ Rect Backdrop::boundsOf(const DrawList& list, const Mark& mark, double margin) c
     Rect box = Rect::between(points.front(), points.front());
     for (const Point point : points) box = box.joined(Rect::between(point, point));
     return box.grown(mark.width / 2 + margin * unitsAPixel_);
-}
-
-bool Backdrop::unchanged(const DrawList& list, const Rect& view, Point pixels) const {
-    if (!known_ || view != view_ || pixels != pixels_ || list.marks.size() != last_.marks.size()) return false;
-    for (std::size_t i = 0; i < list.marks.size(); ++i) {
-        if (!sameMark(list, list.marks[i], last_, last_.marks[i])) return false;
-    }
-    return true;
-}
-
-bool Backdrop::Plan::has(Layer layer) const {
-    return std::find(layers.begin(), layers.end(), layer) != layers.end();
 }
 
 std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) const {
@@ -79,19 +74,63 @@ std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) cons
     return layers;
 }
 
-std::vector<int> Backdrop::framesStill(const DrawList& list) const {
-    std::vector<int> frames(list.marks.size(), 0);
+std::vector<std::size_t> Backdrop::matches(const DrawList& list) const {
+    std::vector<std::size_t> found(list.marks.size(), kNone);
     // A mark is the same as one of the last frame's at about its place, after those that matched before it: a few
-    // may have come or gone.
+    // may have come or gone, and as many more as the list has lost.
+    const std::size_t reach = kLookAhead + last_.marks.size() - std::min(last_.marks.size(), list.marks.size());
     for (std::size_t i = 0, at = 0; i < list.marks.size(); ++i) {
-        for (std::size_t was = at; was < std::min(std::max(at, i) + kLookAhead, last_.marks.size()); ++was) {
+        for (std::size_t was = at; was < std::min(std::max(at, i) + reach, last_.marks.size()); ++was) {
             if (!sameMark(list, list.marks[i], last_, last_.marks[was])) continue;
-            frames[i] = framesStill_[was] + 1;
+            found[i] = was;
             at = was + 1;
             break;
         }
     }
-    return frames;
+    return found;
+}
+
+std::size_t Backdrop::firstShown(const DrawList& list, const Rect& view) const {
+    const Rect covered = view.grown(kSmoothing * unitsAPixel_);
+    for (std::size_t i = list.marks.size(); i-- > 0;) {
+        const Mark& mark = list.marks[i];
+        if (mark.kind != Mark::Kind::Polygon || mark.colour.alpha < 1) continue;
+        const auto points = list.pointsOf(mark);
+        if (points.size() != 4) continue;
+        const Rect box = boundsOf(list, mark, 0);
+        const bool upright = std::all_of(points.begin(), points.end(), [&](Point p) {
+            return (p.x == box.x || p.x == box.right()) && (p.y == box.y || p.y == box.bottom());
+        });
+        if (upright && box.x <= covered.x && box.y <= covered.y && box.right() >= covered.right() &&
+            box.bottom() >= covered.bottom()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+Rect Backdrop::pixelsOf(const DrawList& list, const Mark& mark) const {
+    const Rect box = toPixels_.around(boundsOf(list, mark, kSmoothing));
+    const Point from{std::clamp(std::floor(box.x), 0.0, pixels_.x), std::clamp(std::floor(box.y), 0.0, pixels_.y)};
+    const Point to{std::clamp(std::ceil(box.right()), 0.0, pixels_.x),
+                   std::clamp(std::ceil(box.bottom()), 0.0, pixels_.y)};
+    return Rect::between(from, to);
+}
+
+std::vector<Rect> Backdrop::changed(const DrawList& list, const std::vector<std::size_t>& matched) const {
+    std::vector<Rect> boxes;
+    std::vector<bool> kept(last_.marks.size(), false);
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
+        if (matched[i] == kNone) {
+            boxes.push_back(pixelsOf(list, list.marks[i]));
+        } else {
+            kept[matched[i]] = true;
+        }
+    }
+    for (std::size_t was = 0; was < last_.marks.size(); ++was) {
+        if (!kept[was]) boxes.push_back(pixelsOf(last_, last_.marks[was]));
+    }
+    return boxes;
 }
 
 std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
@@ -147,10 +186,52 @@ Rect Backdrop::foregroundOf(const DrawList& list, const std::vector<Layer>& laye
     return around.value_or(Rect{});
 }
 
-const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Point pixels) {
+const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Point pixels, bool again) {
     const bool sameGround = known_ && view == view_ && pixels == pixels_;
+    view_ = view;
+    pixels_ = pixels;
     unitsAPixel_ = view.width / pixels.x;
-    framesStill_ = sameGround ? framesStill(list) : std::vector<int>(list.marks.size(), 0);
+    toPixels_ = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
+
+    // Only what shows is planned; what lies under the cover is as good as not there.
+    const std::size_t first = firstShown(all, view);
+    DrawList shown;
+    if (first > 0) {
+        shown.marks.assign(all.marks.begin() + static_cast<std::ptrdiff_t>(first), all.marks.end());
+        shown.points = all.points;
+    }
+    const DrawList& list = first > 0 ? shown : all;
+
+    const std::vector<std::size_t> matched =
+        sameGround ? matches(list) : std::vector<std::size_t>(list.marks.size(), kNone);
+    std::vector<int> still(list.marks.size(), 0);
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
+        if (matched[i] != kNone) still[i] = framesStill_[matched[i]] + 1;
+    }
+    framesStill_ = std::move(still);
+    layer(list, sameGround);
+
+    plan_.repaint = sameGround && !again ? regionsOf(changed(list, matched), pixels)
+                                         : std::vector<Rect>{{0, 0, pixels.x, pixels.y}};
+    if (first > 0) {
+        if (plan_.layers.empty()) plan_.layers.assign(list.marks.size(), Layer::kMoving);
+        plan_.layers.insert(plan_.layers.begin(), first, Layer::kHidden);
+    }
+    plan_.held = {};
+    for (const Layer layer : plan_.layers) plan_.held[layer] = true;
+    plan_.boxes.assign(all.marks.size(), Rect{});
+    for (std::size_t i = first; i < all.marks.size(); ++i) plan_.boxes[i] = pixelsOf(all, all.marks[i]);
+
+    if (first > 0) {
+        last_ = std::move(shown);
+    } else {
+        last_ = all;
+    }
+    known_ = true;
+    return plan_;
+}
+
+void Backdrop::layer(const DrawList& list, bool sameGround) {
     plan_.compose = false;
     std::optional<std::vector<Layer>> now = sameGround ? layersNow(list) : std::nullopt;
     if (now) {
@@ -166,11 +247,6 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& list, const Rect& view, Poi
         if (stillCount(still) < kFewestMarks) still.clear();
         compose(list, std::move(still));
     }
-    last_ = list;
-    view_ = view;
-    pixels_ = pixels;
-    known_ = true;
-    return plan_;
 }
 
 void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
@@ -184,9 +260,56 @@ void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
 void Backdrop::forget() {
     known_ = false;
     plan_ = {};
+    last_ = {};
     composedLayers_.clear();
     framesStill_.clear();
     sinceComposed_ = 0;
+}
+
+std::vector<Rect> regionsOf(const std::vector<Rect>& boxes, Point pixels) {
+    // A region costs about as much as painting this many more pixels: two that cost less painted as one are joined.
+    constexpr double kCostOfARegion = 2000;
+    // At most so many regions, and no more than this share of the canvas, else all of it.
+    constexpr std::size_t kMostRegions = 64;
+    constexpr double kMostShare = 0.6;
+
+    const auto costJoined = [](const Rect& a, const Rect& b) {
+        return areaOf(a.joined(b)) - areaOf(a) - areaOf(b) - kCostOfARegion;
+    };
+    std::vector<Rect> regions;
+    const auto add = [&](Rect box) {
+        for (auto other = regions.begin(); other != regions.end();) {
+            if (costJoined(*other, box) <= 0) {
+                box = box.joined(*other);
+                regions.erase(other);
+                other = regions.begin();
+            } else {
+                ++other;
+            }
+        }
+        regions.push_back(box);
+    };
+    for (const Rect& box : boxes) {
+        if (box.width > 0 && box.height > 0) add(box);
+    }
+    while (regions.size() > kMostRegions) {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        double least = std::numeric_limits<double>::max();
+        for (std::size_t a = 0; a < regions.size(); ++a) {
+            for (std::size_t b = a + 1; b < regions.size(); ++b) {
+                if (const double cost = costJoined(regions[a], regions[b]); cost < least)
+                    least = cost, cheapest = {a, b};
+            }
+        }
+        const Rect both = regions[cheapest.first].joined(regions[cheapest.second]);
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+        add(both);
+    }
+    double area = 0;
+    for (const Rect& region : regions) area += areaOf(region);
+    if (area > kMostShare * pixels.x * pixels.y) return {{0, 0, pixels.x, pixels.y}};
+    return regions;
 }
 
 }  // namespace zoppel

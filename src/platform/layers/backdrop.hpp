@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -11,9 +12,15 @@ namespace zoppel {
 /// Whether two marks draw the same, points and all.
 [[nodiscard]] bool sameMark(const DrawList& a, const Mark& ofA, const DrawList& b, const Mark& ofB);
 
-/// What stands still in the picture, composed once into two pictures of its own: the backdrop, such as a room with its
-/// furniture behind the characters, and the foreground, such as a page or a panel over something that sways. A frame
-/// paints the one opaque backdrop, then only what moves, then the foreground.
+/// How to paint a frame over the last one with as little work as will show the same.
+///
+/// Only what changed is painted anew: the frame keeps the last one's pixels everywhere else. Where a mark came, went
+/// or changed, or two swapped places in the order, the frame is repainted, every mark that reaches there clipped to
+/// it; elsewhere every pixel is covered by the same marks in the same order as before, and so looks as it did.
+///
+/// What stands still is composed once into two pictures of its own: the backdrop, such as a room with its furniture
+/// behind the characters, and the foreground, such as a page or a panel over something that sways. A frame paints the
+/// one opaque backdrop, then only what moves, then the foreground.
 ///
 /// A mark may stand in the backdrop while it draws just as it did when the backdrop was composed and nothing that is
 /// drawn before it, and not in the backdrop, touches it; in the foreground, while nothing that is drawn after it,
@@ -21,39 +28,51 @@ namespace zoppel {
 /// the pixels of one painted from scratch. The platform composes the backdrop on the white ground on which it paints
 /// a frame, and the foreground on a clear one, which it then lays over the frame as it would lay its marks.
 ///
-/// It also knows the last frame, so that a frame that shows nothing new need not be painted at all.
+/// What lies under an opaque box over all of the view, such as a level under the still picture of it that the pause
+/// screen shows, is not painted at all, and does not count as a change.
 class Backdrop {
 public:
     struct Plan {
-        enum Layer : unsigned char { kMoving, kBackdrop, kForeground };
+        enum Layer : unsigned char { kMoving, kBackdrop, kForeground, kHidden };
 
-        /// For each mark of the list: which layer shows it; empty when there are no layers to show.
+        /// For each mark of the list: which layer shows it, if any; empty when there are no layers to show.
         std::vector<Layer> layers;
         /// Whether the layers are to be composed of their marks first.
         bool compose = false;
         /// On the stage, around all that the foreground shows: only there need it be laid over the frame.
         Rect foreground;
+        /// In whole pixels, within the canvas: where the frame is painted anew, each region on its own. Empty when
+        /// it shows nothing new.
+        std::vector<Rect> repaint;
+        /// For each mark of the list, in pixels, around all that it paints.
+        std::vector<Rect> boxes;
+
+        /// Which layers hold any marks.
+        std::array<bool, 4> held{};
 
         [[nodiscard]] Layer layerOf(std::size_t mark) const { return mark < layers.size() ? layers[mark] : kMoving; }
-        [[nodiscard]] bool has(Layer layer) const;
+        [[nodiscard]] bool has(Layer layer) const { return held[layer]; }
+        /// Whether the mark paints anything in the region.
+        [[nodiscard]] bool meets(std::size_t mark, const Rect& region) const { return boxes[mark].meets(region); }
     };
 
-    /// Whether the list shows exactly what the last one planned did, in the same view on as many pixels.
-    [[nodiscard]] bool unchanged(const DrawList& list, const Rect& view, Point pixels) const;
+    /// How to paint this list, onto a canvas of `pixels` over which the `view` of the stage is laid. All of the
+    /// frame is painted anew the first time, on another view or canvas, and when `again`, as when the picture
+    /// shown so far is lost.
+    ///
+    /// Marks join the backdrop once they have stood still for a while. When the backdrop no longer holds, it is
+    /// composed anew of what stands still now; it takes in more only once a while has passed, so that one restless
+    /// thing does not have it composed over and over.
+    const Plan& plan(const DrawList& list, const Rect& view, Point pixels, bool again = false);
 
-    /// How to paint this list. Marks join the backdrop once they have stood still for a frame. When the backdrop no
-    /// longer holds, it is composed anew of what stands still now; it takes in more only once a while has passed, so
-    /// that one restless thing does not have it composed over and over.
-    const Plan& plan(const DrawList& list, const Rect& view, Point pixels);
-
-    /// After the platform has lost the composed picture, or what it last showed.
+    /// After the platform has lost the composed pictures, or what it last showed.
     void forget();
 
 private:
     /// A backdrop of fewer marks is not worth its composing.
     static constexpr std::size_t kFewestMarks = 2;
     /// Frames between looks for more that could join the layers.
-    static constexpr int kFramesToGrow = 25;
+    static constexpr int kFramesToGrow = 250;
     /// A mark joins the layers once it has stood still for this many frames, so that one that only pauses does not.
     static constexpr int kFramesToJoin = 10;
     /// In pixels: what is not in the backdrop keeps this far clear of what is, when the backdrop is composed, so that
@@ -63,21 +82,30 @@ private:
     static constexpr double kSmoothing = 2;
     /// How far ahead a mark is looked for in the last frame's, past marks that have come or gone.
     static constexpr std::size_t kLookAhead = 8;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+    /// The first mark that shows: those before it lie under an opaque box over the whole view.
+    [[nodiscard]] std::size_t firstShown(const DrawList& list, const Rect& view) const;
+    /// For each mark of the list, the same mark of the last frame's, or `kNone`; they keep their order.
+    [[nodiscard]] std::vector<std::size_t> matches(const DrawList& list) const;
+    /// Where the marks that are not matched lie, in the list and in the last frame's.
+    [[nodiscard]] std::vector<Rect> changed(const DrawList& list, const std::vector<std::size_t>& matched) const;
     /// The layers of this list's marks, when the layers as composed can be shown with the rest of it.
     [[nodiscard]] std::optional<std::vector<Plan::Layer>> layersNow(const DrawList& list) const;
+    void layer(const DrawList& list, bool sameGround);
     void compose(const DrawList& list, std::vector<Plan::Layer> layers);
     /// The layers that the marks could make now.
     [[nodiscard]] std::vector<Plan::Layer> stillLayers(const DrawList& list) const;
-    /// For each mark of the list, how many frames in a row it has stood still before it.
-    [[nodiscard]] std::vector<int> framesStill(const DrawList& list) const;
     [[nodiscard]] Rect foregroundOf(const DrawList& list, const std::vector<Plan::Layer>& layers) const;
     [[nodiscard]] Rect boundsOf(const DrawList& list, const Mark& mark, double margin) const;
+    /// In whole pixels, within the canvas.
+    [[nodiscard]] Rect pixelsOf(const DrawList& list, const Mark& mark) const;
 
-    DrawList last_;
+    DrawList last_;                 ///< What showed of the last frame's list.
     std::vector<int> framesStill_;  ///< Of the marks of the list being planned, and then of `last_`.
     Rect view_;
     Point pixels_;
+    Transform toPixels_;
     double unitsAPixel_ = 1;
     bool known_ = false;
     DrawList composed_;                        ///< The list that the layers were composed of,
@@ -85,5 +113,9 @@ private:
     Plan plan_;
     int sinceComposed_ = 0;
 };
+
+/// Regions around these boxes of whole pixels, as few as are worth the painting: boxes that cost less painted as
+/// one are joined. All of the canvas where that is about as much.
+[[nodiscard]] std::vector<Rect> regionsOf(const std::vector<Rect>& boxes, Point pixels);
 
 }  // namespace zoppel

@@ -11,9 +11,17 @@ namespace zoppel {
 namespace {
 
 /// The buttons of the intro, of the screens around the levels and of the level-up panel, and the logo.
-constexpr std::string_view kButtons[] = {"bar.bar.start2",  "BtnPlay",          "btnStart",
-                                         "btnPlay",         "btnPlayAgain",     "BtnBack",
-                                         "exitpopup.btnNo", "exitpopup.btnYes", "levelUp.scoreBox.btnNext",
+constexpr std::string_view kButtons[] = {"bar.bar.start2",
+                                         "BtnPlay",
+                                         "BtnInstruction",
+                                         "BtnCredit",
+                                         "btnStart",
+                                         "btnPlay",
+                                         "btnPlayAgain",
+                                         "BtnBack",
+                                         "exitpopup.btnNo",
+                                         "exitpopup.btnYes",
+                                         "levelUp.scoreBox.btnNext",
                                          "circleLogo"};
 
 void quoted(std::ostream& out, std::string_view text) {

@@ -153,9 +153,23 @@ var zoppelPage = (function () {
         i += 14;
         continue;
       }
-      if (command === 3 || command === 4 || command === 5) {
+      if (command >= 3) {
         c.setTransform(1, 0, 0, 1, 0, 0);
         c.globalAlpha = 1;
+      }
+      if (command === 6) {
+        // Until the unclip, only a region that the picture changes is painted: the canvas keeps the rest.
+        c.save();
+        c.beginPath();
+        c.rect(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4]);
+        c.clip();
+        i += 5;
+        continue;
+      }
+      if (command === 7) {
+        c.restore();
+        i += 1;
+        continue;
       }
       if (command === 3) {
         c.fillStyle = '#ffffff';
@@ -182,10 +196,8 @@ var zoppelPage = (function () {
       if (command === 5) {
         var shown = layers[commands[i + 1]];
         var x = commands[i + 2], y = commands[i + 3], w = commands[i + 4], h = commands[i + 5];
-        // The backdrop covers what is under it; the foreground lies over it.
-        if (commands[i + 1] === 0) c.globalCompositeOperation = 'copy';
+        // The backdrop is opaque, and so covers what is under it; the foreground lies over it.
         if (shown && w > 0 && h > 0) c.drawImage(shown.canvas, x, y, w, h, x, y, w, h);
-        c.globalCompositeOperation = 'source-over';
         i += 6;
         continue;
       }

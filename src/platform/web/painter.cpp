@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/web/page_calls.hpp"
 
@@ -14,10 +15,10 @@ constexpr double kMostTexelsToAPixel = 2.1;
 }  // namespace
 
 bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool again) {
-    if (!again && layers_.unchanged(list, view, pixels)) return false;
-    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
     using Layer = Backdrop::Plan::Layer;
-    const Backdrop::Plan& plan = layers_.plan(list, view, pixels);
+    const Backdrop::Plan& plan = layers_.plan(list, view, pixels, again);
+    if (plan.repaint.empty()) return false;
+    const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
 
     commands_.clear();
     if (plan.compose) {
@@ -25,33 +26,44 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
             if (!plan.has(layer)) continue;
             commands_.insert(commands_.end(), {float(kCompose), float(layer == Layer::kForeground), 0});
             const std::size_t count = commands_.size() - 1;
-            addMarks(list, toPixels, view, plan, layer);
+            addMarks(list, toPixels, view, plan, layer, nullptr);
             commands_[count] = float(commands_.size() - count - 1);
         }
     }
-    if (plan.has(Layer::kBackdrop)) {
-        commands_.insert(commands_.end(), {float(kShow), 0, 0, 0, float(pixels.x), float(pixels.y)});
-    } else {
-        commands_.push_back(float(kClear));
-    }
-    addMarks(list, toPixels, view, plan, Layer::kMoving);
-    if (plan.has(Layer::kForeground)) {
-        const Rect box = toPixels.around(plan.foreground);
-        const Rect within =
-            Rect::between({std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
-                          {std::min(pixels.x, std::ceil(box.right())), std::min(pixels.y, std::ceil(box.bottom()))});
-        commands_.insert(commands_.end(), {float(kShow), 1, float(within.x), float(within.y), float(within.width),
-                                           float(within.height)});
+    const std::optional<Rect> foreground =
+        plan.has(Layer::kForeground) ? std::optional(toPixels.around(plan.foreground)) : std::nullopt;
+    // Region by region, each clipped to a box of its own: the browser clips to one box at little cost.
+    for (const Rect& region : plan.repaint) {
+        commands_.insert(commands_.end(),
+                         {float(kClip), float(region.x), float(region.y), float(region.width), float(region.height)});
+        if (plan.has(Layer::kBackdrop)) {
+            commands_.insert(commands_.end(), {float(kShow), 0, float(region.x), float(region.y), float(region.width),
+                                               float(region.height)});
+        } else {
+            commands_.push_back(float(kClear));
+        }
+        addMarks(list, toPixels, view, plan, Layer::kMoving, &region);
+        if (foreground) {
+            const Rect& box = *foreground;
+            const Rect within = Rect::between(
+                {std::max(region.x, std::floor(box.x)), std::max(region.y, std::floor(box.y))},
+                {std::min(region.right(), std::ceil(box.right())), std::min(region.bottom(), std::ceil(box.bottom()))});
+            if (within.width > 0 && within.height > 0) {
+                commands_.insert(commands_.end(), {float(kShow), 1, float(within.x), float(within.y),
+                                                   float(within.width), float(within.height)});
+            }
+        }
+        commands_.push_back(float(kUnclip));
     }
     zoppel_paint(commands_.data(), static_cast<int>(commands_.size()));
     return true;
 }
 
 void Painter::addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
-                       Backdrop::Plan::Layer layer) {
+                       Backdrop::Plan::Layer layer, const Rect* region) {
     for (std::size_t i = 0; i < list.marks.size(); ++i) {
         const Mark& mark = list.marks[i];
-        if (plan.layerOf(i) != layer) continue;
+        if (plan.layerOf(i) != layer || (region && !plan.meets(i, *region))) continue;
         if (mark.kind != Mark::Kind::Picture) {
             addShape(mark, list.pointsOf(mark), toPixels);
         } else if (inView(mark, view)) {

@@ -13,8 +13,9 @@ namespace zoppel {
 }
 
 /// Shows draw lists on the page's canvas. The list is written out as a run of numbers that the page's script
-/// paints in one go, so that the program calls out of itself once a picture. What stands still is composed into the
-/// page's two layers once, and then shown from them.
+/// paints in one go, so that the program calls out of itself once a picture. The canvas keeps its pixels from one
+/// picture to the next, and only what changed is painted anew; what stands still is composed into the page's two
+/// layers once, and then shown from them.
 class Painter {
 public:
     /// Command codes, each followed by its numbers.
@@ -33,17 +34,21 @@ public:
         /// layer, then the x, y, width and height of the canvas that it is laid over. The backdrop covers what is
         /// under it; the foreground lies over it.
         kShow,
+        /// x, y, width and height of a region of the canvas: until `kUnclip`, only that is painted.
+        kClip,
+        kUnclip,
     };
 
     /// The `view` of the stage is laid over the whole canvas of `pixels`. Returns whether it painted: a list
-    /// that shows what the last did is not painted again, unless `again`.
+    /// that shows what the last did is not painted again, unless `again`, as when the canvas has lost its pixels.
     bool paint(const DrawList& list, const Rect& view, Point pixels, bool again = false);
     /// After the page has lost its layers.
     void forget() { layers_.forget(); }
 
 private:
+    /// Those of the layer, and if a region is given, only those that reach it.
     void addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
-                  Backdrop::Plan::Layer layer);
+                  Backdrop::Plan::Layer layer, const Rect* region);
     void addPicture(const Mark& mark, const Transform& toPixels);
     void addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 

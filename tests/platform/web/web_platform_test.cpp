@@ -152,9 +152,12 @@ Point paintedAt(const std::vector<float>& command, Point texel) {
 TEST(Painter, PicturesLieWhereTheStageHasThemStretchedOverTheCanvas) {
     const Mark mark = picture("s/b", {300, 200}, 30, 2);
     Painter().paint(listOf({mark}), kView, {1600, 720});
-    // The first picture has no layers: it is painted on a white ground.
-    ASSERT_EQ(pageNotes().painted.front(), Painter::kClear);
-    const std::vector<float> painted(pageNotes().painted.begin() + 1, pageNotes().painted.end());
+    // The first picture has no layers: all of it is painted, on a white ground.
+    const std::vector<float> prologue{Painter::kClip, 0, 0, 1600, 720, Painter::kClear};
+    const std::vector<float>& all = pageNotes().painted;
+    ASSERT_TRUE(std::equal(prologue.begin(), prologue.end(), all.begin()));
+    ASSERT_EQ(all.back(), Painter::kUnclip);
+    const std::vector<float> painted(all.begin() + 6, all.end() - 1);
     ASSERT_EQ(painted.size(), 14U);
     EXPECT_EQ(painted[0], Painter::kPicture);
     EXPECT_EQ(painted[1], 1);
@@ -176,28 +179,38 @@ TEST(Painter, ShapesComeInCanvasPixelsAndPicturesOutOfViewAreLeftOut) {
     list.points = {{10, 20}, {30, 40}};
     list.marks.push_back({.kind = Mark::Kind::Line, .colour = {0x4a2c3f, 0.5}, .pointCount = 2, .width = 3});
     Painter().paint(list, kView, {1600, 960});
-    EXPECT_EQ(pageNotes().painted,
-              (std::vector<float>{Painter::kClear, Painter::kLine, float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80}));
+    EXPECT_EQ(pageNotes().painted, (std::vector<float>{Painter::kClip, 0, 0, 1600, 960, Painter::kClear, Painter::kLine,
+                                                       float(0x4a2c3f), 0.5F, 6, 2, 20, 40, 60, 80, Painter::kUnclip}));
 }
 
-TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhatMovesOverIt) {
+TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhereSomethingMoved) {
     Painter painter;
     const auto frame = [&](double x) {
         return listOf({picture("s/c", {0, 0}, 0, 20), picture("s/a", {x, 100}), picture("s/b", {600, 300})});
     };
-    const auto codes = [] {
+    /// The commands, each by its code, and the regions that are painted anew.
+    std::vector<Rect> regions;
+    const auto codes = [&] {
         std::vector<float> found;
+        regions.clear();
         const std::vector<float>& painted = pageNotes().painted;
         for (std::size_t i = 0; i < painted.size();) {
             found.push_back(painted[i]);
             const auto code = static_cast<Painter::Command>(painted[i]);
-            i += code == Painter::kPicture ? 14 : code == Painter::kCompose ? 3 : code == Painter::kShow ? 6 : 1;
+            if (code == Painter::kClip)
+                regions.push_back({painted[i + 1], painted[i + 2], painted[i + 3], painted[i + 4]});
+            i += code == Painter::kPicture   ? 14
+                 : code == Painter::kCompose ? 3
+                 : code == Painter::kShow    ? 6
+                 : code == Painter::kClip    ? 5
+                                             : 1;
         }
         return found;
     };
     using P = Painter;
     EXPECT_TRUE(painter.paint(frame(100), kView, {800, 480}));
-    EXPECT_EQ(codes(), (std::vector<float>{P::kClear, P::kPicture, P::kPicture, P::kPicture}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kClip, P::kClear, P::kPicture, P::kPicture, P::kPicture, P::kUnclip}));
+    EXPECT_EQ(regions, (std::vector<Rect>{{0, 0, 800, 480}}));
     EXPECT_FALSE(painter.paint(frame(100), kView, {800, 480})) << "nothing new, nothing painted";
 
     // The room and the thing far from the one that moves make the backdrop, once they have stood still a while.
@@ -208,12 +221,23 @@ TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhatMovesOverIt) {
     }
     EXPECT_GE(composedAt, 5);
     EXPECT_LE(composedAt, 15);
-    EXPECT_EQ(codes(), (std::vector<float>{P::kCompose, P::kPicture, P::kPicture, P::kShow, P::kPicture}));
+    EXPECT_EQ(codes(),
+              (std::vector<float>{P::kCompose, P::kPicture, P::kPicture, P::kClip, P::kShow, P::kPicture, P::kUnclip}));
+    // Only where the moving thing was and is now; the backdrop there, and the thing over it.
+    const double was = 100 + 10 * (composedAt - 1);
+    ASSERT_EQ(regions.size(), 1U);
+    EXPECT_LE(regions[0].x, was - 8);
+    EXPECT_GE(regions[0].right(), was + 10 + 8);
+    EXPECT_LE(regions[0].width, 40);
+    EXPECT_LE(regions[0].height, 14);
     EXPECT_TRUE(painter.paint(frame(500), kView, {800, 480}));
-    EXPECT_EQ(codes(), (std::vector<float>{P::kShow, P::kPicture}));
+    EXPECT_EQ(codes(),
+              (std::vector<float>{P::kClip, P::kShow, P::kPicture, P::kUnclip, P::kClip, P::kShow, P::kUnclip}));
+    EXPECT_EQ(regions.size(), 2U)
+        << "far apart, the old place and the new are painted each on its own, with what reaches each";
     // Another size of canvas composes anew.
     EXPECT_TRUE(painter.paint(frame(120), kView, {1600, 960}));
-    EXPECT_EQ(codes(), (std::vector<float>{P::kClear, P::kPicture, P::kPicture, P::kPicture}));
+    EXPECT_EQ(codes(), (std::vector<float>{P::kClip, P::kClear, P::kPicture, P::kPicture, P::kPicture, P::kUnclip}));
 }
 
 }  // namespace

@@ -357,7 +357,7 @@ void letsRazIn(const Act& act) {
     Pet raz(act.canvas, kRaz, {}, mix(0.5, 0.72, share));
     runsBetweenTheDoorAndHer(raz, share).mood(PetMood::Glad);
     if (act.frame > kBeside) raz.call();
-    // At the back of the room he is behind her; come forward to her side, in front.
+    // At the back of the room he is behind her; come forward to her side, he is in front of her.
     if (act.frame < 16) raz.draw();
     her.draw();
     if (act.frame >= 16) raz.draw();

@@ -79,8 +79,16 @@ void poursTheTea(const Act& act) {
     constexpr int kPoured = 22;
     constexpr int kBackAtTheStove = 27;
     constexpr int kSetDown = 30;
+    constexpr int kLetGo = 36;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
-    if (act.frame >= kSetDown) return atTheStove(act).face(faces::kGlad).draw();
+    if (act.frame >= kSetDown) {
+        // The pot is back on the stove: her hands stay on its handles a moment, then come away from it.
+        Person mom = atTheStove(act).face(faces::kGlad);
+        const double away = act.ease(kSetDown + 2, kLetGo);
+        mom.reach(Side::Left, mix(kPot + Point{-26, 2}, mom.bodyAt({-30, 10}), away), Grip::Open);
+        mom.reach(Side::Right, mix(kPot + Point{30, -2}, mom.bodyAt({30, 10}), away), Grip::Open);
+        return mom.draw();
+    }
 
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
@@ -377,6 +385,8 @@ Point momsFaceServing(const Clip& level) {
 }
 
 void drawCarriedMom(Canvas& canvas) {
+    // Held up, she swings a little from the finger.
+    const auto swinging = canvas.group({.angle = -8 + 4 * canvas.sway(40)});
     Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).wave(Side::Left).draw();
 }
 

@@ -283,11 +283,13 @@ void letsTheAntGo(const Act& act) {
     constexpr int kLetGo = 22;
     const Point down = kMomsTable + Point{-10, -6};
     Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
-    her.hand(kRight, {0.9, 0.1}, Grip::Open);
-    her.reach(kRight, mix(her.handAt(kRight), down + Point{0, -4}, act.ease(1, kLetGo - 2)), Grip::Open);
+    // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
+    // her face.
+    her.hand(kLeft, {0.75, 0.35}, Grip::Open);
+    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, act.ease(1, kLetGo - 2)), Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
-    drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kRight) + Point{0, -10} : walking, act.frame / 5.0, true);
+    drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);
 }
 
 void clapsForTheAnt(const Act& act) {
@@ -327,25 +329,38 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = fal
     her.drawArms();
 }
 
-void letsRazIn(const Act& act) {
-    const Point doorway = kDoor + Point{0, 8};
-    const Point besideHer = kPemmiByTheDoor + Point{56, -4};
-    Person her = byTheDoor(act).lookAt(doorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
-    if (act.frame > 14) her.lookAt(besideHer + Point{0, -30});
-    // In at the door at the back of the room, small there, then round in front of her, and up to her side.
-    Pet raz(act.canvas, kRaz, {}, act.frame < 15 ? mix(0.5, 0.72, act.share(1, 15)) : 0.72);
-    const Point inFront = kPemmiByTheDoor + Point{-44, 22};
-    if (act.frame < 15) {
-        raz.run(doorway, inFront, act.share(1, 15));
-    } else {
-        raz.run(inFront, besideHer, act.share(15, 22));
+/// The garden door's foot, at the back of the room behind Pemmi.
+constexpr Point kDoorway = kDoor + Point{0, 8};
+/// Raz beside Pemmi, at the front of the room.
+constexpr Point kRazBesideHer = kPemmiByTheDoor + Point{56, -4};
+
+/// Raz on the floor between the door and Pemmi's side, `share` of the way, in or out: from the door he runs along
+/// the back of the room, behind her, until he is past her, and comes forward to her side there.
+Pet& runsBetweenTheDoorAndHer(Pet& raz, double share, bool out = false) {
+    constexpr double kTurn = 0.3;
+    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -128};
+    if (out) {
+        if (share < 1 - kTurn) return raz.run(kRazBesideHer, kPastHer, share / (1 - kTurn));
+        return raz.run(kPastHer, kDoorway, (share - (1 - kTurn)) / kTurn);
     }
-    raz.mood(PetMood::Glad);
-    if (act.frame > 22) raz.call();
-    // Until he is round in front of her, he is behind her.
-    if (act.frame < 13) raz.draw();
+    if (share < kTurn) return raz.run(kDoorway, kPastHer, share / kTurn);
+    return raz.run(kPastHer, kRazBesideHer, (share - kTurn) / (1 - kTurn));
+}
+
+void letsRazIn(const Act& act) {
+    constexpr int kBeside = 22;
+    Person her =
+        byTheDoor(act).lookAt(kDoorway + Point{0, -40}).face(act.frame < 12 ? faces::kCurious : faces::kAmazed);
+    if (act.frame > 10) her.lookAt(kRazBesideHer + Point{0, -30});
+    // In at the door at the back of the room, small there, growing as he comes forward to her side.
+    const double share = act.share(1, kBeside);
+    Pet raz(act.canvas, kRaz, {}, mix(0.5, 0.72, share));
+    runsBetweenTheDoorAndHer(raz, share).mood(PetMood::Glad);
+    if (act.frame > kBeside) raz.call();
+    // At the back of the room he is behind her; come forward to her side, he is in front of her.
+    if (act.frame < 16) raz.draw();
     her.draw();
-    if (act.frame >= 13) raz.draw();
+    if (act.frame >= 16) raz.draw();
 }
 
 void catchesRaz(const Act& act) {
@@ -374,9 +389,8 @@ void letsRazOut(const Act& act) {
     constexpr int kDown = 9;
     constexpr int kAtTheDoor = 18;
     constexpr int kGone = 24;
-    const Point floor = kPemmiByTheDoor + Point{58, 0};
-    const Point doorway = kDoor + Point{0, 8};
-    Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : doorway + Point{0, -30});
+    const Point floor = kRazBesideHer;
+    Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : kDoorway + Point{0, -30});
     her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
     if (act.frame < 4) return drawRazInHerArms(act, her, false);
     // Down on the floor he runs to the door at the back of the room, growing small on the way.
@@ -385,13 +399,13 @@ void letsRazOut(const Act& act) {
     if (act.frame < kDown) {
         raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);
     } else {
-        raz.run(floor, doorway, act.share(kDown, kAtTheDoor));
+        runsBetweenTheDoorAndHer(raz, act.share(kDown, kAtTheDoor), true);
     }
     // Once he is down he runs behind her, and he grows small going off into the garden.
     if (act.frame >= kDown && act.frame < kGone) {
         const double away = act.share(kAtTheDoor, kGone);
         const auto off =
-            act.canvas.group({.at = doorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away * away * away});
+            act.canvas.group({.at = kDoorway * away * 0.35, .scale = 1 - 0.35 * away, .alpha = 1 - away * away * away});
         raz.draw();
     }
     her.hands({0.9, -0.2}, Grip::Open);

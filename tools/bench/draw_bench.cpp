@@ -23,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-#include <stb_image.h>
 #include <unistd.h>
 
 #include "autoplay/player.hpp"
@@ -147,22 +146,6 @@ Apart apart(const Screenshot& a, const Screenshot& b) {
     return found;
 }
 
-std::optional<Screenshot> readPng(const std::filesystem::path& file) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(file.c_str(), &width, &height, &channels, 3),
-                                                        stbi_image_free);
-    if (!rgb) return {};
-    Screenshot shot{.width = width, .height = height, .pixels = {}};
-    shot.pixels.resize(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
-        shot.pixels[i] =
-            std::uint32_t{rgb.get()[3 * i]} << 16 | std::uint32_t{rgb.get()[3 * i + 1]} << 8 | rgb.get()[3 * i + 2];
-    }
-    return shot;
-}
-
 std::string describe(const Apart& found) {
     char text[64];
     std::snprintf(text, sizeof text, "%3d %7.3f%%", found.most, 100 * found.share);
@@ -229,7 +212,7 @@ int shoot(Window& window, const Options& options) {
             throw std::runtime_error("cannot write the pictures");
         std::string against;
         if (!options.against.empty()) {
-            const std::optional<Screenshot> before = readPng(options.against / file.filename());
+            const std::optional<Screenshot> before = Screenshot::readPng(options.against / file.filename());
             against = before ? describe(apart(shown, *before)) : "none";
         }
         std::printf("%-16s %16s %16s\n", scene.name, describe(apart(shown, fromScratch)).c_str(), against.c_str());

@@ -1,12 +1,12 @@
 #include "sights.hpp"
 
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "headless/headless_game.hpp"
 
@@ -22,21 +22,10 @@ Screenshot shoot(HeadlessGame& game) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("zoppel-bench-sight-" + std::to_string(getpid()) + ".png");
     if (!game.shoot(file)) throw std::runtime_error("the headless game cannot write " + file.string());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(file.c_str(), &width, &height, &channels, 3),
-                                                        stbi_image_free);
+    std::optional<Screenshot> shot = Screenshot::readPng(file);
     std::filesystem::remove(file);
-    if (!rgb) throw std::runtime_error("cannot read back the headless game's picture");
-
-    Screenshot shot{.width = width, .height = height, .pixels = {}};
-    shot.pixels.resize(static_cast<std::size_t>(width) * height);
-    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
-        shot.pixels[i] =
-            std::uint32_t{rgb.get()[3 * i]} << 16 | std::uint32_t{rgb.get()[3 * i + 1]} << 8 | rgb.get()[3 * i + 2];
-    }
-    return shot;
+    if (!shot) throw std::runtime_error("cannot read back the headless game's picture");
+    return std::move(*shot);
 }
 
 bool seen(const Node& node) {

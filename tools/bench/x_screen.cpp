@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <bit>
@@ -78,6 +79,22 @@ bool Screenshot::writePng(const std::filesystem::path& file) const {
                                static_cast<std::uint8_t>(pixel)});
     }
     return stbi_write_png(file.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+std::optional<Screenshot> Screenshot::readPng(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rgb(stbi_load(file.c_str(), &width, &height, &channels, 3),
+                                                        stbi_image_free);
+    if (!rgb) return {};
+    Screenshot shot{.width = width, .height = height, .pixels = {}};
+    shot.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+        shot.pixels[i] =
+            std::uint32_t{rgb.get()[3 * i]} << 16 | std::uint32_t{rgb.get()[3 * i + 1]} << 8 | rgb.get()[3 * i + 2];
+    }
+    return shot;
 }
 
 XScreen::XScreen() : display_(XOpenDisplay(nullptr), XCloseDisplay) {

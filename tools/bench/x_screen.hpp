@@ -21,6 +21,8 @@ struct Screenshot {
     std::vector<std::uint32_t> pixels;
 
     [[nodiscard]] bool writePng(const std::filesystem::path& file) const;
+    /// Nothing when the file cannot be read as a picture.
+    [[nodiscard]] static std::optional<Screenshot> readPng(const std::filesystem::path& file);
 };
 
 /// The X display that the programs under test show their windows on, seen and pressed from outside as a person

@@ -122,31 +122,12 @@ struct Options {
     std::string window;  ///< Such as 800x480.
 };
 
-/// How far apart two pictures are: the greatest difference of a colour channel, and the share of pixels that
-/// differ at all.
-struct Apart {
-    int most = 0;
-    double share = 0;
-};
-
-Apart apart(const Screenshot& a, const Screenshot& b) {
-    if (a.width != b.width || a.height != b.height) return {256, 1};
-    Apart found;
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        int most = 0;
-        for (const int shift : {16, 8, 0}) {
-            most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
-                                           static_cast<int>(b.pixels[i] >> shift & 0xff)));
-        }
-        found.most = std::max(found.most, most);
-        differ += most > 0;
-    }
-    found.share = static_cast<double>(differ) / static_cast<double>(a.pixels.size());
-    return found;
+PixelsApart apart(const Screenshot& a, const Screenshot& b) {
+    if (a.width != b.width || a.height != b.height) return {.most = 256, .share = 1};
+    return pixelsApart(a.pixels, b.pixels);
 }
 
-std::string describe(const Apart& found) {
+std::string describe(const PixelsApart& found) {
     char text[64];
     std::snprintf(text, sizeof text, "%3d %7.3f%%", found.most, 100 * found.share);
     return text;

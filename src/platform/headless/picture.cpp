@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -53,6 +55,23 @@ void drawShape(cairo_t* cairo, const Mark& mark, std::span<const Point> points) 
 }
 
 }  // namespace
+
+PixelsApart pixelsApart(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    if (a.size() != b.size() || a.empty()) return {.most = 256, .share = 1};
+    PixelsApart found;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int most = 0;
+        for (const int shift : {16, 8, 0}) {
+            most = std::max(most,
+                            std::abs(static_cast<int>(a[i] >> shift & 0xff) - static_cast<int>(b[i] >> shift & 0xff)));
+        }
+        found.most = std::max(found.most, most);
+        differ += most > 0;
+    }
+    found.share = static_cast<double>(differ) / static_cast<double>(a.size());
+    return found;
+}
 
 const ArtLibrary& bakedArt() {
     static const ArtLibrary art = loadArtLibrary(ZOPPEL_ART_DIR);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "runtime/draw_list.hpp"
@@ -14,6 +15,14 @@ namespace zoppel {
 
 /// The game's pictures, read once for the whole process.
 const ArtLibrary& bakedArt();
+
+/// How far apart two pictures of one size are, given as their 0xRRGGBB pixels: the greatest difference of a colour
+/// channel, and the share of pixels that differ at all. Pictures of different sizes are as far apart as can be.
+struct PixelsApart {
+    int most = 0;
+    double share = 0;
+};
+[[nodiscard]] PixelsApart pixelsApart(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b);
 
 /// An image in memory that draw lists are drawn on.
 class Picture {

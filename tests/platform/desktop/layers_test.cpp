@@ -16,27 +16,6 @@ using namespace std::chrono_literals;
 /// Laying the foreground over a frame rounds a colour channel, on soft edges, by at most this.
 constexpr int kMostRounding = 3;
 
-struct Apart {
-    int most = 0;      ///< The greatest difference of a channel.
-    double share = 0;  ///< Of the pixels that differ at all.
-};
-
-Apart apart(const Image& a, const Image& b) {
-    Apart found;
-    std::size_t differ = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        int most = 0;
-        for (const int shift : {16, 8, 0}) {
-            most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
-                                           static_cast<int>(b.pixels[i] >> shift & 0xff)));
-        }
-        found.most = std::max(found.most, most);
-        differ += most > 0;
-    }
-    found.share = static_cast<double>(differ) / static_cast<double>(a.pixels.size());
-    return found;
-}
-
 TEST(TheWindowsLayers, ShowTheFramesThatPaintingFromScratchShows) {
     const XDisplay display;
     Window window;
@@ -83,7 +62,7 @@ TEST(TheWindowsLayers, ShowTheFramesThatPaintingFromScratchShows) {
         SDL_PumpEvents();
         const Image painted = screenshot(*id);
         ASSERT_EQ(shown.pixels.size(), painted.pixels.size());
-        const Apart found = apart(shown, painted);
+        const PixelsApart found = pixelsApart(shown.pixels, painted.pixels);
         EXPECT_TRUE(layered) << scene.name;
         EXPECT_LE(found.most, kMostRounding) << scene.name;
         EXPECT_LT(found.share, 0.02) << scene.name;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -68,7 +69,11 @@ std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alp
     return loadAtlas(folder, atlas, alpha, atlas.width, atlas.height);
 }
 
-std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alpha alpha, int width, int height) {
+namespace {
+
+/// Decodes the atlas as the options ask, into as many pixels as they give.
+std::vector<std::uint32_t> decode(const path& folder, const Atlas& atlas, Alpha alpha, int width, int height,
+                                  const std::function<void(WebPDecoderOptions&)>& options) {
     static_assert(std::endian::native == std::endian::little, "BGRA in memory has to be ARGB in a word");
     const path file = folder / atlas.file;
     const std::string bytes = read(file);
@@ -76,16 +81,34 @@ std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alp
     if (!describes(bytes, atlas) || !WebPInitDecoderConfig(&config)) damaged(file);
 
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    if (width != atlas.width || height != atlas.height) {
-        config.options.use_scaling = 1;
-        config.options.scaled_width = width;
-        config.options.scaled_height = height;
-    }
+    options(config.options);
     config.output.colorspace = alpha == Alpha::Straight ? MODE_BGRA : MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.data()), width * 4, pixels.size() * 4};
     if (WebPDecode(bytesOf(bytes), bytes.size(), &config) != VP8_STATUS_OK) damaged(file);
     return pixels;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> loadAtlas(const path& folder, const Atlas& atlas, Alpha alpha, int width, int height) {
+    return decode(folder, atlas, alpha, width, height, [&](WebPDecoderOptions& options) {
+        if (width == atlas.width && height == atlas.height) return;
+        options.use_scaling = 1;
+        options.scaled_width = width;
+        options.scaled_height = height;
+    });
+}
+
+std::vector<std::uint32_t> loadAtlasBox(const path& folder, const Atlas& atlas, Alpha alpha, int left, int top,
+                                        int width, int height) {
+    return decode(folder, atlas, alpha, width, height, [&](WebPDecoderOptions& options) {
+        options.use_cropping = 1;
+        options.crop_left = left;
+        options.crop_top = top;
+        options.crop_width = width;
+        options.crop_height = height;
+    });
 }
 
 }  // namespace zoppel

@@ -22,5 +22,8 @@ enum class Alpha { Straight, Premultiplied };
 std::vector<std::uint32_t> loadAtlas(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha);
 std::vector<std::uint32_t> loadAtlas(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha, int width,
                                      int height);
+/// The pixels of a box of an atlas at its own size, `width` of them a row.
+std::vector<std::uint32_t> loadAtlasBox(const std::filesystem::path& folder, const Atlas& atlas, Alpha alpha, int left,
+                                        int top, int width, int height);
 
 }  // namespace zoppel

@@ -157,11 +157,9 @@ void Renderer::drawPicture(const Mark& mark, const Transform& toPixels, const Re
     const Sprite& sprite = *mark.sprite;
     const Transform transform = toPixels * mark.transform;
     const double texelsToAPixel = sprite.source.width / (sprite.extent.width * transform.scale());
-    use(textures_.get(sprite.atlas, texelsToAPixel > kMostTexelsToAPixel));
-
-    const Atlas& atlas = textures_.atlas(sprite.atlas);
-    const Rect source = Transform::of({}, 0, 1.0 / atlas.width, 1.0 / atlas.height).around(sprite.source);
-    mesh_.addPicture(sprite.extent, transform, source, mark.colour);
+    const Textures::Source source = textures_.get(sprite, texelsToAPixel > kMostTexelsToAPixel);
+    use(source.texture);
+    mesh_.addPicture(sprite.extent, transform, source.box, mark.colour);
 }
 
 void Renderer::drawShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels) {

@@ -27,6 +27,14 @@ constexpr int kPieceSize = 256;
 /// A texture smaller than its atlas is made in steps of this share of its size: pictures start on a grid of four
 /// pixels in their atlas, and so on whole texels in it, and one that sways a little does not have it decoded again.
 constexpr double kScaleSteps = 4;
+/// A picture no larger than this each way, in its atlas's pixels, is small enough to have a close-up of its own.
+constexpr int kLargestCloseUp = 256;
+/// What a close-up holds around its picture, in the atlas's pixels: as far as smoothing reaches at its edge.
+constexpr int kCloseUpMargin = 2;
+
+bool small(const Sprite& sprite) {
+    return sprite.source.width <= kLargestCloseUp && sprite.source.height <= kLargestCloseUp;
+}
 
 int scaled(int pixels, double scale) {
     return static_cast<int>(std::lround(pixels * scale));
@@ -97,10 +105,21 @@ double Textures::pixelsAUnit(const Rect& view) const {
     return width / view.width;
 }
 
-double Textures::scaleFor(const Mark& mark, double pixelsAUnit) const {
-    const Sprite& sprite = *mark.sprite;
+double Textures::scaleFor(const Sprite& sprite, double scale, double pixelsAUnit) {
     const double texelsAUnit = sprite.source.width / sprite.extent.width;
-    return std::min(1.0, pixelsAUnit * std::max(1.0, mark.transform.scale()) / texelsAUnit);
+    return std::min(1.0, pixelsAUnit * std::max(1.0, scale) / texelsAUnit);
+}
+
+void Textures::wantCloseUp(Slot& slot, const Sprite& sprite) {
+    if (std::any_of(slot.closeUps.begin(), slot.closeUps.end(),
+                    [&](const CloseUp& closeUp) { return closeUp.sprite == &sprite; }))
+        return;
+    const Atlas& page = atlas(sprite.atlas);
+    const int left = std::max(0, static_cast<int>(sprite.source.x) - kCloseUpMargin);
+    const int top = std::max(0, static_cast<int>(sprite.source.y) - kCloseUpMargin);
+    const int right = std::min(page.width, static_cast<int>(sprite.source.right()) + kCloseUpMargin);
+    const int bottom = std::min(page.height, static_cast<int>(sprite.source.bottom()) + kCloseUpMargin);
+    slot.closeUps.push_back({.sprite = &sprite, .box = {left, top, right - left, bottom - top}});
 }
 
 bool Textures::prepare(const DrawList& list, const Rect& view) {
@@ -111,12 +130,21 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
     }
     if (asked_) slots_[static_cast<std::size_t>(*asked_)].wanted = true;
     const double pixels = pixelsAUnit(view);
+    // A small picture that comes to be drawn larger than its atlas is held has a close-up instead.
+    std::vector<const Sprite*> closer;
     for (const Mark& mark : list.marks) {
         if (!mark.sprite) continue;
-        Slot& slot = slots_[static_cast<std::size_t>(mark.sprite->atlas)];
+        const Sprite& sprite = *mark.sprite;
+        Slot& slot = slots_[static_cast<std::size_t>(sprite.atlas)];
+        const bool inView = shows(mark, view);
         slot.wanted = true;
-        slot.inView = slot.inView || shows(mark, view);
-        slot.needed = std::max(slot.needed, scaleFor(mark, pixels));
+        slot.inView = slot.inView || inView;
+        const double needed = scaleFor(sprite, mark.transform.scale(), pixels);
+        if (!small(sprite) || slot.scale == 0 || needed <= slot.scale * kLargerAllowed) {
+            slot.needed = std::max(slot.needed, needed);
+        } else if (inView) {
+            closer.push_back(&sprite);
+        }
     }
     // The old scene's textures go before any of the new one's are decoded. The halved copies are made again for
     // what the new scene draws small.
@@ -124,12 +152,14 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
         for (Slot& slot : slots_) {
             slot.growing = false;
             slot.halved.reset();
+            slot.closeUps.clear();
             // One that the new scene draws larger than its texture is decoded again, the largest first.
             if (!slot.wanted || !slot.largeEnough()) slot.whole.reset();
             if (!slot.wanted) slot.scale = 0;
         }
         letGoOfDropped();
     }
+    for (const Sprite* sprite : closer) wantCloseUp(slots_[static_cast<std::size_t>(sprite->atlas)], *sprite);
     decodeNext();
     return std::exchange(grown_, false);
 }
@@ -176,6 +206,17 @@ void Textures::startDecoding(int atlas) {
     });
 }
 
+void Textures::startDecoding(int atlas, const CloseUp& closeUp) {
+    decoding_ = std::async(std::launch::async, [this, atlas, sprite = closeUp.sprite, box = closeUp.box] {
+        return Decoded{atlas,
+                       1,
+                       box.w,
+                       box.h,
+                       loadAtlasBox(folder_, this->atlas(atlas), Alpha::Straight, box.x, box.y, box.w, box.h),
+                       sprite};
+    });
+}
+
 void Textures::decodeNext() {
     if (decoding_.valid()) return;
     // What is in view first, then what is not there at all; and the largest first, while the most memory is free.
@@ -189,29 +230,61 @@ void Textures::decodeNext() {
         const Slot& slot = slots_[static_cast<std::size_t>(index)];
         if (slot.wanted && !slot.enough() && (!next || urgency(index) > urgency(*next))) next = index;
     }
-    if (next) startDecoding(*next);
+    if (next) return startDecoding(*next);
+    // Close-ups come once every atlas that the scene needs is there.
+    for (int index = 0; index < static_cast<int>(slots_.size()); ++index) {
+        const Slot& slot = slots_[static_cast<std::size_t>(index)];
+        for (const CloseUp& closeUp : slot.closeUps) {
+            if (slot.wanted && !closeUp.texture) return startDecoding(index, closeUp);
+        }
+    }
 }
 
 void Textures::finishDecoding() {
     const Decoded decoded = decoding_.get();
     Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
     if (!slot.wanted || !renderer_) return;
+    if (decoded.closeUp) {
+        const auto closeUp = std::find_if(slot.closeUps.begin(), slot.closeUps.end(),
+                                          [&](const CloseUp& c) { return c.sprite == decoded.closeUp; });
+        if (closeUp == slot.closeUps.end()) return;
+        closeUp->texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+        SDL_UpdateTexture(closeUp->texture.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
+        return;
+    }
     slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
     slot.scale = decoded.scale;
     grown_ = grown_ || std::exchange(slot.growing, false);
     SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
 }
 
-SDL_Texture* Textures::get(int index, bool halved) {
-    Slot& slot = slots_[static_cast<std::size_t>(index)];
+Textures::Source Textures::get(const Sprite& sprite, bool halved) {
+    Slot& slot = slots_[static_cast<std::size_t>(sprite.atlas)];
     while (!slot.whole) {
-        if (!decoding_.valid()) startDecoding(index);
+        if (!decoding_.valid()) startDecoding(sprite.atlas);
         finishDecoding();
     }
+    const Rect& source = sprite.source;
+    const auto within = [&](SDL_Texture* texture, const SDL_Rect& box) {
+        return Source{
+            texture,
+            {(source.x - box.x) / box.w, (source.y - box.y) / box.h, source.width / box.w, source.height / box.h}};
+    };
+    // A close-up is waited for as an atlas is.
+    for (CloseUp& closeUp : slot.closeUps) {
+        if (halved || closeUp.sprite != &sprite) continue;
+        while (!closeUp.texture) {
+            if (!decoding_.valid()) startDecoding(sprite.atlas, closeUp);
+            finishDecoding();
+        }
+        return within(closeUp.texture.get(), closeUp.box);
+    }
+    const Atlas& page = atlas(sprite.atlas);
+    const SDL_Rect all{0, 0, page.width, page.height};
     // A texture at half its atlas's size or less is as small as a halved copy would be.
-    if (!halved || slot.scale <= 0.5) return slot.whole.get();
-    if (!slot.halved) slot.halved = halve(slot, atlas(index));
-    return slot.halved.get();
+    if (!halved || slot.scale <= 0.5) return within(slot.whole.get(), all);
+    if (!slot.halved) slot.halved = halve(slot, page);
+    return within(slot.halved.get(), all);
 }
 
 void Textures::dropHalved() {

@@ -1,10 +1,15 @@
 // A window smaller than the pictures were made for holds its atlases smaller: decoded so, each texel must be the mean
-// of the pixels that it stands for, or the pictures would shift, smear or darken at their edges.
+// of the pixels that it stands for, or the pictures would shift, smear or darken at their edges. A small picture seen
+// close is as sharp as its atlas at its own size.
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/common/art_files.hpp"
+#include "platform/desktop/renderer.hpp"
 #include "platform/headless/picture.hpp"
+#include "x_display.hpp"
 
 namespace zoppel::testing {
 namespace {
@@ -37,6 +42,64 @@ TEST(AnAtlasDecodedSmaller, HoldsTheMeanOfThePixelsThatEachTexelStandsFor) {
         }
         // Rounding apart, a channel is where the mean of its four pixels is.
         EXPECT_LT(apart / (4.0 * width * height), 1.0) << atlas.file;
+    }
+}
+
+TEST(ASmallPictureSeenClose, IsAsSharpAsItsAtlasAtItsOwnSize) {
+    using namespace std::chrono_literals;
+    const XDisplay display;
+    Window window;
+    const auto id = findWindow("Zoppel", 10s);
+    ASSERT_TRUE(id);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window.renderer(), &width, &height);
+    // The window is smaller than the pictures were made for, so that it holds their atlases smaller.
+    ASSERT_LT(width, 1600);
+    const Rect view{0, 0, 800, 480};
+    const Rect pixels{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const Transform toPixels = Transform::mapping(view, pixels);
+
+    // Each small picture beside a large one from the same atlas, drawn at its own size.
+    struct Case {
+        const char* small;
+        double scale;
+        const char* large;
+    };
+    for (const Case& c : {Case{"pemmi/hand_open", 2.5, "pemmi/hair_back"}, Case{"hud/heart", 3, "hud/panel"}}) {
+        DrawList list;
+        const Point at{400, 240};
+        list.marks.push_back({.colour = {0xffffff},
+                              .sprite = &bakedArt().sprite(c.large),
+                              .transform = Transform::of({150, 120}, 0, 1, 1)});
+        list.marks.push_back({.colour = {0xffffff},
+                              .sprite = &bakedArt().sprite(c.small),
+                              .transform = Transform::of(at, 0, c.scale, c.scale)});
+        Textures textures(ZOPPEL_ART_DIR, bakedArt());
+        {
+            Renderer renderer(window.renderer(), textures);
+            for (int frame = 0; frame < 40; ++frame) {
+                renderer.present(list, view, true);
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        SDL_PumpEvents();
+        const Image shown = screenshot(*id);
+        Picture drawn(width, height);
+        drawn.draw(list, view, pixels);
+
+        const Rect box = toPixels.around(Transform::of(at, 0, c.scale, c.scale).around(list.marks[1].sprite->extent));
+        double apart = 0;
+        int counted = 0;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x, ++counted) {
+                const std::uint32_t a = shown.pixels[static_cast<std::size_t>(y) * width + x];
+                const std::uint32_t b = drawn.at(x, y);
+                for (const int shift : {16, 8, 0}) apart += std::abs(channel(a, shift) - channel(b, shift));
+            }
+        }
+        // Drawn from its atlas as the window holds it, enlarged, it is nearly three apart.
+        EXPECT_LT(apart / (3.0 * counted), 1.0) << c.small;
     }
 }
 

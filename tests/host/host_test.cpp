@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
 
 #include "headless/headless_game.hpp"
 #include "host/main_class.hpp"
@@ -192,6 +197,52 @@ TEST_F(Intro, AGameThatIsNotShownStartsNothing) {
     tapStart(host);
     tick();
     EXPECT_EQ(stage().focus, host.game()) << "the game that is shown takes the keys";
+}
+
+/// The pictures of each atlas, by their places in it, as the index of the baked art lists them.
+std::vector<std::map<std::pair<double, double>, std::string>> picturesOfEachAtlas() {
+    std::ifstream index(std::filesystem::path(ZOPPEL_ART_DIR) / ArtLibrary::kIndexFile);
+    std::vector<std::map<std::pair<double, double>, std::string>> atlases;
+    for (std::string line; std::getline(index, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string sheet;
+        std::string part;
+        double x = 0;
+        double y = 0;
+        words >> kind;
+        if (kind == "atlas") atlases.emplace_back();
+        if (kind == "sprite" && words >> sheet >> part >> x >> y) atlases.back()[{x, y}] = sheet + "/" + part;
+    }
+    return atlases;
+}
+
+TEST_F(Intro, ShowsPemmiAndHerPetsComingInFromAtlasesThatHoldNothingElse) {
+    // So that a slow link brings first only what the intro shows as Pemmi walks in, and the rest of the cast later.
+    // The start button comes at the end, with the other buttons.
+    phone.resolution = {2340, 1080};
+    MainClass& host = launch();
+    const Sprite& startButton = bakedArt().sprite("buttons/start");
+    std::set<std::tuple<int, double, double>> shown;
+    for (int i = 0; i < 200 && !host.find(kStartButton); ++i) {
+        tick();
+        for (const Mark& mark : stage().draw().marks) {
+            if (mark.sprite && mark.sprite != &startButton)
+                shown.emplace(mark.sprite->atlas, mark.sprite->source.x, mark.sprite->source.y);
+        }
+    }
+    const auto atlases = picturesOfEachAtlas();
+    ASSERT_EQ(atlases.size(), bakedArt().atlases().size());
+    std::set<int> from;
+    for (const auto& [atlas, x, y] : shown) from.insert(atlas);
+    for (const int atlas : from) {
+        for (const auto& [place, name] : atlases[static_cast<std::size_t>(atlas)]) {
+            EXPECT_TRUE(shown.contains({atlas, place.first, place.second}))
+                << name << " is not shown by the intro, but lies in "
+                << bakedArt().atlases()[static_cast<std::size_t>(atlas)].file << ", which it waits for";
+        }
+    }
+    EXPECT_GE(from.size(), 2U) << "the garden and the cast";
 }
 
 TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWideAndScalesItAlikeBothWays) {

@@ -1,6 +1,9 @@
 // Bakes the SVG sheets into the atlases that the game draws from.
 //
-//   zoppel-bake atlas <scene.index> <art folder> <sheet.svg>...    the sheets of one scene
+//   zoppel-bake atlas <scene.index> <art folder> [--first <list>] <sheet.svg>...
+//                                                                   the sheets of one scene; the list names the parts,
+//                                                                   "sheet/part" a line, that go on atlases of their
+//                                                                   own
 //   zoppel-bake index <art.index> <scene.index>...                 the lettering, and the index of everything
 
 #include <fstream>
@@ -18,7 +21,25 @@ namespace {
 using namespace zoppel::baker;
 using std::filesystem::path;
 
+/// The names in a list, one a line; `#` begins a comment.
+std::set<std::string> readList(const path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::set<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        for (std::string name; words >> name;) names.insert(name);
+    }
+    return names;
+}
+
 std::string bakeScene(const path& index, const path& folder, std::span<const path> sheets) {
+    std::set<std::string> first;
+    if (sheets.size() >= 2 && sheets[0] == "--first") {
+        first = readList(sheets[1]);
+        sheets = sheets.subspan(2);
+    }
     std::vector<Part> parts;
     std::set<std::string> names;
     for (const path& sheet : sheets) {
@@ -28,7 +49,7 @@ std::string bakeScene(const path& index, const path& folder, std::span<const pat
         }
     }
     std::ostringstream records;
-    bakeAtlases(std::move(parts), index.stem(), folder, records);
+    bakeAtlases(std::move(parts), index.stem(), folder, records, first);
     return records.str();
 }
 
@@ -57,7 +78,8 @@ int main(int argc, char** argv) try {
     } else if (words.size() >= 2 && words[0] == "index") {
         records = joinScenes(words[1], words.subspan(2));
     } else {
-        throw std::runtime_error("usage: atlas <scene.index> <art folder> <sheet>... | index <art.index> <scene>...");
+        throw std::runtime_error(
+            "usage: atlas <scene.index> <art folder> [--first <list>] <sheet>... | index <art.index> <scene>...");
     }
     if (!(std::ofstream(words[1]) << records << std::flush)) throw std::runtime_error("cannot write the index");
     return 0;

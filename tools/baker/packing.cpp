@@ -57,6 +57,13 @@ private:
     std::vector<int> skyline_ = std::vector<int>(kAtlasSize / kGrid);
 };
 
+/// As the game names it: "sheet/part".
+std::string nameOf(const Part& part) {
+    std::string name = part.record.substr(part.record.find(' ') + 1);
+    std::replace(name.begin(), name.end(), ' ', '/');
+    return name;
+}
+
 std::uint32_t withoutPremultiplying(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0) return 0;
@@ -100,13 +107,23 @@ void writeWebp(Image& image, const std::filesystem::path& file) {
 }  // namespace
 
 void bakeAtlases(std::vector<Part> parts, const std::string& name, const std::filesystem::path& folder,
-                 std::ostream& index) {
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const Part& a, const Part& b) { return a.image.height > b.image.height; });
+                 std::ostream& index, const std::set<std::string>& first) {
+    const auto isFirst = [&](const Part& part) { return first.contains(nameOf(part)); };
+    for (const std::string& wanted : first) {
+        if (std::none_of(parts.begin(), parts.end(), [&](const Part& part) { return nameOf(part) == wanted; }))
+            throw std::runtime_error(wanted + " is not drawn on any sheet of " + name);
+    }
+    std::stable_sort(parts.begin(), parts.end(), [&](const Part& a, const Part& b) {
+        return std::pair(isFirst(a), a.image.height) > std::pair(isFirst(b), b.image.height);
+    });
     std::vector<Page> pages;
+    std::ptrdiff_t firstPages = 0;
     for (const Part& part : parts) {
-        if (std::any_of(pages.begin(), pages.end(), [&](Page& page) { return page.take(part); })) continue;
-        if (!pages.emplace_back().take(part)) throw std::runtime_error(part.record + " is too large for an atlas");
+        const auto open = pages.begin() + (isFirst(part) ? 0 : firstPages);
+        if (std::none_of(open, pages.end(), [&](Page& page) { return page.take(part); }) &&
+            !pages.emplace_back().take(part))
+            throw std::runtime_error(part.record + " is too large for an atlas");
+        if (isFirst(part)) firstPages = std::ssize(pages);
     }
 
     std::filesystem::create_directories(folder);

@@ -38,13 +38,13 @@ bool Atlases::readyFor(const DrawList& list, const Rect& view) {
         if (!used_[i] || states_[i] == State::Decoded) continue;
         ready = false;
         // One that failed waits for the player to ask for another try.
-        if (states_[i] == State::Absent) fetch(static_cast<int>(i), true);
+        if (states_[i] == State::Absent) fetch(static_cast<int>(i), Urgency::Now);
         if (states_[i] == State::Fetching) line_.hurry(static_cast<int>(i));
         if (states_[i] == State::Fetched) decode(static_cast<int>(i));
     }
     // What the scene holds beyond the edge, such as somebody on the way in, is the next to be needed.
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (beyond[i] && !used_[i] && states_[i] == State::Absent) fetch(static_cast<int>(i), true);
+        if (beyond[i] && !used_[i] && states_[i] == State::Absent) fetch(static_cast<int>(i), Urgency::Next);
     }
     return ready;
 }
@@ -52,14 +52,16 @@ bool Atlases::readyFor(const DrawList& list, const Rect& view) {
 void Atlases::fetchUpTo(int level, bool hurry) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
         if (neededIn_[i] > level) continue;
-        if (states_[i] == State::Absent || states_[i] == State::Failed) fetch(static_cast<int>(i), hurry || used_[i]);
+        if (states_[i] == State::Absent || states_[i] == State::Failed) {
+            fetch(static_cast<int>(i), hurry || used_[i] ? Urgency::Now : Urgency::Later);
+        }
         if (hurry && states_[i] == State::Fetching) line_.hurry(static_cast<int>(i));
     }
 }
 
 void Atlases::retryFailed() {
     for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (states_[i] == State::Failed) fetch(static_cast<int>(i), used_[i]);
+        if (states_[i] == State::Failed) fetch(static_cast<int>(i), used_[i] ? Urgency::Now : Urgency::Later);
     }
 }
 
@@ -107,9 +109,9 @@ bool Atlases::anyOnTheWay() const {
                        [](State state) { return state == State::Fetching || state == State::Decoding; });
 }
 
-void Atlases::fetch(int index, bool urgent) {
+void Atlases::fetch(int index, Urgency urgency) {
     states_[static_cast<std::size_t>(index)] = State::Fetching;
-    line_.add(index, urgent);
+    line_.add(index, urgency);
 }
 
 void Atlases::decode(int index) {

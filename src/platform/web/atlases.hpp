@@ -40,7 +40,7 @@ public:
 private:
     enum class State { Absent, Fetching, Fetched, Decoding, Decoded, Failed };
 
-    void fetch(int index, bool urgent);
+    void fetch(int index, Urgency urgency);
     void decode(int index);
 
     const ArtLibrary& art_;

@@ -24,36 +24,34 @@ int firstNeededIn(std::string_view file) {
     return 0;
 }
 
-void FetchLine::add(int file, bool urgent) {
-    // Urgent ones go in the order they come, before all others.
-    const auto place = urgent
-                           ? std::find_if(waiting_.begin(), waiting_.end(), [](const Waiting& w) { return !w.urgent; })
-                           : waiting_.end();
-    waiting_.insert(place, {file, urgent});
+void FetchLine::add(int file, Urgency urgency) {
+    const auto place = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&](const InLine& waiting) { return waiting.urgency < urgency; });
+    waiting_.insert(place, {file, urgency});
     startMore();
 }
 
 void FetchLine::hurry(int file) {
     const auto found =
-        std::find_if(waiting_.begin(), waiting_.end(), [file](const Waiting& waiting) { return waiting.file == file; });
+        std::find_if(waiting_.begin(), waiting_.end(), [file](const InLine& waiting) { return waiting.file == file; });
     if (found == waiting_.end()) return;
     waiting_.erase(found);
-    add(file, true);
+    add(file, Urgency::Now);
 }
 
 void FetchLine::ended(int file) {
-    std::erase(running_, file);
-    std::erase(urgentRunning_, file);
+    std::erase_if(running_, [file](const InLine& running) { return running.file == file; });
     startMore();
 }
 
 void FetchLine::startMore() {
     while (running_.size() < kMostAtOnce && !waiting_.empty()) {
-        const Waiting next = waiting_.front();
-        if (!next.urgent && !urgentRunning_.empty()) return;
+        const InLine next = waiting_.front();
+        if (std::any_of(running_.begin(), running_.end(),
+                        [&](const InLine& running) { return running.urgency > next.urgency; }))
+            return;
         waiting_.pop_front();
-        running_.push_back(next.file);
-        if (next.urgent) urgentRunning_.push_back(next.file);
+        running_.push_back(next);
         start_(next.file);
     }
 }

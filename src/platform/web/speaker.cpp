@@ -25,7 +25,7 @@ void WebSpeaker::fetchUpTo(int level, bool hurry) {
         const int number = firstNumber_ + static_cast<int>(i);
         if (states_[i] == State::Absent || states_[i] == State::Failed) {
             states_[i] = State::Fetching;
-            line_.add(number, hurry);
+            line_.add(number, hurry ? Urgency::Now : Urgency::Later);
         } else if (hurry && states_[i] == State::Fetching) {
             line_.hurry(number);
         }

@@ -47,14 +47,15 @@ TEST_F(AtlasesTest, FetchesWhatTheViewShowsOnceAndWaitsForItAndWhatLiesBeyondThe
     // The picture of "c" lies wholly outside the view: it is not waited for.
     const DrawList list = listOf({picture("s/c", {-100, 100}), picture("s/a", {100, 100}), picture("s/b", {200, 100})});
     EXPECT_FALSE(atlases.readyFor(list, kView));
-    EXPECT_EQ(pageNotes().take(),
-              (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode", "fetch 2 art/c.webp"}));
+    EXPECT_EQ(pageNotes().take(), (Calls{"fetch 0 art/a.webp decode", "fetch 1 art/b.webp decode"}));
 
     EXPECT_FALSE(atlases.readyFor(list, kView));
     EXPECT_EQ(pageNotes().take(), Calls{});
     atlases.arrived(0, Atlases::Answer::Decoded);
     EXPECT_FALSE(atlases.readyFor(list, kView));
+    // What lies beyond the edge comes once the view has all that it waits for.
     atlases.arrived(1, Atlases::Answer::Decoded);
+    EXPECT_EQ(pageNotes().take(), Calls{"fetch 2 art/c.webp"});
     EXPECT_TRUE(atlases.readyFor(list, kView));
     EXPECT_EQ(atlases.countUpTo(0), std::pair(3, 2));
     EXPECT_TRUE(atlases.anyOnTheWay());
@@ -109,12 +110,13 @@ TEST_F(AtlasesTest, AFailedFileWaitsForAnotherTryAndThenIsFetchedAgain) {
     EXPECT_EQ(pageNotes().take(), (Calls{"fetch 1 art/b.webp", "fetch 2 art/c.webp"}));
 }
 
-TEST(FetchLine, FetchesAFewAtATimeAndWhileAnUrgentOneIsOnItsWayNoOther) {
+TEST(FetchLine, FetchesAFewAtATimeAndWhileOneIsOnItsWayNoneThatIsLessUrgent) {
     std::vector<int> started;
     FetchLine line([&](int file) { started.push_back(file); });
-    for (int file = 1; file <= 7; ++file) line.add(file, false);
+    for (int file = 1; file <= 7; ++file) line.add(file, Urgency::Later);
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4}));
-    line.add(8, true);
+    line.add(9, Urgency::Next);
+    line.add(8, Urgency::Now);
     line.hurry(7);
     line.ended(1);
     line.ended(2);
@@ -124,7 +126,9 @@ TEST(FetchLine, FetchesAFewAtATimeAndWhileAnUrgentOneIsOnItsWayNoOther) {
     line.ended(8);
     EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7})) << "7 is still on its way";
     line.ended(7);
-    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7, 5, 6}));
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7, 9})) << "9 is needed next";
+    line.ended(9);
+    EXPECT_EQ(started, (std::vector<int>{1, 2, 3, 4, 8, 7, 9, 5, 6}));
 }
 
 TEST(FetchLine, KnowsWhenEachFileIsFirstNeeded) {

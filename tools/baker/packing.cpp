@@ -111,7 +111,7 @@ void bakeAtlases(std::vector<Part> parts, const std::string& name, const std::fi
     const auto isFirst = [&](const Part& part) { return first.contains(nameOf(part)); };
     for (const std::string& wanted : first) {
         if (std::none_of(parts.begin(), parts.end(), [&](const Part& part) { return nameOf(part) == wanted; }))
-            throw std::runtime_error(wanted + " is not drawn on any sheet of " + name);
+            throw std::runtime_error(std::string(name).append(" has no part ").append(wanted));
     }
     std::stable_sort(parts.begin(), parts.end(), [&](const Part& a, const Part& b) {
         return std::pair(isFirst(a), a.image.height) > std::pair(isFirst(b), b.image.height);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -32,6 +33,9 @@ constexpr int kLargestCloseUp = 256;
 /// What a close-up holds around its picture, in the atlas's pixels: as far as smoothing reaches at its edge.
 constexpr int kCloseUpMargin = 2;
 
+/// Each close-up costs a decoding of its whole atlas: past this many in a scene, the atlas is decoded larger instead.
+constexpr std::size_t kMostCloseUps = 4;
+
 bool small(const Sprite& sprite) {
     return sprite.source.width <= kLargestCloseUp && sprite.source.height <= kLargestCloseUp;
 }
@@ -41,6 +45,11 @@ int scaled(int pixels, double scale) {
 }
 
 }  // namespace
+
+double Textures::Slot::scaleToHold() const {
+    if (scale > 0 && largeEnough()) return scale;
+    return needed > 0 ? std::min(1.0, std::ceil(needed * kScaleSteps) / kScaleSteps) : 1;
+}
 
 std::vector<std::uint32_t> Textures::read(SDL_Texture* texture, const SDL_Rect& source, int width, int height) {
     if (!piece_) piece_ = makeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, kPieceSize, kPieceSize);
@@ -126,12 +135,15 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
     const bool newScene = std::exchange(scene_, list.scene) != list.scene;
     for (Slot& slot : slots_) {
         slot.wanted = slot.inView = false;
-        if (newScene) slot.needed = 0;
+        if (!newScene) continue;
+        slot.needed = 0;
+        slot.closeUps.clear();
     }
     if (asked_) slots_[static_cast<std::size_t>(*asked_)].wanted = true;
     const double pixels = pixelsAUnit(view);
-    // A small picture that comes to be drawn larger than its atlas is held has a close-up instead.
-    std::vector<const Sprite*> closer;
+    // A small picture drawn larger than the rest of its atlas comes from a close-up of its own. An atlas that shows
+    // nothing else, such as the lettering, or too many such, is held as large as they are drawn.
+    std::vector<std::vector<std::pair<const Sprite*, double>>> enlarged(slots_.size());
     for (const Mark& mark : list.marks) {
         if (!mark.sprite) continue;
         const Sprite& sprite = *mark.sprite;
@@ -140,11 +152,24 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
         slot.wanted = true;
         slot.inView = slot.inView || inView;
         const double needed = scaleFor(sprite, mark.transform.scale(), pixels);
-        if (!small(sprite) || slot.scale == 0 || needed <= slot.scale * kLargerAllowed) {
+        if (!small(sprite) || mark.transform.scale() <= 1) {
             slot.needed = std::max(slot.needed, needed);
         } else if (inView) {
-            closer.push_back(&sprite);
+            enlarged[static_cast<std::size_t>(sprite.atlas)].emplace_back(&sprite, needed);
         }
+    }
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        Slot& slot = slots_[index];
+        auto& closer = enlarged[index];
+        if (slot.needed > 0) {
+            std::erase_if(closer, [&](const auto& seen) { return seen.second <= slot.scaleToHold() * kLargerAllowed; });
+            std::set<const Sprite*> closeUps;
+            for (const CloseUp& closeUp : slot.closeUps) closeUps.insert(closeUp.sprite);
+            for (const auto& [sprite, needed] : closer) closeUps.insert(sprite);
+            if (closeUps.size() <= kMostCloseUps) continue;
+        }
+        for (const auto& [sprite, needed] : closer) slot.needed = std::max(slot.needed, needed);
+        closer.clear();
     }
     // The old scene's textures go before any of the new one's are decoded. The halved copies are made again for
     // what the new scene draws small.
@@ -152,14 +177,15 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
         for (Slot& slot : slots_) {
             slot.growing = false;
             slot.halved.reset();
-            slot.closeUps.clear();
             // One that the new scene draws larger than its texture is decoded again, the largest first.
             if (!slot.wanted || !slot.largeEnough()) slot.whole.reset();
             if (!slot.wanted) slot.scale = 0;
         }
         letGoOfDropped();
     }
-    for (const Sprite* sprite : closer) wantCloseUp(slots_[static_cast<std::size_t>(sprite->atlas)], *sprite);
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        for (const auto& [sprite, needed] : enlarged[index]) wantCloseUp(slots_[index], *sprite);
+    }
     decodeNext();
     return std::exchange(grown_, false);
 }
@@ -194,10 +220,7 @@ void Textures::startDecoding(int atlas) {
         slot.growing = true;
         letGoOfDropped();
     }
-    // As large as it was, if that is enough; one that is only to be read, and not drawn yet, comes whole.
-    const double scale = slot.scale > 0 && slot.largeEnough() ? slot.scale
-                         : slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps)
-                                           : 1;
+    const double scale = slot.scaleToHold();
     const Atlas& page = this->atlas(atlas);
     decoding_ = std::async(std::launch::async, [this, atlas, scale, width = std::max(1, scaled(page.width, scale)),
                                                 height = std::max(1, scaled(page.height, scale))] {

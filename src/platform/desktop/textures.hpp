@@ -91,6 +91,9 @@ private:
         /// Whether a texture of `scale` is large enough for the scene.
         [[nodiscard]] bool largeEnough() const { return needed <= scale * kLargerAllowed; }
         [[nodiscard]] bool enough() const { return whole && largeEnough(); }
+        /// The share of its atlas's size that a texture of it has, or is to have: as large as it was, if that is
+        /// enough; one that is only to be read, and not drawn yet, comes whole.
+        [[nodiscard]] double scaleToHold() const;
     };
 
     /// The share of its atlas's size that a texture needs to show the sprite, drawn `scale` times its size, with at

@@ -235,7 +235,8 @@ void takesTheTiara(const Act& act) {
 
 /// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or head back in a
 /// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
-/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
+/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that; or, once Pemmi
+/// has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
     // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
     // go different ways.
@@ -249,6 +250,13 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.tilt(-14 * act.arch(4, 24)).crane({0, -8 * act.arch(4, 24)});
         if (calling) cat.mood(PetMood::Dozing);
         if (act.frame > 24) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+    } else if (act.level.clip("pemmi2").isAt("idea") ||
+               dynamic_cast<const Level&>(act.level).hint.demand() == "h_cookie") {
+        // A cookie for her, Pemmi says: she sits up and begs for it, both paws up, and licks her lips.
+        const double up = act.arch(1, 34);
+        cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
+        for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
+        if (act.frame > 24) cat.chew();
     } else if (other) {
         if (act.frame <= 30) cat.stand(kRight).lean(-12 * act.arch(1, 16)).lift(4 * act.arch(1, 16)).turn(-0.5);
     } else {
@@ -261,14 +269,13 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
-/// No: a paw holds the tiara on, and she turns her nose up at Pemmi, away to one side and then to the other, leaning
-/// back from her.
+/// No! Cross, a paw clutching the tiara on her head, she shakes her head at Pemmi, to one side and to the other,
+/// leaning back from her.
 void saysNo(const Act& act) {
     const int into = (act.frame - 1) % 13;
     const double away = into < 6 ? act.arch(1, 6) : -std::sin(std::numbers::pi * (into - 6) / 7.0);
-    const bool snubs = std::abs(away) > 0.5;
-    Pet cat = catOnTheBed(act).mood(snubs ? PetMood::Dozing : PetMood::Cross).turn(0.9 * away).tilt(16 * away);
-    cat.lean(-8 * std::abs(away)).crane({8 * away, -10 * std::abs(away)}).reach(kRight, cat.headAt({20, -6}));
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).call().turn(0.9 * away).tilt(12 * away);
+    cat.lean(-8 * std::abs(away)).crane({8 * away, -6 * std::abs(away)}).reach(kRight, cat.headAt({14, -18}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
@@ -352,9 +359,11 @@ Acting actMom() {
     return {
         {"normal",
          [](const Act& act) {
-             // While Pemmi answers her, she listens and nods.
+             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her.
              Person mom = momStanding(act);
-             if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             const Clip& pemmi = act.level.clip("pemmi2");
+             if (pemmi.isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             if (pemmi.isAt("windAnim")) mom.face(faces::kJoyful).lean(-4).clap();
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.

@@ -12,6 +12,12 @@ namespace {
 
 constexpr Point kFromTheStool = kPemmiFaceOnStool + Point{36, -40};
 constexpr Point kFromTheRug = kPemmiFaceStanding + Point{30, -42};
+// Where the bubble stands from the time Mom has gone out with the dress on.
+constexpr Point kBubbleByTheRug{500, 146};
+constexpr Point kOverHerHead = kPemmiFaceStanding + Point{34, -128} - kBubbleByTheRug;
+// The cross cat's own wish, for a tiara of her own: its cloud floats over her head on the bed, not over Pemmi's.
+constexpr Point kFromTheCat = kCatOnTheBed + Point{-4, -58};
+constexpr Point kOverTheCat = kCatOnTheBed + Point{-4, -136} - kBubbleByTheRug;
 
 /// The round rug, with its stitched border, and an arrow down onto it.
 void rug(Canvas& canvas) {
@@ -141,11 +147,12 @@ BubbleDef wishes() {
                 {"h_brush", kFromTheRug, brushIntoTheBox},
                 {"h_brush1", kFromTheRug, brushOnHerCheeks},
                 {"h_necklase", kFromTheRug, thing(kNecklace.item.art)},
-                {"h_think", kFromTheRug, whereIsMyTiara},
+                // Close over her head, where the tiara should be.
+                {"h_think", kFromTheRug, whereIsMyTiara, kOverHerHead},
                 {"h_cookie", kFromTheRug, cookieForTheCat},
                 // The tiara itself, not the cat that has it, on its way to her.
                 {"h_tiera", kFromTheRug, errand(thing("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)))},
-                {"h_cattiera", kFromTheRug, tiaraForTheCat},
+                {"h_cattiera", kFromTheCat, tiaraForTheCat, kOverTheCat},
                 {"h_shoes", kFromTheRug, thing(kShoes.item.art)},
                 {"h_stick", kFromTheRug, thing("pemmi/wand", 20)},
             },

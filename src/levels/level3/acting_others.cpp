@@ -103,8 +103,11 @@ void momCalmsPemmi(const Act& act) {
     });
 }
 
+/// She holds the dress out for Pemmi, and laughs with her as she jumps for joy at it.
 void momOffersTheDress(const Act& act) {
-    withTheDress(momStanding(act).face(faces::kGlad), 0.03 * act.swing(30)).draw();
+    Person mom = momStanding(act).face(faces::kGlad);
+    if (act.level.clip("pemmi2").isAt("jump")) mom.laugh().hand(kRight, {0.5, 0.2 + 0.1 * act.swing(7)}, Grip::Open);
+    withTheDress(mom, 0.03 * act.swing(30)).draw();
 }
 
 void momGetsThePartyReady(const Act& act) {

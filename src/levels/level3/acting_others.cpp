@@ -236,10 +236,10 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
-/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or head back in a
-/// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
-/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that; or, once Pemmi
-/// has thought of a cookie for her, begging for it.
+/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or up on all fours,
+/// leaning over to her with a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long
+/// stretch, and a meow over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that;
+/// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
     // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
     // go different ways.
@@ -250,9 +250,11 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad);
         if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-30, 10 - 8 * act.arch(4, 30)}));
     } else if (!crowned) {
-        cat.tilt(-14 * act.arch(4, 24)).crane({0, -8 * act.arch(4, 24)});
-        if (calling) cat.mood(PetMood::Dozing);
-        if (act.frame > 24) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+        if (act.frame <= 24) {
+            cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
+        } else {
+            cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+        }
     } else if (act.level.clip("pemmi2").isAt("idea") ||
                dynamic_cast<const Level&>(act.level).hint.demand() == "h_cookie") {
         // A cookie for her, Pemmi says: she sits up and begs for it, both paws up, and licks her lips.

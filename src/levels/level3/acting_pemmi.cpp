@@ -235,13 +235,17 @@ void hasAnIdea(const Act& act) {
     }
 }
 
-/// Mom's "calm down" works: from cross to curious, and a nod.
+/// Mom's "calm down" works: from cross to curious, with a nod, and then, at the sight of the new dress, delight.
 void listensToMom(const Act& act) {
     Person her = pemmi(act).lookAt(kMomFace);
-    if (act.frame < 12)
+    if (act.frame < 12) {
         her.face({.brows = Brows::Worried, .mouth = Mouth::Frown}).handsOnHips();
-    else
+    } else if (act.frame < 24) {
         her.face(faces::kCurious).nodYes();
+    } else {
+        her.lookAt(kDressInMomsHand + Point{0, -40}).face(faces::kAmazed).lift(3 * std::abs(act.swing(8)));
+        her.hands({0.12, 0.35}, Grip::Open);
+    }
     her.draw();
 }
 

@@ -73,7 +73,7 @@ Person momWalking(Canvas& canvas, Point from, Point to, double share) {
 Person momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
                    const std::function<void(Person&)>& then = {}) {
     const Act way{act.canvas, act.level, act.frame + framesBefore};
-    const double open = way.track({{1, 0.55}, {2, 0.85}, {3, 1}});
+    const double open = way.track({{1, 0.55}, {2, 1}});  // Past the moment it is edge on, which would read as gone.
     const Point at = way.path({{1, kInTheDoorway + Point{16, 0}},
                                {2, kInTheDoorway + Point{4, 10}},
                                {4, kInTheDoorway + Point{-2, 36}},

@@ -42,7 +42,7 @@ void paintsHerNails(const Act& act) {
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
     if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
-    const Point bottle = her.bodyAt({4, -8});
+    const Point bottle = her.bodyAt({4, -4});
     const double dip = into < kDabsFrom ? std::sin(std::numbers::pi * into / kDabsFrom) : 0;
     const int finger = std::clamp((into - kDabsFrom) / 3, 0, 3);
     const Point dab = fingertips + Point{-6 + 4.0 * finger, 2.0 * (into % 2)};
@@ -52,6 +52,7 @@ void paintsHerNails(const Act& act) {
     constexpr double kBrushAngle = 100;
     her.reach(kRight, tip + polar(26, kBrushAngle - 90), Grip::Fist);
     her.drawBody();
+    shadow(act.canvas, bottle + Point{0, 12}, 13);  // Stood on her lap.
     act.canvas.draw("dressing_things/nail_paint_open", {.at = bottle, .scale = 1.15});
     her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",

@@ -185,9 +185,18 @@ void pullsTheDressDown(const Act& act) {
         dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
         return;
     }
-    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(28, 30))}});
+    // It drops from his mouth to the floor as he bounds back, and he looks round at it.
+    const double drop = act.ease(kLetsGo, kLetsGo + 3);
+    if (drop < 1) {
+        act.canvas.draw(dress,
+                        {.at = mix(landed + Point{6, -24}, kDressOnTheFloor + Point{0, -6}, drop), .angle = 30 * drop});
+    } else {
+        act.canvas.draw("dressing_things/fallen_dress", kDressOnTheFloor);
+    }
     Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
+    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30);
+    if (act.frame >= 32) dog.turn(0.8);
+    dog.draw();
 }
 
 /// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
@@ -426,6 +435,7 @@ Acting actDogByPemmi() {
              const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
              dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
              if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
+             if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},
         {"tense1",

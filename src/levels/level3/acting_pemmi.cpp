@@ -1,8 +1,10 @@
 // How Pemmi looks: on her stool, and dressing up in the middle of the room.
 
 #include <array>
+#include <cmath>
 #include <optional>
 
+#include "cast/palette.hpp"
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -57,7 +59,16 @@ void paintsHerNails(const Act& act) {
     her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",
                     {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
-    if (painted && blowing) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
+    if (!blowing) return;
+    // Her breath, in little streaks from her pursed lips to the wet nails.
+    const Point lips = her.mouthAt();
+    for (int streak = 0; streak < 3; ++streak) {
+        const double along = std::fmod(0.2 + 0.3 * streak + act.frame / 6.0, 1.0);
+        const Point at = mix(lips, fingertips, 0.25 + 0.5 * along) + Point{0, 5.0 * (streak - 1)};
+        const Point way = (fingertips - lips) * (5 / (fingertips - lips).length());
+        act.canvas.line(at - way, at + way, 2.2, palette::kWhite.faded(0.8));
+    }
+    if (painted) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
 }
 
 // In the middle of the room.

@@ -197,7 +197,7 @@ void thinksOfHerTiara(const Act& act) {
     her.draw();
     {
         // Where it should be, but high above her head, and faint: a thought, not a thing.
-        const auto missing = act.canvas.group({.alpha = 0.3});
+        const auto missing = act.canvas.group({.alpha = 0.5});
         act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -84}), .scale = 0.9});
     }
     if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);

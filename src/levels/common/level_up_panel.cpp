@@ -53,7 +53,8 @@ void pourStars(Canvas& canvas) {
     constexpr int kStars = 3;
     constexpr double kFlight = 42;
     for (int star = 0; star < kStars; ++star) {
-        const double t = std::fmod(canvas.time() / kFlight + static_cast<double>(star) / kStars, 1.0);
+        const double t =
+            std::fmod((static_cast<double>(canvas.time()) / kFlight) + (static_cast<double>(star) / kStars), 1.0);
         const Point at = mix(mix(kFrom, kOver, t), mix(kOver, kInto, t), t);
         const double size = 0.15 + 0.1 * std::sin(std::numbers::pi * t);
         canvas.draw("hud/bonus_star", {.at = at, .angle = 200 * t, .scale = size, .alpha = std::min(1.0, 5 * (1 - t))});

@@ -300,7 +300,7 @@ void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
     const double up = act.ease(3, 8);
     if (act.frame < 8) cat.crane({-8 * (1 - up), 12 * (1 - up)}).tilt(-10 * (1 - up));
-    const Point lying = kCatOnTheBed + Point{-24, 6} + Point{0, -24 * (1 - act.share(1, 3))};
+    const Point lying = kCatOnTheBed + Point{-24, 6 - 24 * (1 - act.share(1, 3))};
     const Point cookie = mix(lying, cat.mouthAt() + Point{2, 13}, up);
     const bool bitten = act.frame > 7 && act.frame % 27 > 6;
     cat.reach(kLeft, cookie + Point{-4, -1}).reach(kRight, cookie + Point{4, -1});

@@ -19,6 +19,10 @@ constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
+// How many wishes have come true when she is given her gloves, and her earrings.
+constexpr int kGlovesGiven = 9;
+constexpr int kEarringsGiven = 10;
+
 int tasksDone(const Clip& level) {
     return dynamic_cast<const Level&>(level).gameScore() / 100;
 }
@@ -434,7 +438,7 @@ constexpr int kShownOff = kPutOn + 12;
 /// Just given her gloves, she holds them up for a look and pulls them on, one hand and then the other; then she
 /// holds her hands up to admire them.
 void putsOnHerGloves(const Act& act, Person& her) {
-    const bool justGiven = tasksDone(act.level) == 9;
+    const bool justGiven = tasksDone(act.level) == kGlovesGiven;
     if (!justGiven || act.frame >= kPutOn) {
         her.face(faces::kGlad).turn(0, 0.6).hands({0.55, 0.15 + 0.05 * act.swing(20)}, Grip::Open);
         return;
@@ -458,7 +462,7 @@ void putsOnHerGloves(const Act& act, Person& her) {
 /// Just given her earrings, she puts them on, a hand at each ear, and then turns her head this way and that to show
 /// them off.
 void putsOnHerEarrings(const Act& act, Person& her) {
-    const bool justGiven = tasksDone(act.level) == 10;
+    const bool justGiven = tasksDone(act.level) == kEarringsGiven;
     if (!justGiven || act.frame >= kPutOn) {
         her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
         her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
@@ -476,13 +480,13 @@ void putsOnHerEarrings(const Act& act, Person& her) {
 /// Sparkles round what she has just put on, as it goes on.
 void glovesSparkle(const Act& act, const Person& her) {
     her.draw();
-    if (tasksDone(act.level) == 9 && act.during(kPutOn, kShownOff))
+    if (tasksDone(act.level) == kGlovesGiven && act.during(kPutOn, kShownOff))
         for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.handAt(side), 16);
 }
 
 void earringsSparkle(const Act& act, const Person& her) {
     her.draw();
-    if (tasksDone(act.level) == 10 && act.during(9, kShownOff - 8))
+    if (tasksDone(act.level) == kEarringsGiven && act.during(9, kShownOff - 8))
         for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.faceAt({sign(side) * 52.0, 30}), 14);
 }
 
@@ -649,8 +653,8 @@ Outfit dressedFor(const Clip& level) {
 Outfit outfitAfter(int done) {
     return {.nails = done >= 1,
             .gown = done >= 6,
-            .gloves = done >= 9,
-            .earrings = done >= 10,
+            .gloves = done >= kGlovesGiven,
+            .earrings = done >= kEarringsGiven,
             .lipstick = done >= 11,
             .cheeks = done >= 15,
             .necklace = done >= 16,

@@ -120,7 +120,7 @@ std::vector<GuideSpot> guideSpots() {
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{28, 0}, BelowRight},  // Her back, clear of the cookie in her paws.
+        {15, kCatOnTheBed + Point{26, -44}, AboveRight},  // By her ear and her tiara, from the wall.
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
         {17, kShoes.at + Point{23, -12}, AboveRight},
         {18, kWandInMomsHand + Point{8, 10}, BelowRight},

@@ -61,6 +61,16 @@ void momCuddlesPemmi(const Act& act) {
     floatUp(act.canvas, "signs/heart", {338, 168});
 }
 
+/// The cat calls to her from across the room, and she looks round at her, smiling, with a little wave if her hands
+/// are free.
+Person& answersTheCat(const Act& act, Person& mom, bool handsFree = true) {
+    if (const CatsCall call = catsCall(act.level); call.to == Callee::Mom && call.frame >= 8) {
+        mom.lookAt(kCatSits + Point{0, -50}).face(faces::kJoyful);
+        if (handsFree) mom.hand(kRight, {0.9, -0.35 + 0.08 * act.swing(6)}, Grip::Open);
+    }
+    return mom;
+}
+
 Person withTeaSet(Person mom) {
     return mom.carry("sofa_things/tea_set", 80, {.at = {0, -12}});
 }
@@ -82,8 +92,18 @@ void momShowsTheTeaSet(const Act& act) {
     Person mom = momFacingPemmi(act).face(faces::kGlad);
     if (act.level.clip("pemmi1").isAt("hurray")) mom.laugh().lift(2 * std::abs(act.swing(10)));
     mom = withTeaSet(mom);
-    mom.draw();
+    answersTheCat(act, mom, false).draw();
     teaSetShines(act, mom);
+}
+
+/// She rocks with laughter; and when Pemmi has her tea set, she lets go of it only once it is in Pemmi's hands.
+void momLaughs(const Act& act) {
+    Person mom = momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7));
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("happy") && pemmi.ticksOnFrame() + 1 < kTeaSetOnHerLap / 2) {
+        mom.lean(-6).lookAt(kTeaSetHandedOver).reach(kLeft, kTeaSetHandedOver + Point{28, 2}, Grip::Fist);
+    }
+    mom.draw();
 }
 
 /// What Pemmi said of the cake hurts her: she looks at it, a hand on her heart.
@@ -113,7 +133,7 @@ void momSitsBesidePemmi(const Act& act) {
         // Sorry for her, she lays a hand on Pemmi's shoulder.
         if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder, Grip::Open);
     }
-    mom.draw();
+    answersTheCat(act, mom).draw();
 }
 
 /// She listens to Pemmi, and nods.
@@ -202,8 +222,7 @@ Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
-        {"laugh",
-         [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
+        {"laugh", momLaughs},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},

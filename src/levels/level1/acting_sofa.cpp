@@ -170,6 +170,10 @@ void sitsOnTheSofa(const Act& act) {
     if (act.level.clip("mom2").isAt("laugh")) {
         her.lookAt(kMomFaceOnSofa).laugh().lean(6 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
     }
+    // The cat calls to her from across the room: she looks round and waves back.
+    if (const CatsCall call = catsCall(act.level); call.to == Callee::Pemmi && call.frame >= 8) {
+        her.lookAt(kCatSits + Point{0, -50}).face(faces::kJoyful).wave(kRight);
+    }
     her.draw();
 }
 
@@ -183,9 +187,17 @@ void watchesMomsSurprise(const Act& act) {
     her.draw();
 }
 
+/// She takes her tea set from Mom's hands over onto her lap, and hugs it, laughing.
 void hugsHerTeaSet(const Act& act) {
-    pemmi(act).laugh().carry("sofa_things/tea_set", 66, {.at = {0, -6}, .scale = 0.9}).draw();
-    floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
+    Person her = pemmi(act).laugh();
+    const Point lap = her.bodyAt({0, kChild.shoulder.y + 0.62 * kChild.armLength - 6});
+    const Point set = mix(kTeaSetHandedOver, lap, act.ease(1, kTeaSetOnHerLap));
+    her.carry("sofa_things/tea_set", 66, {.at = Point{0, -6} + (set - lap) * (1 / kChildScale), .scale = 0.9});
+    if (act.frame < kTeaSetOnHerLap) {
+        her.lookAt(set).reach(kLeft, set + Point{-26, 4}, Grip::Fist).reach(kRight, set + Point{6, 8}, Grip::Fist);
+    }
+    her.draw();
+    if (act.frame >= kTeaSetOnHerLap) floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
 }
 
 }  // namespace

@@ -271,17 +271,17 @@ constexpr Point kOnTheLowTable{150, 400};
 constexpr Point kBesideTheCraftTable{800, kOnTheFloor};
 constexpr Point kOutOfTheRoom{1010, kOnTheFloor};
 
-std::optional<int> ticksIntoTheSnack(const Act& act) {
-    const Clip& pemmi = act.level.clip("pemmi1");
+std::optional<int> ticksIntoTheSnack(const Clip& level) {
+    const Clip& pemmi = level.clip("pemmi1");
     if (pemmi.isAt("eatkabab")) return pemmi.ticksOnFrame();
-    const Clip& snack = act.level.clip("kabab");
+    const Clip& snack = level.clip("kabab");
     if (snack.currentFrame() != 3 || snack.ticksOnFrame() + kSnackEaten >= kBackOnHerTable) return {};
     return kSnackEaten + snack.ticksOnFrame();
 }
 
 /// Draws the cat on her errand, if she is on it, and says so.
 bool runsOffWithTheComb(const Act& act, bool calling) {
-    const std::optional<int> tick = ticksIntoTheSnack(act);
+    const std::optional<int> tick = ticksIntoTheSnack(act.level);
     if (!tick || *tick < 6) return false;
     const int t = *tick;
     const auto share = [t](double from, double to) { return std::clamp((t - from) / (to - from), 0.0, 1.0); };
@@ -312,13 +312,85 @@ bool runsOffWithTheComb(const Act& act, bool calling) {
     return true;
 }
 
+int meowsSoFar(const Clip& level) {
+    return dynamic_cast<const Step1_Zoppel&>(level).catMeows;
+}
+
+bool pemmiIsOnTheSofa(const Clip& level) {
+    return !level.clip("pemmi1").isAt("blank");
+}
+
+/// A heart that she sends across the room, to hang over the head of whom she calls, and fade there.
+void sendsAHeart(const Act& act, Point from, Point overTheHead) {
+    constexpr int kOff = 6;
+    constexpr int kThere = 18;
+    if (act.frame < kOff) return;
+    if (act.frame < kThere) {
+        const double flown = act.ease(kOff, kThere);
+        const Point at = mix(from, overTheHead, flown) - Point{0, 90 * act.arch(kOff, kThere)};
+        return act.canvas.draw("signs/heart", {.at = at, .angle = 20 * act.swing(6), .scale = mix(0.9, 1.5, flown)});
+    }
+    const double fading = act.share(21, 26);
+    act.canvas.draw("signs/heart", {.at = overTheHead, .scale = 1.5 + 0.4 * fading, .alpha = 1 - fading});
+    sparkles(act.canvas, overTheHead, 26);
+}
+
+/// With Pemmi on the sofa, the cat calls across the room to her, or to Mom beside her, who look round at her; or
+/// she sings along with the cartoon's tune when the television plays.
+void callsAcrossTheRoom(const Act& act) {
+    const CatsCall call = catsCall(act.level);
+    Pet cat = catInHerPlace(act.canvas);
+    if (call.to == Callee::Television) {
+        // The tune comes over to her from the television, note by note, low over the craft table; she turns to
+        // it and sings along, swaying, her eyes shut.
+        const Point comesFrom{kCatSits.x - 190, kCatSits.y - 70};
+        for (int note = 0; note < 3; ++note) {
+            const int leaves = 1 + 6 * note;
+            if (!act.during(leaves, leaves + 11)) continue;
+            const double flown = act.share(leaves, leaves + 12);
+            const Point at = mix(comesFrom, kCatSits + Point{-34, -74}, flown) + Point{0, 10 * act.swing(8)};
+            act.canvas.draw("signs/note", {.at = at,
+                                           .angle = 15 * act.swing(5 + note),
+                                           .scale = 1.1,
+                                           .alpha = 4 * act.arch(leaves, leaves + 12)});
+        }
+        cat.turn(-1).tilt(10 * act.swing(12)).crane({2 * act.swing(12), -4});
+        if (act.frame >= 8) {
+            cat.mood(PetMood::Dozing).call();
+            floatUp(act.canvas, "signs/note", kCatSits + Point{-24, -96});
+        }
+        return cat.draw();
+    }
+    const Point overTheHead =
+        call.to == Callee::Pemmi ? kPemmiFaceOnSofa + Point{0, -84} : kMomFaceOnSofa + Point{0, -96};
+    if (call.to == Callee::Mom) {
+        // She sits up and begs with both paws.
+        cat.turn(-0.9).lift(7 * act.ease(1, 5));
+        for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 12 - 4, 28 + 3 * act.swing(6)}));
+    } else if (meowsSoFar(act.level) % 2 == 0) {
+        // Up on all fours, tail high, she leans out towards the sofa.
+        cat = Pet(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+        cat.stand(Side::Left).lean(-8 * act.ease(1, 5)).crane({-6 * act.ease(1, 5), -2});
+    } else {
+        // She waves a paw high up beside her head.
+        cat.turn(-1).tilt(-6);
+        cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -4 - 6 * act.arch(1, 13)}));
+    }
+    cat.mood(PetMood::Glad);
+    if (act.during(3, 16)) cat.call();
+    cat.draw();
+    if (act.during(3, 16)) soundWaves(act.canvas, cat.mouthAt() - Point{16, 6}, 200);
+    sendsAHeart(act, cat.mouthAt() + Point{-10, -10}, overTheHead);
+}
+
 /// She meows every so often, and each time differently, until she has shown all her ways.
 void meows(const Act& act) {
     constexpr int kWays = 8;
-    const int way = (dynamic_cast<const Step1_Zoppel&>(act.level).catMeows + kWays - 1) % kWays;
+    const int way = (meowsSoFar(act.level) + kWays - 1) % kWays;
     // Most of her ways end in the call; some begin with it.
     bool calling = act.during(14, 24);
     if (runsOffWithTheComb(act, calling)) return;
+    if (pemmiIsOnTheSofa(act.level)) return callsAcrossTheRoom(act);
     Pet cat = catInHerPlace(act.canvas);
     switch (way) {
         case 0:  // She calls with her neck stretched up, then licks a paw clean.
@@ -389,6 +461,23 @@ void meows(const Act& act) {
 }
 
 }  // namespace
+
+CatsCall catsCall(const Clip& level) {
+    const Clip& cat = level.clip("cat");
+    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level)) return {};
+    const int frame = cat.ticksOnFrame() + 1;
+    switch (meowsSoFar(level) % 3) {
+        case 1:
+            if (level.clip("tv").currentFrame() == 2) return {Callee::Television, frame};
+            break;
+        case 2:
+            if (!level.clip("mom2").isAt("blank")) return {Callee::Mom, frame};
+            break;
+        default:
+            break;
+    }
+    return {Callee::Pemmi, frame};
+}
 
 Pet catInHerPlace(Canvas& canvas) {
     return Pet(canvas, kCat, kCatSits, kCatScale).turn(-0.4);

@@ -85,10 +85,12 @@ void poorMom(Canvas& canvas) {
     canvas.draw("sofa_things/cake_bitten", {.at = {28, 6}, .scale = 0.75});
 }
 
+/// The cake and a cup are there, but where the teapot should stand beside them there is only a question.
 void cakeWithoutTea(Canvas& canvas) {
-    canvas.draw("sofa_things/cake", Point{-24, 4});
-    canvas.draw("sofa_things/teapot", {.at = {20, 10}, .scale = 0.8, .alpha = 0.55});
-    canvas.draw("signs/question", {.at = {16, -18}, .scale = 0.8});
+    canvas.draw("sofa_things/cake", {.at = {-28, 2}, .scale = 0.85});
+    canvas.draw("sofa_things/cup", {.at = {-2, 14}, .scale = 1.1});
+    canvas.draw("sofa_things/teapot", {.at = {24, 6}, .scale = 0.8, .alpha = 0.3});
+    canvas.draw("signs/question", {.at = {24, 2}, .angle = 8 * canvas.sway(20), .scale = 1.1});
 }
 
 /// The cover, lifted a little off what is underneath.
@@ -146,7 +148,7 @@ BubbleDef wishes() {
                 {"h_mom1", kMomSeated, drawMomFetchingTheTeaSet},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
-                {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},
+                {"h_set", kMomSeated, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},
             },
     };
 }

@@ -58,7 +58,7 @@ void momCuddlesPemmi(const Act& act) {
     const Point shoulder = kPemmisShoulder + Point{0, 3 * act.swing(6) * closer};
     Person mom = momFacingPemmi(act).lean(-10 * closer).tilt(-9 * closer).face(faces::kContent);
     mom.reach(kLeft, mix(mom.handAt(kLeft), shoulder, closer), Grip::Open).draw();
-    floatUp(act.canvas, "signs/heart", {338, 168});
+    floatUp(act.canvas, "signs/heart", {336, 138});  // Over their heads, clear of both faces.
 }
 
 /// The cat calls to her from across the room, and she looks round at her, smiling, with a little wave if her hands
@@ -98,7 +98,8 @@ void momShowsTheTeaSet(const Act& act) {
 
 /// She rocks with laughter; and when Pemmi has her tea set, she lets go of it only once it is in Pemmi's hands.
 void momLaughs(const Act& act) {
-    Person mom = momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7));
+    // She rocks back, away from Pemmi, so that their heads keep apart.
+    Person mom = momSeated(act).laugh().lean(5 + 5 * act.swing(14)).tilt(5 * act.swing(7));
     const Clip& pemmi = act.level.clip("pemmi1");
     if (pemmi.isAt("happy") && pemmi.ticksOnFrame() + 1 < kTeaSetOnHerLap / 2) {
         mom.lean(-6).lookAt(kTeaSetHandedOver).reach(kLeft, kTeaSetHandedOver + Point{28, 2}, Grip::Fist);
@@ -123,15 +124,18 @@ void momSitsBesidePemmi(const Act& act) {
     if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
     // She leans over to see into the bag with Pemmi, then turns to her as she starts.
     if (pemmi.isAt("nofound")) {
+        // Then she starts back with her, a hand up at her chest.
         const bool peering = pemmi.ticksOnFrame() < 4;
-        mom.lookAt(peering ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(peering ? -6 : 2);
+        mom.lookAt(peering ? kShoppingBag : kPemmiFaceOnSofa).face(peering ? faces::kCurious : faces::kShocked);
+        mom.lean(peering ? -6 : 4);
+        if (!peering) mom.reach(kRight, mom.bodyAt({4, -56}), Grip::Open);
     }
     // She looks into the bag with Pemmi, and back at her: no tea set there.
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
         mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : -4);
         // Sorry for her, she lays a hand on Pemmi's shoulder.
-        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder, Grip::Open);
+        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{4, 10}, Grip::Open);
     }
     answersTheCat(act, mom).draw();
 }
@@ -230,7 +234,8 @@ Acting actMomOnSofa() {
         {"setnormalcover",
          [](const Act& act) {
              const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
-             withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad)).draw();
+             Person mom = withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad));
+             answersTheCat(act, mom, false).draw();
          }},
         {"surprise", momLiftsTheCover},
         {"setnormal", momShowsTheTeaSet},

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceOnSofa + Point{-64, -22};
+constexpr Point kBesideHerHead = kPemmiFaceOnSofa + Point{-50, -44};
 
 Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiSeat, kChildScale).sit();
@@ -168,7 +168,7 @@ void sitsOnTheSofa(const Act& act) {
         her.lookAt(cat).face(faces::kShocked).pointAt(kRight, cat);
     }
     if (act.level.clip("mom2").isAt("laugh")) {
-        her.lookAt(kMomFaceOnSofa).laugh().lean(6 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
+        her.lookAt(kMomFaceOnSofa).laugh().lean(4 + 4 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
     }
     // The cat calls to her from across the room: she looks round and waves back.
     if (const CatsCall call = catsCall(act.level); call.to == Callee::Pemmi && call.frame >= 8) {

@@ -258,7 +258,11 @@ void waitsAtTheTable(const Act& act) {
 /// Listening to Dad, eager, or watching him blow her a kiss.
 void watchesDad(const Act& act) {
     Person her = facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20));
-    if (act.level.clip("dad").isAt("askcard")) her.face(faces::kCurious).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+    // As he asks she sits up, all ears, and then nods with a smile: yes, she would like that.
+    if (act.level.clip("dad").isAt("askcard")) {
+        her.face(act.frame < 14 ? faces::kCurious : faces::kJoyful).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+        if (act.frame >= 14) her.nodYes();
+    }
     drawBehindTable(act, her);
 }
 

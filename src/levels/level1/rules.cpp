@@ -166,15 +166,17 @@ std::vector<GuideSpot> guideSpots() {
         {6, kBrownCard.at + kOnTop},            {7, kCardPlace + Point{12, 0}},
         {8, kTemplet.at + kOnTop},              {9, kPemmiAtWork},
         {10, kGreenPaper.at + kOnTop},          {11, kStencil.at + kOnTop},
-        {12, kCutter.at + kOnTop},              {13, kCardBag + Point{8, 24}},
+        {12, kCutter.at + kOnTop},
+        {13, kCardBag + Point{2, 22}, GuideFrom::BelowLeft},  // Clear of the cat beside the bag.
         {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi, kFromHerSide},
-        {16, kMomStandingArea.centre() + Point{4, 80}},  // Her skirt, below what she carries.
+        {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
         {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
         {21, kMomsLap + Point{20, 26}},         {22, kLowTable},
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
-        {27, kDoorwayArea.centre()},            {28, kMomsLap + Point{40, 20}},  // The edge of what lies on her lap.
+        {27, kDoorwayArea.centre() + Point{36, 40}},  // Beside Mom in the doorway.
+        {28, kMomsLap + Point{40, 20}},  // The edge of what lies on her lap.
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
         {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},

@@ -101,13 +101,14 @@ void tellsTheCatOff(const Act& act) {
 /// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot
 /// sticker back with the other things.
 void catSlinksBack(const Act& act) {
-    constexpr int kLetGo = 6;
+    // She brings the bottle over to the side of the bin, and drops it in in a low arc.
+    constexpr int kLetGo = 7;
     constexpr int kInTheBin = 12;  // The bottle drops in over the rim, and sinks out of sight.
     constexpr int kSinks = 16;
     constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
     constexpr int kLands = 24;
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
-    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {0.9, 0.2}}, {12, {0.5, 0.75}}}),
+    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {-0.3, 0.45}}, {10, {-0.2, 0.5}}, {14, {0.5, 0.75}}}),
              act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
     if (act.frame >= 10) {
@@ -126,7 +127,7 @@ void catSlinksBack(const Act& act) {
     const Point rim = kDustbin + Point{0, -22};
     if (act.frame >= kLetGo && act.frame < kInTheBin) {
         const double thrown = act.share(kLetGo, kInTheBin);
-        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 70 * act.arch(kLetGo, kInTheBin)};
+        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 30 * act.arch(kLetGo, kInTheBin)};
         drawGlue(act, flying, mix(180.0, 360.0, thrown));
     } else if (act.frame >= kInTheBin && act.frame < kSinks) {
         drawGlue(act, rim + Point{0, 14 * act.share(kInTheBin, kSinks)}, 0);

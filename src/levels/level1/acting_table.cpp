@@ -366,8 +366,9 @@ void callsAcrossTheRoom(const Act& act) {
         }
         return cat.draw();
     }
+    // Over the head on the side of the cat, below where their words stand.
     const Point overTheHead =
-        call.to == Callee::Pemmi ? kPemmiFaceOnSofa + Point{0, -84} : kMomFaceOnSofa + Point{0, -96};
+        call.to == Callee::Pemmi ? kPemmiFaceOnSofa + Point{34, -80} : kMomFaceOnSofa + Point{0, -96};
     if (call.to == Callee::Mom) {
         // She sits up and begs with both paws.
         cat.turn(-0.9).lift(7 * act.ease(1, 5));

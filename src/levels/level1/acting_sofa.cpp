@@ -34,7 +34,7 @@ void combs(const Act& act) {
     her.hand(kLeft, {1.35, 0.1}).hold(kLeft, kMirror.item.art, {.at = {-3, -21}, .angle = -8});
     her.reach(kRight, her.headAt(mix(Point{34, -46}, Point{60, 12}, stroke)));
     her.hold(kRight, kComb.item.art, {.at = {-12, -10}, .angle = 35 + 30 * stroke, .scale = 0.9}).draw();
-    sparkles(act.canvas, her.headAt({0, -20}), 58);
+    sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
 
 void plansHerCards(const Act& act) {

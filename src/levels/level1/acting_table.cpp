@@ -523,7 +523,8 @@ Acting actPemmiAtTable() {
                {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
-                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-34, 20}, act.share(1, 18)));
+                    // The kiss reaches Dad at his shoulder, clear of his face.
+                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-40, 46}, act.share(1, 18)));
                 }},
            };
 }

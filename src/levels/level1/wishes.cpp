@@ -80,9 +80,9 @@ void lookInTheBag(Canvas& canvas) {
 
 /// Mom in tears over the bitten cake.
 void poorMom(Canvas& canvas) {
-    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62},
+    drawPortrait(canvas, kMom, {.at = {-10, 6}, .scale = 0.74},
                  Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = true});
-    canvas.draw("sofa_things/cake_bitten", {.at = {28, 6}, .scale = 0.75});
+    canvas.draw("sofa_things/cake_bitten", {.at = {30, 12}, .scale = 0.65});
 }
 
 /// The cake and a cup are there, but where the teapot should stand beside them there is only a question.

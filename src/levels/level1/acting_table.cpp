@@ -155,10 +155,17 @@ void throwsTheSpoiledCardAway(const Act& act) {
     }
     drawBehindTable(act,
                     her.lookAt(kDustbin).hand(kLeft, act.path({{20, {-0.2, 0.5}}, {23, {1.2, -0.3}}}), Grip::Open));
-    const Point ball =
-        mix(kBetweenHerHands, kDustbin + Point{0, -14}, act.share(20, 31)) - Point{0, 62 * act.arch(20, 31)};
-    if (act.frame < 31) {
+    // The ball lands in the bin, and sinks into it.
+    constexpr int kInTheBin = 28;
+    const Point rim = kDustbin + Point{0, -20};
+    if (act.frame < kInTheBin) {
+        const Point ball =
+            mix(kBetweenHerHands, rim, act.share(20, kInTheBin)) - Point{0, 62 * act.arch(20, kInTheBin)};
         act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame, .scale = 1.3});
+    } else if (act.frame < 32) {
+        act.canvas.draw("craft_things/crumpled_card",
+                        {.at = rim + Point{0, 5.0 * (act.frame - kInTheBin)}, .scale = 1.3});
+        act.canvas.draw("living_room/dustbin", kDustbin);
     }
 }
 

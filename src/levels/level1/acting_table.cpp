@@ -88,14 +88,18 @@ void tellsTheCatOff(const Act& act) {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
     });
-    // Scolded, the cat shrinks, peeps up at her and looks away again.
-    const bool peeping = act.frame % 24 < 12;
-    Pet(act.canvas, kCat, kCatLands, kCatScale)
-        .turn(peeping ? -0.8 : 0.6)
-        .mood(PetMood::Sad)
-        .lift(-3 * act.ease(1, 6))
-        .crane({0, peeping ? 4 : 9})
-        .draw();
+    // Scolded, the cat ducks, her ears back; she peeps up at Pemmi, and turns her head away with a paw over her
+    // eyes, ashamed.
+    const bool peeping = act.frame < 6 || act.frame % 20 < 8;
+    Pet cat(act.canvas, kCat, kCatLands, kCatScale);
+    cat.mood(act.frame < 6 ? PetMood::Startled : PetMood::Sad).lift(-5 * act.ease(1, 6));
+    if (peeping) {
+        cat.turn(-0.8).crane({-2, 6});
+    } else {
+        cat.turn(0.7).tilt(10).crane({3, 10});
+        cat.reach(Side::Left, cat.headAt({-4, 2}));
+    }
+    cat.draw();
 }
 
 /// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot

@@ -356,6 +356,7 @@ void sendsAHeart(const Act& act, Point from, Point overTheHead) {
 void callsAcrossTheRoom(const Act& act) {
     const CatsCall call = catsCall(act.level);
     Pet cat = catInHerPlace(act.canvas);
+    if (call.to == Callee::Nobody) return cat.draw();  // Just before she sets off on her errand.
     if (call.to == Callee::Television) {
         // The tune comes over to her from the television, note by note, low over the craft table; she turns to
         // it and sings along, swaying, her eyes shut.

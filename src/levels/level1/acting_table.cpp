@@ -217,15 +217,27 @@ enum class Fixing {
     Smooths,  ///< Runs her hand along it, from one end to the other.
 };
 
-/// She brings a piece down on a spot of the card, and fixes it there.
-Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing) {
+/// She lifts a piece up beside her head in the hand `with` to look at it, brings it down on a spot of the card, and
+/// fixes it there; her other hand holds the card down.
+Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing, Side with) {
     return [=](const Act& act) {
-        const double lands = 0.55 * frames;
+        const double shown = 0.25 * frames;
+        const double lands = 0.6 * frames;
         const Point on = kCardPlace + spot;
-        const Point hand = mix(kCardPlace + Point{36, -40}, on + Point{6, -4}, act.ease(1, lands));
+        const Point up = kPemmiFaceAtTable + Point{sign(with) * 58, -12};
+        const Point hand = mix(up, on + Point{sign(with) * 6, -4}, act.ease(shown, lands));
         Person her = atWork(act);
-        if (act.frame < lands) {
-            her.reach(kRight, hand).hold(kRight, piece, {.at = {-10, 4}, .scale = mix(1.1, 0.8, act.ease(1, lands))});
+        if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
+        if (act.frame < shown) {
+            // Up from where it was laid by her card.
+            const Point raised = mix(on + Point{sign(with) * 16, -6}, up, act.ease(1, shown));
+            her.face(faces::kJoyful)
+                .lookAt(raised)
+                .reach(with, raised)
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(1, shown))});
+        } else if (act.frame < lands) {
+            her.reach(with, hand)
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(1.2, 0.8, act.ease(shown, lands))});
         } else if (fixing == Fixing::Pats) {
             her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
         } else if (fixing == Fixing::Fluffs) {
@@ -524,11 +536,11 @@ Acting actPemmiAtTable() {
                {"cutpaper", cutsTheCardOut},
                {"applyglue", spreadsGlue},
                {"sticktemplet", sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted",
-                                         18, Fixing::Pats)},
+                                         18, Fixing::Pats, kRight)},
                {"stickribbon", sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted",
-                                        "craft_things/card_tied", 9, Fixing::Fluffs)},
-               {"stickstrip",
-                sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12, Fixing::Smooths)},
+                                        "craft_things/card_tied", 9, Fixing::Fluffs, kLeft)},
+               {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12,
+                                       Fixing::Smooths, kRight)},
                {"normal", waitsAtTheTable},
                {"clap", clapsForHerCard},
                {"lookdad", watchesDad},

@@ -64,10 +64,15 @@ void switchesTheTvOn(const Act& act) {
     }
 }
 
-/// The cartoon on the television makes her laugh: she points at it, rocks and kicks her feet.
+/// The cartoon on the television makes her laugh: she points at it, rocks and bounces, and claps along with it.
 void laughsAtTheTv(const Act& act) {
-    Person her = pemmi(act).turn(-0.9).laugh().pointAt(kLeft, kTvScreen).lean(-4 * act.swing(10));
-    her.hand(kRight, {-0.2, 0.55 + 0.08 * act.swing(5)}, Grip::Open).draw();
+    Person her = pemmi(act).turn(-0.9).lean(-4 * act.swing(10)).lift(4 * std::abs(act.swing(7)));
+    if (act.frame % 24 < 12) {
+        her.laugh().pointAt(kLeft, kTvScreen).hand(kRight, {-0.2, 0.55 + 0.08 * act.swing(5)}, Grip::Open);
+    } else {
+        her.clap().lookAt(kTvScreen).turn(-0.9);
+    }
+    her.draw();
     floatUp(act.canvas, "signs/note", kTvScreen + Point{26, -50});
 }
 
@@ -122,15 +127,22 @@ void feelsSorry(const Act& act) {
     her.draw();
 }
 
-/// She asks what is in Mom's bag, bouncing and pointing at it.
+/// She asks what is in Mom's bag, bouncing and pointing at it, and then holds out her open hands: what is it?
 void asksWhatMomBrought(const Act& act) {
     Person her = facingMom(act).face(faces::kCurious).talk().lean(5).lift(3 * std::abs(act.swing(9)));
-    her.pointAt(kRight, kMomFaceStanding + Point{0, 80}).draw();
+    (act.frame % 24 < 14 ? her.pointAt(kRight, kMomFaceStanding + Point{0, 80}) : her.shrug()).draw();
 }
 
+/// She thanks Mom with a hand on her heart and a nod, and leans over to her.
 void thanksMom(const Act& act) {
     Person her = facingMom(act).lean(7 * act.ease(50, 58)).face(faces::kContent).hands({-0.35, 0.35});
-    (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
+    if (act.frame < 55) {
+        her.eyes(Eyes::Open).talk().nodYes();
+        her.reach(kRight, her.bodyAt({-2, -38}), Grip::Open);
+    } else {
+        her.tilt(9);
+    }
+    her.draw();
 }
 
 /// Cakes, but no tea: she looks down at the party things on the table, and wonders, finger at her chin.

@@ -10,6 +10,7 @@ namespace {
 constexpr Point kPemmiToTheRight = kPemmiFaceOnSofa + Point{48, -48};
 constexpr Point kPemmiToTheLeft = kPemmiFaceOnSofa + Point{-42, -6};
 constexpr Point kPemmiAtWork = kPemmiFaceAtTable + Point{40, -32};
+constexpr Point kOverHerHeadAtWork{-40, -14};
 constexpr Point kMomStanding = kMomFaceStanding + Point{32, 24};
 constexpr Point kMomSeated = kMomFaceOnSofa + Point{32, -8};
 
@@ -133,8 +134,11 @@ BubbleDef wishes() {
                 {"h_templet1", kPemmiAtWork, thing(kTemplet.item.art)},
                 {"h_ribbon", kPemmiAtWork, thing(kRibbon.item.art)},
                 {"h_strip", kPemmiAtWork, thing(kStrip.item.art, -24)},
-                {"h_cards", kPemmiAtWork, errand(thing("craft_things/cards"), thing("craft_things/card_bag"))},
-                {"h_cardbag", kPemmiAtWork, errand(thing("craft_things/card_bag_full"), headOf(kDad))},
+                // With Dad in the doorway, her wishes float right over her head, not on his side of her.
+                {"h_cards", kPemmiAtWork, errand(thing("craft_things/cards"), thing("craft_things/card_bag")),
+                 kOverHerHeadAtWork},
+                {"h_cardbag", kPemmiAtWork, errand(thing("craft_things/card_bag_full"), headOf(kDad)),
+                 kOverHerHeadAtWork},
                 {"h_sofapemmi", kPemmiAtWork, errand(headOf(kPemmi), sofa)},
                 {"h_remote", kPemmiToTheRight, thing(kRemote.item.art, 35)},
                 {"h_kabab", kPemmiToTheRight, thing(kKabab.item.art, -24)},

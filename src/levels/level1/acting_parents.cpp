@@ -58,7 +58,7 @@ void momCuddlesPemmi(const Act& act) {
     const Point shoulder = kPemmisShoulder + Point{0, 3 * act.swing(6) * closer};
     Person mom = momFacingPemmi(act).lean(-10 * closer).tilt(-9 * closer).face(faces::kContent);
     mom.reach(kLeft, mix(mom.handAt(kLeft), shoulder, closer), Grip::Open).draw();
-    floatUp(act.canvas, "signs/heart", {336, 138});  // Over their heads, clear of both faces.
+    floatUp(act.canvas, "signs/heart", {376, 120});  // Over their heads, between their words.
 }
 
 /// The cat calls to her from across the room, and she looks round at her, smiling, with a little wave if her hands

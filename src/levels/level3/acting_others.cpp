@@ -173,11 +173,11 @@ void pullsTheDressDown(const Act& act) {
     const Point landed = kDressOnTheFloor + Point{10, 4};
     if (act.frame < kLetsGo) {
         const double tug = act.ease(4, 16);
-        Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
+        Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-26, 0}, tug)).turn(0.8);
         if (act.frame < 17) {
             dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
         } else if (act.frame < 23) {
-            dog.leap(kDogOnTheBed + Point{-44, 0}, landed, act.share(17, 22), 30);
+            dog.leap(kDogOnTheBed + Point{-26, 0}, landed, act.share(17, 22), 30);
         } else {
             // Down on the floor, he shakes it this way and that before he lets it go.
             dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
@@ -457,11 +457,13 @@ Acting actCatOnTheNightstand() {
     return {
         {"normal",
          [=](const Act& act) {
-             // She watches Raz at his mischief with the dress.
+             // She watches Raz at his mischief with the dress: startled back as he leaps onto the bed, and then
+             // amused as he pulls it down.
              Pet cat = sits(act);
              const Clip& dog = act.level.clip("dog1");
              if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
-             if (dog.isAt("pulldress")) cat.mood(PetMood::Startled);
+             if (dog.isAt("stand")) cat.mood(PetMood::Startled).lean(-8);
+             if (dog.isAt("pulldress")) cat.mood(PetMood::Glad);
              cat.draw();
          }},
         {"meow", [=](const Act& act) { meows(act, sits(act), false); }},

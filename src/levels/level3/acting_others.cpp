@@ -497,9 +497,13 @@ Acting actCatOnTheBed() {
          }},
         {"tierahappy",
          [](const Act& act) {
-             Pet cat = catOnTheBed(act).mood(PetMood::Laughing);
-             inHerOwnTiara(cat).draw();
-             sparkles(act.canvas, kCatOnTheBed + Point{0, -56}, 26);
+             // Her own tiara comes down onto her head from where it was held up; she puts her paws up to it, and
+             // laughs.
+             Pet cat = catOnTheBed(act).mood(act.frame < 6 ? PetMood::Startled : PetMood::Laughing);
+             cat.wear("dressing_things/cat_tiara", {.at = {0, -22 - 26 * (1 - act.ease(1, 5))}, .scale = 0.8});
+             if (act.frame < 10) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+             cat.draw();
+             sparkles(act.canvas, kCatOnTheBed + Point{0, -76}, 26);  // Over her tiara, clear of her face.
          }},
         {"tiera",
          [](const Act& act) {

@@ -248,6 +248,9 @@ void watchesPemmi(const Act& act) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
+    } else if (pemmi.isAt("lick") && pemmi.ticksOnFrame() < 9) {
+        // There: she shows Pemmi the party table with an open hand.
+        mom.lookAt(kPemmiFaceAtTheTable).reach(kRight, kTray + Point{-30, -44}, Grip::Open).lean(4);
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {

@@ -1,5 +1,6 @@
 // How Pemmi looks in the kitchen.
 
+#include <array>
 #include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
@@ -109,9 +110,20 @@ void putsTheSieveOn(const Act& act) {
     }
 }
 
+/// The party table is ready. Her eyes go from one sweet to the next, her hands together before her; then she licks
+/// her lips and rubs her tummy, bobbing on her seat.
 void licksHerLips(const Act& act) {
-    Person her = atTheTable(act).lean(-6 * act.ease(1, 8)).lookAt(kTray).mouth(Mouth::Lick).tilt(4 * act.swing(12));
+    constexpr int kLookedOver = 10;
+    Person her = atTheTable(act).lean(-6 * act.ease(1, 8));
+    if (act.frame < kLookedOver) {
+        constexpr std::array kSweets{kCakepopsOnTheTray, kCupcakeOnTheTray, kCookiesOnTheTray};
+        her.lookAt(kSweets[(act.frame - 1) / 3 % 3]).face(faces::kAmazed).hands({0.05, 0.3}, Grip::Open);
+        drawAtTheTable(act, her);
+        return;
+    }
+    her.lookAt(kTray).eyes(Eyes::Happy).mouth(Mouth::Lick).tilt(5 * act.swing(12)).lift(3 * std::abs(act.swing(8)));
     her.hand(kRight, {0.25 + 0.15 * act.swing(8), 0.62 + 0.06 * act.swing(4)}, Grip::Open);
+    her.hand(kLeft, {0.25 - 0.15 * act.swing(8), 0.55}, Grip::Open);
     drawAtTheTable(act, her);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }

@@ -75,16 +75,20 @@ void wonders(const Act& act) {
 
 /// With the pot from the stove to the teapot, and back to set it down on the stove.
 void poursTheTea(const Act& act) {
-    constexpr int kThere = 8;
-    constexpr int kPoured = 22;
+    // The walks take about as long as the pouring, so that she is seen on her way with the pot both times.
+    constexpr int kThere = 12;
+    constexpr int kPoured = 20;
     constexpr int kBackAtTheStove = 27;
     constexpr int kSetDown = 30;
     constexpr int kLetGo = 36;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
+    // She sets the pot down standing close to the stove, and then steps back to her place beside it.
+    constexpr Point kCloseToTheStove = kMomAtTheStove + Point{56, 0};
     if (act.frame >= kSetDown) {
         // The pot is back on the stove: her hands stay on its handles a moment, then come away from it.
-        Person mom = atTheStove(act).face(faces::kGlad);
         const double away = act.ease(kSetDown + 2, kLetGo);
+        Person mom(act.canvas, kMom, {}, kGrownUpScale);
+        mom.walk(kCloseToTheStove, kMomAtTheStove, away).turn(0.5, 0.2).lookAt(kPot).face(faces::kGlad);
         mom.reach(Side::Left, mix(kPot + Point{-26, 2}, mom.bodyAt({-30, 10}), away), Grip::Open);
         mom.reach(Side::Right, mix(kPot + Point{30, -2}, mom.bodyAt({30, 10}), away), Grip::Open);
         return mom.draw();
@@ -94,19 +98,20 @@ void poursTheTea(const Act& act) {
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = atTheStove(act).face(faces::kIntent);
+        mom = Person(act.canvas, kMom, kCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBackAtTheStove));
+        mom.walk(kMomPours, kCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
-    const double tip = act.track({{kThere, 0}, {kThere + 3, 42}, {kPoured - 3, 42}, {kPoured, 0}});
+    const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
     const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : inHands;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
-    if (act.during(kThere + 3, kPoured - 3)) {
+    if (act.during(kThere + 1, kPoured - 2)) {
         const Point spout = potAt + polar(34, tip) + Point{0, -4};
         act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
     }

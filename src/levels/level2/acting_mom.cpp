@@ -171,15 +171,18 @@ void asksForAStrawberry(const Act& act) {
 }
 
 /// "Drop it into the pot": she points at it.
+/// With Pemmi on the chair between her and the stove, she points at the pot over Pemmi's head, not across her face.
+constexpr Point kOverPemmisHead{0, -100};
+
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot).draw();
+    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot + kOverPemmisHead).draw();
 }
 
 /// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
 void proposesThePartyFood(const Act& act) {
     Person mom = serving(act).face(faces::kJoyful).talk();
     if (act.frame < 14) {
-        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at);
+        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at + kOverPemmisHead);
     } else {
         mom.hands({0.7, -0.3}, Grip::Open);
     }

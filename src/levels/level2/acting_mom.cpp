@@ -271,14 +271,14 @@ void watchesPemmi(const Act& act) {
 }
 
 /// While she serves the rules take the stove, the teapot and the tray away, and Pemmi's place is empty: she draws
-/// them as they are, and Pemmi watching, posed by `react`.
+/// them as they are, and Pemmi watching, posed by `react`. Once the sweet is put down the rules show the tray again
+/// with all the sweets on it, and so does she, in front of Pemmi.
 void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     drawKnobs(act.canvas, false);
     Person pemmi = pemmiAtTheTable(act.canvas).lookAt(kTray).face(faces::kCurious);
     react(pemmi);
     drawPemmiWatching(act.canvas, act.level, pemmi);
-    drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
-    act.canvas.draw("kitchen_things/tray", kTray);
+    drawTrayOnTheTable(act.canvas, act.level, true);
 }
 
 /// Draws her with the sweet in her hand, in front of her arm.

@@ -202,18 +202,20 @@ void saysTheTeaIsReady(const Act& act) {
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
-/// To the stove and back takes her longer than the action there lasts: she walks on into the label after it.
-constexpr int kFramesToTheStove = 18;
+/// Back to the table takes her longer than the action there lasts: she walks on into the label after it. To the
+/// stove she hurries, so as to be there, clear of the pot, by the time her thought of it has opened.
+constexpr int kFramesToTheTable = 18;
+constexpr int kFramesToTheStove = 9;
 
-/// Whether she is on her way, `framesBefore` frames into the walk when this label began. She looks at what she
-/// goes for, `goal`, and for the first steps shows it with a hand.
-bool walks(const Act& act, Point from, Point to, int framesBefore, Point goal) {
+/// Whether she is on her way, `framesBefore` frames into a walk of `frames` when this label began. She looks at what
+/// she goes for, `goal`, and for the first steps shows it with a hand.
+bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal) {
     const int step = act.frame - 1 + framesBefore;
-    const double share = double(step) / kFramesToTheStove;
+    const double share = double(step) / frames;
     if (share >= 1) return false;
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     mom.walk(from, to, share).face(faces::kGlad).lookAt(goal);
-    if (step < 10) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    if (step < frames / 2 + 1) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
     mom.draw();
     return true;
 }
@@ -224,7 +226,7 @@ bool isJustBackAtTheStove(const Act& act) {
 }
 
 void enjoysTheSmell(const Act& act) {
-    if (walks(act, kMomAtTheStove, kMomServes, 5, kTeapotOnTheTable)) return;
+    if (walks(act, kMomAtTheStove, kMomServes, 5, kFramesToTheTable, kTeapotOnTheTable)) return;
     serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
@@ -405,7 +407,8 @@ Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kPot)) return;
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot))
+                 return;
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
@@ -429,8 +432,9 @@ Acting actMomServing() {
         {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
-        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
+        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot); }},
+        {"comegas",
+         [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},
         {"placecupcake", servesTheCupcake},

@@ -400,7 +400,7 @@ Point momsFaceServing(const Clip& level) {
 void drawCarriedMom(Canvas& canvas) {
     // Held up, she swings a little from the finger.
     const auto swinging = canvas.group({.angle = -8 + 4 * canvas.sway(40)});
-    Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).wave(Side::Left).draw();
+    Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).handsOnHips().wave(Side::Left).draw();
 }
 
 Acting actMomAtTheStove() {

@@ -199,7 +199,14 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     }
 }
 
+/// The sugar has gone in: she points back at the sparkling pot, then laughs with Mom, holding her tummy.
 void laughsWithMom(const Act& act) {
+    constexpr int kShown = 5;
+    if (act.frame < kShown) {
+        sparkles(act.canvas, kPot + Point{0, -20}, 24);
+        byThePot(act).lookAt(kPot).turn(-0.5, -0.2).face(faces::kAmazed).pointAt(kLeft, kPot).draw();
+        return;
+    }
     Person her = byThePot(act).lean(-10 * std::abs(act.swing(10))).lift(4 * std::abs(act.swing(5))).laugh();
     her.lookAt(kMomFaceAtTheStove);
     // Hands on her tummy, shaking with the giggles.
@@ -208,7 +215,7 @@ void laughsWithMom(const Act& act) {
 }
 
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -5}}, {0.5, 0.5}, "leaf", "leaf");
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.5}, {0.5, 0.5}, "leaf", "leaf");
 }
 
 void munchesHerWafer(const Act& act) {

@@ -375,11 +375,17 @@ Person atHerTable(const Act& act) {
     return Person(act.canvas, kMom, kMomAtHerTable, kGrownUpScale).lookAt(pemmisFace(act));
 }
 
+/// She stirs the sugar in. While Pemmi sets the ant down on the table she stops to watch it go off with its crumb,
+/// and laughs with Pemmi as it climbs down.
 void mixes(const Act& act) {
     const Point bowl = kMomsTable + Point{14, -28};
+    const Clip& pemmi = act.level.clip("pemmi3");
+    const bool watching = pemmi.isAt("dropant") || pemmi.isAt("clap");
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
+    if (pemmi.isAt("dropant")) mom.lookAt(kMomsTable + Point{-40, -6}).face(faces::kCurious).lean(-5);
+    if (pemmi.isAt("clap")) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
     mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
-    const Point stir = bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);

@@ -16,7 +16,8 @@ inline constexpr int kFullBar = 100;
 /// holds unless the glove would leave the screen there.
 enum class GuideFrom { Auto, BelowRight, BelowLeft, AboveRight, AboveLeft, Right, Left };
 
-/// A frame of the guide, and the spot that its fingertip touches there.
+/// A frame of the guide, and its spot there: a point on the thing to press, where a press lands on it. The fingertip
+/// goes out from it to the thing's edge.
 struct GuideSpot {
     int frame;
     Point at;

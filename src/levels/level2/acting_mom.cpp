@@ -68,9 +68,20 @@ void laughs(const Act& act) {
 }
 
 /// Her finger at her chin, she looks from the pot to her table and back, shifting her weight.
+/// Where is the bowl? She looks over her table, tapping her chin, then at the stove, and then shrugs.
 void wonders(const Act& act) {
-    const bool atTheTable = act.frame % 14 < 7;
-    atTheStove(act).lean(3 * act.swing(28)).think().lookAt(atTheTable ? kMomsTable : kPot).draw();
+    Person mom = atTheStove(act);
+    switch ((act.frame - 1) / 8 % 3) {
+        case 0:
+            mom.lean(-6).think().lookAt(kMomsTable);
+            break;
+        case 1:
+            mom.lean(4).think().lookAt(kPot + Point{40, 40});
+            break;
+        default:
+            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+    }
+    mom.draw();
 }
 
 /// With the pot from the stove to the teapot, and back to set it down on the stove.

@@ -157,11 +157,20 @@ Person serving(const Act& act) {
     return mom.lookAt(pemmisFace(act));
 }
 
-/// What does the tea need? She looks at the pot, then up, tapping her chin.
+/// What does the tea need? She looks over at the pot, then up, tapping her chin, and shrugs at Pemmi.
 void thinks(const Act& act) {
-    const bool atThePot = act.frame % 12 < 6;
-    Person mom = serving(act).lean(3 * act.swing(24)).think();
-    mom.lookAt(atThePot ? kPot : kMomFaceServing + Point{-60, -90}).draw();
+    Person mom = serving(act);
+    switch ((act.frame - 1) / 8 % 3) {
+        case 0:
+            mom.lean(-8).lookAt(kPot).face(faces::kCurious).pointAt(kLeft, kPot);
+            break;
+        case 1:
+            mom.lean(3 * act.swing(24)).think().lookAt(kMomFaceServing + Point{-60, -90});
+            break;
+        default:
+            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+    }
+    mom.draw();
     bob(act.canvas, "signs/question", kMomFaceServing + Point{48, -50});
 }
 

@@ -331,10 +331,11 @@ Point inHerArms(const Person& her) {
 }
 
 /// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
-void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = false) {
+/// Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = false) {
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
-    if (wagging) {
+    if (toldOff) {
         // The finger wags up by her shoulder, over him, not off at the room.
         her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
     } else {
@@ -343,7 +344,8 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = fal
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
-    if (wagging) dog.tilt(6 * act.swing(14));
+    if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
+    if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
     dog.draw();
     her.drawArms();
 }

@@ -39,16 +39,18 @@ struct Side {
     double angle;
     bool flip;
     Point outwards;  ///< From the spot towards the edge that the fingertip touches.
+    double dearer;   ///< What coming from there costs of itself, as so much hidden.
 };
 
-// In the order in which they are tried: from below, where the glove hides no face, then from beside, then from above.
+// From below the glove hides no face; from beside it may hide a neighbour's; from above, the head of whoever sits or
+// stands behind the thing, so it comes from there only where the others hide much more.
 constexpr std::array<Side, 6> kSides{{
-    {GuideFrom::BelowRight, -32, false, {0, 1}},
-    {GuideFrom::BelowLeft, 32, true, {0, 1}},
-    {GuideFrom::Right, -70, false, {1, 0}},
-    {GuideFrom::Left, 70, true, {-1, 0}},
-    {GuideFrom::AboveRight, -148, true, {0, -1}},
-    {GuideFrom::AboveLeft, 148, false, {0, -1}},
+    {GuideFrom::BelowRight, -32, false, {0, 1}, 0},
+    {GuideFrom::BelowLeft, 32, true, {0, 1}, 40},
+    {GuideFrom::Right, -70, false, {1, 0}, 80},
+    {GuideFrom::Left, 70, true, {-1, 0}, 120},
+    {GuideFrom::AboveRight, -148, true, {0, -1}, 1500},
+    {GuideFrom::AboveLeft, 148, false, {0, -1}, 1540},
 }};
 
 double overlap(const Rect& a, const Rect& b) {
@@ -81,11 +83,13 @@ double offScreen(const GuidePose& pose) {
     return pose.covers.width * pose.covers.height - overlap(pose.covers, Stage::kWideArea);
 }
 
-/// What the glove hides there: the boxes of what can be pressed, and the top of anyone standing more.
-double hidden(const GuidePose& pose, const std::vector<Rect>& around) {
+/// What the glove hides there: the boxes of what can be pressed, and the top of anyone standing more. Of the thing
+/// itself only the top counts: the glove keeps off anything small, and over someone big, or a table, it may lie on
+/// her lower half rather than on what stands beside her.
+double hidden(const GuidePose& pose, const std::optional<Rect>& thing, const std::vector<Rect>& around) {
     double cost = 0;
     for (const Rect& box : around) {
-        cost += overlap(pose.covers, box);
+        if (box != thing) cost += overlap(pose.covers, box);
         if (box.height > 1.3 * box.width) {
             cost += kFaceWeight * overlap(pose.covers, {box.x, box.y, box.width, box.height * 0.4});
         }
@@ -144,15 +148,13 @@ void drawBar(Canvas& canvas, const Clip& bar) {
 }  // namespace
 
 GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from) {
-    // Kept on the screen first; then a side named for the spot; then what hides least, each side in turn a little
-    // dearer than the one before.
+    // Kept on the screen first; then a side named for the spot; then what hides least.
     using Cost = std::tuple<double, bool, double>;
     std::optional<GuidePose> best;
     Cost least;
-    for (std::size_t index = 0; index < kSides.size(); ++index) {
-        const Side& side = kSides[index];
+    for (const Side& side : kSides) {
         const GuidePose pose = posed(side, touching(spot, thing, side.outwards));
-        const Cost cost{offScreen(pose), side.from != from, hidden(pose, around) + 40.0 * static_cast<double>(index)};
+        const Cost cost{offScreen(pose), side.from != from, hidden(pose, thing, around) + side.dearer};
         if (!best || cost < least) best = pose, least = cost;
     }
     return *best;

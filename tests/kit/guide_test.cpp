@@ -18,6 +18,7 @@ struct Case {
     Rect thing;
     std::vector<Rect> around;  ///< Besides the thing.
     GuideFrom named = GuideFrom::Auto;
+    bool withinReach = true;  ///< Whether the fingertip can reach its edge from the spot.
 };
 
 // Someone standing beside the thing, and a second thing just below it.
@@ -32,6 +33,12 @@ const Case kCases[] = {
     {"in the bottom right corner", {778, 452}, kFingerSized({770, 440}), {}},
     {"at the top left, under the bar", {30, 70}, kFingerSized({30, 70}), {}},
     {"someone, at her hip", {480, 290}, kStanding, {kFingerSized({400, 250})}},
+    {"someone, high up, between two things",
+     {470, 230},
+     kStanding,
+     {kFingerSized({400, 240}), kFingerSized({540, 240})},
+     GuideFrom::Auto,
+     false},
     {"named from above", {412, 238}, kFingerSized({400, 250}), {}, GuideFrom::AboveLeft},
     {"named from below, on the floor", {412, 452}, kFingerSized({400, 440}), {}, GuideFrom::BelowRight},
 };
@@ -42,12 +49,17 @@ TEST(Guide, OnlyTheFingertipTouchesTheThingAndTheGloveStaysOnTheScreen) {
         around.push_back(c.thing);
         const GuidePose pose = layGuide(c.spot, c.thing, around, c.named);
         EXPECT_TRUE(c.thing.contains(pose.tip)) << c.what << ": a press where the fingertip is lands beside the thing";
-        EXPECT_FALSE(pose.covers.meets(c.thing.grown(-12))) << c.what << ": the glove lies over the thing";
+        if (c.withinReach) {
+            EXPECT_FALSE(pose.covers.meets(c.thing.grown(-12))) << c.what << ": the glove lies over the thing";
+        } else {
+            const Rect top{c.thing.x, c.thing.y, c.thing.width, 0.4 * c.thing.height};
+            EXPECT_FALSE(pose.covers.meets(top)) << c.what << ": the glove lies over her face";
+        }
         EXPECT_TRUE(Stage::kWideArea.contains({pose.covers.x, pose.covers.y}) &&
                     Stage::kWideArea.contains({pose.covers.right(), pose.covers.bottom()}))
             << c.what << ": the glove leaves the screen";
         for (const Rect& other : c.around) {
-            EXPECT_FALSE(pose.covers.meets(other.grown(-4))) << c.what << ": the glove lies over something beside";
+            EXPECT_FALSE(pose.covers.meets(other.grown(-12))) << c.what << ": the glove lies over something beside";
         }
     }
 }

@@ -174,8 +174,16 @@ void thinks(const Act& act) {
     bob(act.canvas, "signs/question", kMomFaceServing + Point{48, -50});
 }
 
+/// The idea comes to her with a jump and a raised finger, and then she tells it, glad, with an open hand.
 void remembers(const Act& act) {
-    serving(act).face(faces::kAmazed).pointAt(kRight, kMomFaceServing + Point{20, -70}).draw();
+    constexpr int kTelling = 12;
+    Person mom = serving(act);
+    if (act.frame < kTelling) {
+        mom.face(faces::kAmazed).lift(6 * act.arch(1, 6)).pointAt(kRight, kMomFaceServing + Point{20, -70});
+    } else {
+        mom.face(faces::kGlad).talk().lookAt(kPot).explain(kLeft).nodYes();
+    }
+    mom.draw();
     bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
 }
 

@@ -1,6 +1,7 @@
 // How Pemmi looks in the kitchen.
 
 #include <array>
+
 #include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"

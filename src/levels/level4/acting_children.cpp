@@ -62,10 +62,13 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
         if ((balloon.mouth - face).length() > 40) speaker = balloon.mouth;
     }
     if (!speaker) return her;
+    const double towards = (*speaker - her.headAt()).x > 0 ? 1 : -1;
     her.lookAt(*speaker).face(faces::kGlad);
-    // A nod every second or so, each in her own time, so that a listener is never seen frozen.
-    if ((act.frame + 3 * rhythm) % 30 < 12)
-        her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
+    // A nod every second or so, and between the nods a smile with her head to one side, each in her own time, so
+    // that a listener is never seen frozen.
+    const int beat = (act.frame + 3 * rhythm) % 40;
+    if (beat < 12) her.turn(0.5 * towards, 0.3 + 0.5 * act.swing(12));
+    if (beat >= 22 && beat < 36) her.face(faces::kContent).tilt(9 * towards * std::sin(std::numbers::pi * (beat - 22) / 14));
     return her;
 }
 
@@ -370,9 +373,11 @@ Acting actGuest(const Guest& guest) {
          [guest](const Act& act) {
              // The door opens as Daz, the nearest, comes to it; each steps out through it in her turn, and it
              // shuts behind the last. The open door is drawn with Duv, who is drawn before the others.
+             // They get up and walk out behind the table, which hides their feet, and wave goodbye to Pemmi over their
+             // shoulders. Their little cups stay where Pemmi put them.
              if (!act.level.clip("cup1").visible) return;
              constexpr double kPace = 8.5;
-             const Point door{kDoor.x, 318};
+             const Point door{kDoor.x, 320};
              const auto arrives = [&](const Guest& who) { return 1 + (door.x - who.seat.x) / kPace; };
              if (guest.who == &kDuv && act.frame >= arrives(kDazAsGuest) && act.frame < arrives(kDuvAsGuest) + 9) {
                  act.canvas.draw("party_room/door_open", kDoor);
@@ -380,9 +385,13 @@ Acting actGuest(const Guest& guest) {
              const double there = arrives(guest);
              if (act.frame > there + 8) return;
              Person her(act.canvas, *guest.who, {}, kAtTableScale);
-             her.walk({guest.seat.x, 318}, door, act.share(1, there)).wave(kLeft).face(faces::kGlad);
-             const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
-             her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();
+             her.walk(guest.seat + Point{0, 16}, door, act.share(1, there));
+             her.wave(kLeft).face(faces::kGlad).lookAt(kPemmiFace);
+             {
+                 const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
+                 her.draw();
+             }
+             act.canvas.draw("party_room/lap_aside", kTable);
          }},
     };
 }

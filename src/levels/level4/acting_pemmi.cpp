@@ -139,6 +139,11 @@ Acting actPemmiAtTable() {
     const auto listening = [](const Act& act) {
         Person her = pemmi(act);
         listens(act, her, kHost.face(), kHost.rhythm);
+        // Her friends say they must go: oh no, not yet! Her hands go to her cheeks, and her head droops.
+        if (act.level.clip("duv2").isAt("gohome")) {
+            her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
+            her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
+        }
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +

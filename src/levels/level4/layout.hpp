@@ -73,12 +73,14 @@ inline constexpr Point kRadio{168, 446};
 // On the floor in front.
 inline constexpr Point kTeddy{278, 452};
 inline constexpr Point kPrincessBag{746, 450};
-inline constexpr Point kBagPlace{398, 452};
 inline constexpr Point kCatSits{520, 462};
 inline constexpr Point kDogSits{632, 466};
 
 // On the table.
 inline constexpr Point kCatOnTable{470, 372};
+/// The surprise bag is brought to Pemmi and stands on the table before her, clear of her face and of the milk, while
+/// she hands out what is in it.
+inline constexpr Point kBagPlace{338, 354};
 inline constexpr Point kTrayPlace{505, 394};
 inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;

@@ -234,7 +234,7 @@ std::vector<GuideSpot> guideSpots() {
         {22, glass(2)},                       {23, glass(3)},
         {24, glass(4)},                       {25, glass(5)},
         {26, kRadio + Point{12, -14}},        {27, kPrincessBag + Point{12, -12}},
-        {28, kBagPlace + Point{0, -8}},       {29, kCupPlaces[0]},
+        {28, kBagPlace + Point{-8, -10}},     {29, kCupPlaces[0]},
         {30, kCupPlaces[1]},                  {31, kCupPlaces[2]},
         {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},
     };

@@ -168,7 +168,8 @@ void Step4_Zoppel::buildTrolley() {
 
     placeItem("teddy", {{.art = "party_things/teddy", .size = {52, 60}}, kTeddy});
     placeItem("princessbag", {{.art = "party_things/princess_bag", .size = {56, 64}}, kPrincessBag});
-    placeArea("placebag", Rect::around(kBagPlace + Point{0, -20}, 70, 64));
+    // Brought to Pemmi: her place at the table, and Pemmi herself.
+    placeArea("placebag", Rect::around(kBagPlace + Point{0, -24}, 64, 64).joined(kPemmiAtTableArea));
     placeCopy("Dprincessbag1", Item{.art = "party_things/gift_cup"}.copy());
     place("princessbag1",
           countedHome("Symbol64copy_1372",

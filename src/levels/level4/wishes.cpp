@@ -133,7 +133,7 @@ BubbleDef wishes() {
                 {"h_radio", kPemmisHead, press(music, {16, 10}), later},
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
                 {"h_htea", kPemmisHead, teaCup, later},
-                {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
+                {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), kPemmiHerself)},
                 // The story puts these far over by Daz. Duv's cup floats where the surprise was thought of, beside her;
                 // the others' over the friend whose face it shows, so that it reads as her own wish.
                 {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},

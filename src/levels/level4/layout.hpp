@@ -86,6 +86,8 @@ inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
 inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
+/// The little cups from the surprise bag are drawn larger than in the bubbles, so that each friend's is made out.
+inline constexpr double kGiftCupScale = 1.35;
 /// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
 inline constexpr Point kBalloonBeside{-42, 44};
 

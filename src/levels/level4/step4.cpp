@@ -135,7 +135,7 @@ void Step4_Zoppel::buildTable() {
     placeItem("bfold", {{.art = "party_things/blindfold", .size = {56, 48}, .castsShadow = false}, kBlindfold});
     for (int cup = 0; cup < 3; ++cup) {
         const std::string cupName = "cup" + std::to_string(cup + 1);
-        place(cupName, scenery("party_things/gift_cup"), kCupPlaces[cup]);
+        place(cupName, scenery("party_things/gift_cup", {.scale = kGiftCupScale}), kCupPlaces[cup]);
         placeArea("place" + cupName, Rect::around(kCupPlaces[cup], 60, 48));
     }
     placeArea("placejuicetray", Rect::around(kTrayPlace, 300, 56));
@@ -170,7 +170,7 @@ void Step4_Zoppel::buildTrolley() {
     placeItem("princessbag", {{.art = "party_things/princess_bag", .size = {56, 64}}, kPrincessBag});
     // Brought to Pemmi: her place at the table, and Pemmi herself.
     placeArea("placebag", Rect::around(kBagPlace + Point{0, -24}, 64, 64).joined(kPemmiAtTableArea));
-    placeCopy("Dprincessbag1", Item{.art = "party_things/gift_cup"}.copy());
+    placeCopy("Dprincessbag1", Item{.art = "party_things/gift_cup", .how = {.scale = kGiftCupScale}}.copy());
     place("princessbag1",
           countedHome("Symbol64copy_1372",
                       {"party_things/princess_bag_3", "party_things/princess_bag_2", "party_things/princess_bag_1",

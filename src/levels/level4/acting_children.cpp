@@ -356,8 +356,19 @@ void dances(const Act& act, const Guest& guest) {
     // dance with empty hands, and the other arm dances on.
     her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
     const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
-    her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
+    // She pulls her balloon up off its place on the table as the music starts, and puts it back as the music stops,
+    // seven bars of seven frames later.
+    const double up = act.ease(1, 7) * (1 - act.ease(42, 48));
+    if (up >= 1) {
+        her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
+        return drawAtTable(act, her, guest);
+    }
+    const Point held = her.handAt(hand);
+    const Point onTheTable = guest.seat + kBalloonBeside;
+    const Point balloon = mix(onTheTable, held, up);
+    her.reach(hand, balloon, Grip::Fist);
     drawAtTable(act, her, guest);
+    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = 0.66});
     floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
@@ -410,7 +421,11 @@ Acting actGuest(const Guest& guest) {
         };
     };
     return {
-        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
+        {"normal", atTable([guest](const Act& act, Person& her) {
+             listens(act, her, guest.face(), guest.rhythm);
+             // A surprise? She leans to Pemmi, all eyes.
+             if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
+         })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},

@@ -144,6 +144,8 @@ Acting actPemmiAtTable() {
             her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
             her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
         }
+        // Mom is back with her camera: Pemmi beams and waves to her.
+        if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +

@@ -62,9 +62,9 @@ void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
         act.canvas.ellipse(lamp, 16 * burst + 4, 16 * burst + 4, palette::kWhite.faded(0.8 * burst));
         act.canvas.draw("party_things/flash", {.at = lamp, .scale = 0.5 + 0.5 * burst});
     }
-    // The last photo is of Pemmi alone: the flash lights her up, in a ring of sparkles around her and clear of her
-    // face, for a moment after it goes off.
-    if (shot == Shot::ArmOut && act.during(flashAt, flashAt + 6)) {
+    // The flash lights Pemmi up, whom she takes, in a ring of sparkles around her and clear of her face, for a moment
+    // after it goes off.
+    if (act.during(flashAt, flashAt + 6)) {
         const double gone = act.share(flashAt, flashAt + 6);
         const Point pemmi = kPemmiFace + Point{0, -10};
         act.canvas.ellipse(pemmi + Point{0, 30}, 64, 96, palette::kWhite.faded(0.4 * (1 - gone)));

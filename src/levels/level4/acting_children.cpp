@@ -98,7 +98,9 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
     // that a listener is never seen frozen.
     const int beat = (act.frame + 3 * rhythm) % 40;
     if (beat < 12) her.turn(0.5 * towards, 0.3 + 0.5 * act.swing(12));
-    if (beat >= 22 && beat < 36) her.face(faces::kContent).tilt(9 * towards * std::sin(std::numbers::pi * (beat - 22) / 14));
+    if (beat >= 22 && beat < 36) {
+        her.face(faces::kContent).tilt(9 * towards * std::sin(std::numbers::pi * (beat - 22) / 14));
+    }
     return her;
 }
 
@@ -210,6 +212,7 @@ void drinksTea(const Act& act, const Guest& guest) {
     const double x = passGone(act, guest.teaLoop);
     double raised = 0;
     double blown = 0;
+    bool sighs = false;
     Point rim;
     switch (guest.manner) {
         case Manner::Dainty: {
@@ -237,6 +240,7 @@ void drinksTea(const Act& act, const Guest& guest) {
             rim = sips(her, kTeaCup, raised);
             her.reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
             if (raised < 0.3) her.face(faces::kContent).tilt(8);
+            sighs = x > 0.78;
             break;
         }
         case Manner::Merry: {
@@ -253,7 +257,7 @@ void drinksTea(const Act& act, const Guest& guest) {
     }
     drawAtTable(act, her, guest);
     if (raised < 0.75) steam(act.canvas, rim, blown);
-    if (guest.manner == Manner::Careful && x > 0.78) act.canvas.draw("signs/heart", {.at = guest.face() + Point{30, -40 - 30 * (x - 0.78)}, .scale = 0.5});
+    if (sighs) act.canvas.draw("signs/heart", {.at = guest.face() + Point{30, -40 - 30 * (x - 0.78)}, .scale = 0.5});
 }
 
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) {

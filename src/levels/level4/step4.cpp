@@ -133,10 +133,12 @@ void Step4_Zoppel::buildTable() {
         place(glasses[index], glass(drink), kFirstGlass + Point{kGlassSpacing * index, 0});
     }
     placeItem("bfold", {{.art = "party_things/blindfold", .size = {56, 48}, .castsShadow = false}, kBlindfold});
+    // Each cup is given to a friend: it is put at her place, and she herself takes it too.
+    const Rect friends[] = {kDuvArea, kVuvuzArea, kDazArea};
     for (int cup = 0; cup < 3; ++cup) {
         const std::string cupName = "cup" + std::to_string(cup + 1);
         place(cupName, scenery("party_things/gift_cup", {.scale = kGiftCupScale}), kCupPlaces[cup]);
-        placeArea("place" + cupName, Rect::around(kCupPlaces[cup], 60, 48));
+        placeArea("place" + cupName, Rect::around(kCupPlaces[cup], 60, 48).joined(friends[cup]));
     }
     placeArea("placejuicetray", Rect::around(kTrayPlace, 300, 56));
     place("cat2", catOnTheTable());

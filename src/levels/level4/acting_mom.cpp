@@ -190,6 +190,10 @@ Acting actMom() {
         {"cameranormal",
          [](const Act& act) {
              Person mom = momListening(act, faces::kGlad);
+             // She is off to fetch more things: her free hand shows the way she will go.
+             if (act.level.clip("btnIcon").visible) {
+                 mom.lookAt(kPemmiFace).pointAt(kLeft, {kOffstageLeft.x, kMomFace.y + 20 + 6 * act.swing(24)});
+             }
              withCamera(mom).draw();
          }},
         {"clickpic",
@@ -200,7 +204,8 @@ Acting actMom() {
         {"cometalk", [](const Act& act) { momTalks(act, faces::kGlad, true); }},
         {"goout",
          [](const Act& act) {
-             Person mom = momStanding(act).face(faces::kGlad).wave(kRight);
+             // Bye for now: she waves with her free hand, the camera in the other.
+             Person mom = momStanding(act).face(faces::kJoyful).wave(kLeft);
              withCamera(mom).draw();
          }},
         // She walks out after waving goodbye.

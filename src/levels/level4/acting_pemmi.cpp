@@ -151,9 +151,10 @@ Acting actPemmiAtTable() {
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
            Acting{
                {"angry", scoldsTheCat},
-               // She hears Mom out, and nods.
+               // She hears Mom out, and nods; still cross with the cat at first, she cheers up as Mom talks.
                {"lookmom", pose([](const Act& act, Person& her) {
                     listens(act, her.lookAt(kMomFace), kHost.face(), kHost.rhythm);
+                    if (act.frame < 22) her.face({.brows = Brows::Cross, .mouth = Mouth::Frown});
                 })},
                {"singlepose", posesAlone},
                {"withteddy", getsHerTeddy},

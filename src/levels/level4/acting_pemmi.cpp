@@ -165,9 +165,11 @@ Acting actPemmiAtTable() {
                {"eatcakepop", [](const Act& act) { eats(act, kHost, "party_things/cake_pop", 24); }},
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
-               {"forgottalk", pose([](const Act&, Person& her) {
-                    // A hand to the side of her head, by her bun, her arm outside her face.
-                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-62, -30}), Grip::Open);
+               {"forgottalk", pose([](const Act& act, Person& her) {
+                    // "Oh!": a finger goes up beside her head, by her bun, her arm outside her face, and she looks off
+                    // to the trolley, where what she forgot is waiting.
+                    her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
+                    her.reach(kLeft, her.headAt({-62, -34 + 3 * act.swing(10)}), Grip::Point);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {

@@ -42,8 +42,8 @@ Point sips(Person& her, const Vessel& vessel, double raised) {
 }
 
 const Vessel kTeaCup{.art = "party_things/tea_cup", .scale = 1.5, .rim = 14, .grip = {13, -7}};
-/// Where her cup stands once she has drunk it, beside her place and clear of the balloon on her right.
-constexpr Point kDrunkCupBeside{20, 20};
+/// How far in front of her seat her cup stands once she has drunk it: just before her hands, behind the glasses.
+constexpr double kDrunkCupBefore = 22;
 
 /// Two wisps rise from hot tea, swaying; `blown` bends them away to her right.
 void steam(Canvas& canvas, Point rim, double blown = 0) {
@@ -67,7 +67,8 @@ bool hadHerTea(const Act& act, const Guest& guest) {
 
 void drawDrunkCup(const Act& act, const Guest& guest) {
     const double size = kTeaCup.scale * kAtTableScale;
-    act.canvas.draw("party_things/tea_cup_empty", {.at = guest.seat + kDrunkCupBeside, .scale = size});
+    act.canvas.draw("party_things/tea_cup_empty",
+                    {.at = guest.seat + Point{guest.drunkCupAside, kDrunkCupBefore}, .scale = size});
 }
 
 }  // namespace
@@ -107,9 +108,9 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
 void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable) {
     her.drawBody();
     drawLap(act.canvas, guest.seat);
-    if (hadHerTea(act, guest)) drawDrunkCup(act, guest);
     if (onTable) onTable();
     her.drawArms();
+    if (hadHerTea(act, guest)) drawDrunkCup(act, guest);
 }
 
 Place overHerEyes(const Person& her) {
@@ -391,7 +392,7 @@ namespace {
 
 void thanks(const Act& act, const Guest& guest) {
     // Each has her own way with the little cup that Pemmi gave her, so that no two thank her alike.
-    const Point gift{guest.seat.x, kCupPlaces[0].y};
+    const Point gift = kCupPlaces[guest.who == &kDuv ? 0 : guest.who == &kVuvuz ? 1 : 2];
     Person her = seated(act, guest);
     her.talk();
     if (guest.who == &kDuv) {

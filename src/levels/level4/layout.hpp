@@ -85,7 +85,8 @@ inline constexpr Point kTrayPlace{505, 394};
 inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
-inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
+/// The little cups out of the surprise bag, each at a friend's place, beside where her tea cup stands.
+inline constexpr Point kCupPlaces[] = {{kDuvSeat.x - 20, 338}, {kVuvuzSeat.x + 20, 338}, {kDazSeat.x + 30, 338}};
 /// The little cups from the surprise bag are drawn larger than in the bubbles, so that each friend's is made out.
 inline constexpr double kGiftCupScale = 1.35;
 /// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.

@@ -175,7 +175,7 @@ std::vector<GuideSpot> guideSpots() {
         {21, kMomsLap + Point{20, 26}},         {22, kLowTable},
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
-        {27, kDoorwayArea.centre() + Point{36, 40}},  // Beside Mom in the doorway.
+        {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
         {28, kMomsLap + Point{40, 20}},  // The edge of what lies on her lap.
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},

@@ -217,32 +217,43 @@ std::vector<std::map<std::pair<double, double>, std::string>> picturesOfEachAtla
     return atlases;
 }
 
-TEST_F(Intro, ShowsPemmiAndHerPetsComingInFromAtlasesThatHoldNothingElse) {
-    // So that a slow link brings first only what the intro shows as Pemmi walks in, and the rest of the cast later.
-    // The start button comes at the end, with the other buttons.
+TEST_F(Intro, ShowsPemmiAndHerPetsComingInFromAtlasesThatHoldOnlyWhatItAndTheWelcomeScreenShow) {
+    // So that a slow link brings first only what the intro shows as Pemmi walks in, and the welcome screen right after
+    // it, and the rest of the cast later. The start button comes at the end, with the other buttons.
     phone.resolution = {2340, 1080};
     MainClass& host = launch();
     const Sprite& startButton = bakedArt().sprite("buttons/start");
-    std::set<std::tuple<int, double, double>> shown;
-    for (int i = 0; i < 200 && !host.find(kStartButton); ++i) {
-        tick();
+    using Place = std::tuple<int, double, double>;
+    const auto look = [&](std::set<Place>& shown) {
         for (const Mark& mark : stage().draw().marks) {
             if (mark.sprite && mark.sprite != &startButton)
                 shown.emplace(mark.sprite->atlas, mark.sprite->source.x, mark.sprite->source.y);
         }
+    };
+    std::set<Place> intro;
+    for (int i = 0; i < 200 && !host.find(kStartButton); ++i) {
+        tick();
+        look(intro);
     }
+    std::set<Place> shown = intro;
+    tapStart(host);
+    for (int i = 0; i < 300; ++i) {
+        tick();
+        look(shown);
+    }
+    ASSERT_NE(host.game(), nullptr);
     const auto atlases = picturesOfEachAtlas();
     ASSERT_EQ(atlases.size(), bakedArt().atlases().size());
-    std::set<int> from;
-    for (const auto& [atlas, x, y] : shown) from.insert(atlas);
-    for (const int atlas : from) {
+    std::set<int> waitedFor;
+    for (const auto& [atlas, x, y] : intro) waitedFor.insert(atlas);
+    for (const int atlas : waitedFor) {
         for (const auto& [place, name] : atlases[static_cast<std::size_t>(atlas)]) {
             EXPECT_TRUE(shown.contains({atlas, place.first, place.second}))
-                << name << " is not shown by the intro, but lies in "
-                << bakedArt().atlases()[static_cast<std::size_t>(atlas)].file << ", which it waits for";
+                << name << " is shown by neither the intro nor the welcome screen, but lies in "
+                << bakedArt().atlases()[static_cast<std::size_t>(atlas)].file << ", which the intro waits for";
         }
     }
-    EXPECT_GE(from.size(), 2U) << "the garden and the cast";
+    EXPECT_GE(waitedFor.size(), 2U) << "the garden and the cast";
 }
 
 TEST(ScreenFitting, ShowsTheTallerAreaOnlyOnScreensSquarerThanTheWideAndScalesItAlikeBothWays) {

@@ -3,8 +3,8 @@
 //     same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
-//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]...    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--shots FOLDER [--screen WxH]]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -13,7 +13,12 @@ import { serve } from '../../src/platform/web/serve.mjs';
 import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+/// With --screen WxH, the page is shown at that many pixels, one to a pixel of the page.
+const screen = process.argv.includes('--screen') ? process.argv[process.argv.indexOf('--screen') + 1].split('x').map(Number) : null;
+const phone = screen ? { viewport: { width: screen[0], height: screen[1] }, deviceScaleFactor: 1, isMobile: true, hasTouch: true }
+  : { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+/// With --shots FOLDER, nothing is timed: what the page shows on each scene is written there as SCENE.png.
+const shots = process.argv.includes('--shots') ? resolve(process.argv[process.argv.indexOf('--shots') + 1]) : null;
 const kSlowLink = { latency: 150, bitsPerSecond: 1.6e6 };
 const kStartButton = 'bar.bar.start2';
 const kMostTimes = 2;
@@ -167,16 +172,17 @@ async function cpu(browser, address, bareAddress, chosen) {
   const page = await context.newPage();
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
-  const bare = await shareOfACore(page);
+  const bare = shots ? 1 : await shareOfACore(page);
   const wanted = (scene) => chosen.length === 0 || chosen.includes(scene);
-  const measure = async (scene) => {
+  const measure = async (scene, settle = 1000) => {
     if (!wanted(scene)) return;
-    await page.waitForTimeout(1000);
-    figures.push([scene, await shareOfACore(page)]);
+    await page.waitForTimeout(settle);
+    if (shots) await page.screenshot({ path: join(shots, `${scene.replaceAll(' ', '-')}.png`) });
+    else figures.push([scene, await shareOfACore(page)]);
   };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
-  if (wanted('intro')) figures.push(['intro', await shareOfACore(page)]);
+  await measure('intro', 0);
   await press(page, kStartButton);
   await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
   await measure('welcome');
@@ -264,7 +270,11 @@ const browser = await chromium.launch({
 let holds = true;
 try {
   console.log(`The browser build in ${site}, in Chromium as a phone of ${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}x.`);
-  if (!onlyTheLink) {
+  if (shots) {
+    mkdirSync(shots, { recursive: true });
+    await cpu(browser, address, bare.address, chosenScenes);
+    console.log(`What each scene shows is in ${shots}.`);
+  } else if (!onlyTheLink) {
   const { bare: floor, figures } = await cpu(browser, address, bare.address, chosenScenes);
   console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
   console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
@@ -274,7 +284,7 @@ try {
     console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
   }
   }
-  if (!noLink) {
+  if (!noLink && !shots) {
   // A few times, since a busy machine slows one now and then: the figures are those of the middle one.
   const links = [];
   for (let round = 0; round < kLinkRounds; ++round) links.push(await overASlowLink(browser, address));

@@ -143,7 +143,7 @@ var zoppelPage = (function () {
     c.globalAlpha = 1;
     c.lineCap = 'round';
     c.lineJoin = 'round';
-    // Set again only when it changes: the pictures of one character mostly share them.
+    // Set only when it changes: the pictures of one character mostly share it.
     var sampling = null;
     for (var i = from; i < to;) {
       var command = commands[i];

@@ -11,8 +11,8 @@ namespace {
 
 /// With more of an atlas's pixels than this to one of the canvas's, the browser is asked for its smoothest scaling.
 constexpr double kMostTexelsToAPixel = 2.1;
-/// Up to this many, the browser's mipmapped scaling blends in at most a trace of the smaller level, and so shows
-/// within a few units of a channel what plain bilinear sampling shows, which costs about a third as much.
+/// Up to this many, the browser's mipmapped scaling blends in no more than a trace of a smaller copy, and so shows
+/// what plain bilinear scaling shows, but for rounding along sharp edges; plain scaling costs about a third as much.
 constexpr double kMostTexelsForPlainScaling = 1.45;
 
 /// How much lengths grow along the way that they grow least: how far apart texels may come.

@@ -164,9 +164,9 @@ async function intoLevel(page, level) {
   await waitFor(page, (s) => s.screen === `Step${level}_Zoppel` && !s.loading);
 }
 
-/// Every screen and level, each reached as a player would or, past level 1, by a leap. With --scene NAME (more than
-/// once), only those are measured.
-async function cpu(browser, address, bareAddress, chosen) {
+/// Every screen and level, each reached as a player would or, past level 1, by a leap, and measured or shot. With
+/// --scene NAME (more than once), only those.
+async function everyScene(browser, address, bareAddress, chosen) {
   const figures = [];
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -272,10 +272,10 @@ try {
   console.log(`The browser build in ${site}, in Chromium as a phone of ${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}x.`);
   if (shots) {
     mkdirSync(shots, { recursive: true });
-    await cpu(browser, address, bare.address, chosenScenes);
+    await everyScene(browser, address, bare.address, chosenScenes);
     console.log(`What each scene shows is in ${shots}.`);
   } else if (!onlyTheLink) {
-  const { bare: floor, figures } = await cpu(browser, address, bare.address, chosenScenes);
+  const { bare: floor, figures } = await everyScene(browser, address, bare.address, chosenScenes);
   console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
   console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
   for (const [scene, share] of figures) {

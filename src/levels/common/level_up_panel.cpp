@@ -1,5 +1,8 @@
 #include "levels/common/level_up_panel.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "cast/person.hpp"
 #include "cast/signs.hpp"
 #include "kit/furnishings.hpp"
@@ -41,10 +44,28 @@ ClipDef panelClip() {
         .area(Stage::kEverywhere, kDroppingIn);
 }
 
+/// Stars that the bonus's alarm clock tips out, one after another, in an arc over the plus into the number: the
+/// time left, paid in stars.
+void pourStars(Canvas& canvas) {
+    constexpr Point kFrom{30, 32};
+    constexpr Point kOver{50, 6};
+    constexpr Point kInto{76, 38};
+    constexpr int kStars = 3;
+    constexpr double kFlight = 42;
+    for (int star = 0; star < kStars; ++star) {
+        const double t =
+            std::fmod((static_cast<double>(canvas.time()) / kFlight) + (static_cast<double>(star) / kStars), 1.0);
+        const Point at = mix(mix(kFrom, kOver, t), mix(kOver, kInto, t), t);
+        const double size = 0.15 + 0.1 * std::sin(std::numbers::pi * t);
+        canvas.draw("hud/bonus_star", {.at = at, .angle = 200 * t, .scale = size, .alpha = std::min(1.0, 5 * (1 - t))});
+    }
+}
+
 ClipDef scoreBoxClip() {
     const auto look = [](Canvas& canvas, const Clip& box) {
         if (box.position == kParked) return;
         canvas.draw("hud/panel");
+        pourStars(canvas);
         drawPortrait(canvas, kPemmi, {.at = {-116, 22}, .angle = 6 * canvas.sway(24), .scale = 0.95}, faces::kJoyful);
     };
     return ClipDef().look(look);
@@ -73,7 +94,7 @@ Levelup_503::Levelup_503(Stage& theStage)
     : Clip(theStage, panelClip()),
       scoreBox(place("scoreBox", scoreBoxClip(), kParked)),
       levelScore(scoreBox.add<TextField>("levelScore", {92, -14}, 32, 110)),
-      bonusScore(scoreBox.add<TextField>("bonusScore", {92, 48}, 32, 110)),
+      bonusScore(scoreBox.add<TextField>("bonusScore", {104, 48}, 32, 110)),
       mySmiley(scoreBox.place("mySmiley", starsClip(), {0, -140})) {
     scoreBox.place("btnNext", pictureButton("hud/next", {112, 96}, "levelupbtn_519"), {0, 134});
 }

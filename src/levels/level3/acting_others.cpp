@@ -73,7 +73,7 @@ Person momWalking(Canvas& canvas, Point from, Point to, double share) {
 Person momComingIn(const Act& act, Carrying carrying, int framesBefore = 0, int holdsItOutBy = 0,
                    const std::function<void(Person&)>& then = {}) {
     const Act way{act.canvas, act.level, act.frame + framesBefore};
-    const double open = way.track({{1, 0.55}, {2, 0.85}, {3, 1}});
+    const double open = way.track({{1, 0.55}, {2, 1}});  // Past the moment it is edge on, which would read as gone.
     const Point at = way.path({{1, kInTheDoorway + Point{16, 0}},
                                {2, kInTheDoorway + Point{4, 10}},
                                {4, kInTheDoorway + Point{-2, 36}},
@@ -103,8 +103,11 @@ void momCalmsPemmi(const Act& act) {
     });
 }
 
+/// She holds the dress out for Pemmi, and laughs with her as she jumps for joy at it.
 void momOffersTheDress(const Act& act) {
-    withTheDress(momStanding(act).face(faces::kGlad), 0.03 * act.swing(30)).draw();
+    Person mom = momStanding(act).face(faces::kGlad);
+    if (act.level.clip("pemmi2").isAt("jump")) mom.laugh().hand(kRight, {0.5, 0.2 + 0.1 * act.swing(7)}, Grip::Open);
+    withTheDress(mom, 0.03 * act.swing(30)).draw();
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -170,11 +173,11 @@ void pullsTheDressDown(const Act& act) {
     const Point landed = kDressOnTheFloor + Point{10, 4};
     if (act.frame < kLetsGo) {
         const double tug = act.ease(4, 16);
-        Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-44, 0}, tug)).turn(0.8);
+        Pet dog = raz(act.canvas, mix(kDogOnTheBed, kDogOnTheBed + Point{-26, 0}, tug)).turn(0.8);
         if (act.frame < 17) {
             dog.crane({4 * act.swing(4), 4}).mood(PetMood::Cross);
         } else if (act.frame < 23) {
-            dog.leap(kDogOnTheBed + Point{-44, 0}, landed, act.share(17, 22), 30);
+            dog.leap(kDogOnTheBed + Point{-26, 0}, landed, act.share(17, 22), 30);
         } else {
             // Down on the floor, he shakes it this way and that before he lets it go.
             dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
@@ -182,9 +185,18 @@ void pullsTheDressDown(const Act& act) {
         dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
         return;
     }
-    act.canvas.draw("dressing_things/fallen_dress", {.at = kDressOnTheFloor + Point{0, 4 * (1 - act.share(28, 30))}});
+    // It drops from his mouth to the floor as he bounds back, and he looks round at it.
+    const double drop = act.ease(kLetsGo, kLetsGo + 3);
+    if (drop < 1) {
+        act.canvas.draw(dress,
+                        {.at = mix(landed + Point{6, -24}, kDressOnTheFloor + Point{0, -6}, drop), .angle = 30 * drop});
+    } else {
+        act.canvas.draw("dressing_things/fallen_dress", kDressOnTheFloor);
+    }
     Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
-    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30).draw();
+    dog.leap(landed, kDogJumpsAbout, act.share(kLetsGo + 1, 34), 30);
+    if (act.frame >= 32) dog.turn(0.8);
+    dog.draw();
 }
 
 /// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
@@ -233,9 +245,10 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
-/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or head back in a
-/// yawn of a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long stretch, and a meow
-/// over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that.
+/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or up on all fours,
+/// leaning over to her with a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long
+/// stretch, and a meow over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that;
+/// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
     // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
     // go different ways.
@@ -246,9 +259,18 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad);
         if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-30, 10 - 8 * act.arch(4, 30)}));
     } else if (!crowned) {
-        cat.tilt(-14 * act.arch(4, 24)).crane({0, -8 * act.arch(4, 24)});
-        if (calling) cat.mood(PetMood::Dozing);
-        if (act.frame > 24) cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+        if (act.frame <= 24) {
+            cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
+        } else {
+            cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
+        }
+    } else if (act.level.clip("pemmi2").isAt("idea") ||
+               dynamic_cast<const Level&>(act.level).hint.demand() == "h_cookie") {
+        // A cookie for her, Pemmi says: she sits up and begs for it, both paws up, and licks her lips.
+        const double up = act.arch(1, 34);
+        cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
+        for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
+        if (act.frame > 24) cat.chew();
     } else if (other) {
         if (act.frame <= 30) cat.stand(kRight).lean(-12 * act.arch(1, 16)).lift(4 * act.arch(1, 16)).turn(-0.5);
     } else {
@@ -261,24 +283,24 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
 }
 
-/// No: a paw holds the tiara on, and she turns her nose up at Pemmi, away to one side and then to the other, leaning
-/// back from her.
+/// No! Cross, a paw clutching the tiara on her head, she shakes her head at Pemmi, to one side and to the other,
+/// leaning back from her.
 void saysNo(const Act& act) {
     const int into = (act.frame - 1) % 13;
     const double away = into < 6 ? act.arch(1, 6) : -std::sin(std::numbers::pi * (into - 6) / 7.0);
-    const bool snubs = std::abs(away) > 0.5;
-    Pet cat = catOnTheBed(act).mood(snubs ? PetMood::Dozing : PetMood::Cross).turn(0.9 * away).tilt(16 * away);
-    cat.lean(-8 * std::abs(away)).crane({8 * away, -10 * std::abs(away)}).reach(kRight, cat.headAt({20, -6}));
+    Pet cat = catOnTheBed(act).mood(PetMood::Cross).call().turn(0.9 * away).tilt(12 * away);
+    cat.lean(-8 * std::abs(away)).crane({8 * away, -6 * std::abs(away)}).reach(kRight, cat.headAt({14, -18}));
     inTheTiara(cat).draw();
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
 }
 
-/// The cookie lands before her on the bed: she bends to it, takes it up in both paws, and nibbles on and on.
+/// The cookie drops before her on the bed from where it was held up: she bends to it, takes it up in both paws, and
+/// nibbles on and on.
 void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
     const double up = act.ease(3, 8);
     if (act.frame < 8) cat.crane({-8 * (1 - up), 12 * (1 - up)}).tilt(-10 * (1 - up));
-    const Point lying = kCatOnTheBed + Point{-24, 6};
+    const Point lying = kCatOnTheBed + Point{-24, 6 - 24 * (1 - act.share(1, 3))};
     const Point cookie = mix(lying, cat.mouthAt() + Point{2, 13}, up);
     const bool bitten = act.frame > 7 && act.frame % 27 > 6;
     cat.reach(kLeft, cookie + Point{-4, -1}).reach(kRight, cookie + Point{4, -1});
@@ -352,9 +374,11 @@ Acting actMom() {
     return {
         {"normal",
          [](const Act& act) {
-             // While Pemmi answers her, she listens and nods.
+             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her.
              Person mom = momStanding(act);
-             if (act.level.clip("pemmi2").isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             const Clip& pemmi = act.level.clip("pemmi2");
+             if (pemmi.isAt("sayok")) mom.face(faces::kGlad).nodYes();
+             if (pemmi.isAt("windAnim")) mom.face(faces::kJoyful).lean(-4).clap();
              mom.draw();
          }},
         // "Look what I have!": in she comes, the new dress held up high.
@@ -412,11 +436,18 @@ Acting actDogByPemmi() {
              const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
              dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
              if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
+             if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},
         {"tense1",
          [](const Act& act) {
-             raz(act.canvas, kDogByPemmi).mood(PetMood::Sad).turn(-0.7).tilt(-10 + 4 * act.swing(10)).draw();
+             // Called, he looks up from his sorrow at her, perks up, and waits to be brought to her.
+             Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.7);
+             if (act.frame < 10)
+                 dog.mood(PetMood::Sad).tilt(-10 + 4 * act.swing(10));
+             else
+                 dog.mood(PetMood::Glad).crane({-4, -6}).tilt(12 * act.swing(24));
+             dog.draw();
          }},
     };
 }
@@ -426,11 +457,13 @@ Acting actCatOnTheNightstand() {
     return {
         {"normal",
          [=](const Act& act) {
-             // She watches Raz at his mischief with the dress.
+             // She watches Raz at his mischief with the dress: startled back as he leaps onto the bed, and then
+             // amused as he pulls it down.
              Pet cat = sits(act);
              const Clip& dog = act.level.clip("dog1");
              if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
-             if (dog.isAt("pulldress")) cat.mood(PetMood::Startled);
+             if (dog.isAt("stand")) cat.mood(PetMood::Startled).lean(-8);
+             if (dog.isAt("pulldress")) cat.mood(PetMood::Glad);
              cat.draw();
          }},
         {"meow", [=](const Act& act) { meows(act, sits(act), false); }},
@@ -464,9 +497,13 @@ Acting actCatOnTheBed() {
          }},
         {"tierahappy",
          [](const Act& act) {
-             Pet cat = catOnTheBed(act).mood(PetMood::Laughing);
-             inHerOwnTiara(cat).draw();
-             sparkles(act.canvas, kCatOnTheBed + Point{0, -56}, 26);
+             // Her own tiara comes down onto her head from where it was held up; she puts her paws up to it, and
+             // laughs.
+             Pet cat = catOnTheBed(act).mood(act.frame < 6 ? PetMood::Startled : PetMood::Laughing);
+             cat.wear("dressing_things/cat_tiara", {.at = {0, -22 - 26 * (1 - act.ease(1, 5))}, .scale = 0.8});
+             if (act.frame < 10) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+             cat.draw();
+             sparkles(act.canvas, kCatOnTheBed + Point{0, -76}, 26);  // Over her tiara, clear of her face.
          }},
         {"tiera",
          [](const Act& act) {

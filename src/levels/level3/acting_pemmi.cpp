@@ -1,8 +1,10 @@
 // How Pemmi looks: on her stool, and dressing up in the middle of the room.
 
 #include <array>
+#include <cmath>
 #include <optional>
 
+#include "cast/palette.hpp"
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
@@ -16,6 +18,10 @@ constexpr Side kRight = Side::Right;
 constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
+
+// How many wishes have come true when she is given her gloves, and her earrings.
+constexpr int kGlovesGiven = 9;
+constexpr int kEarringsGiven = 10;
 
 int tasksDone(const Clip& level) {
     return dynamic_cast<const Level&>(level).gameScore() / 100;
@@ -42,7 +48,7 @@ void paintsHerNails(const Act& act) {
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
     if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
-    const Point bottle = her.bodyAt({4, -8});
+    const Point bottle = her.bodyAt({4, -4});
     const double dip = into < kDabsFrom ? std::sin(std::numbers::pi * into / kDabsFrom) : 0;
     const int finger = std::clamp((into - kDabsFrom) / 3, 0, 3);
     const Point dab = fingertips + Point{-6 + 4.0 * finger, 2.0 * (into % 2)};
@@ -52,17 +58,34 @@ void paintsHerNails(const Act& act) {
     constexpr double kBrushAngle = 100;
     her.reach(kRight, tip + polar(26, kBrushAngle - 90), Grip::Fist);
     her.drawBody();
+    shadow(act.canvas, bottle + Point{0, 12}, 13);  // Stood on her lap.
     act.canvas.draw("dressing_things/nail_paint_open", {.at = bottle, .scale = 1.15});
     her.drawArms();
     act.canvas.draw("dressing_things/nail_brush",
                     {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
-    if (painted && blowing) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
+    if (!blowing) return;
+    // Her breath, in little streaks from her pursed lips to the wet nails.
+    const Point lips = her.mouthAt();
+    for (int streak = 0; streak < 3; ++streak) {
+        const double along = std::fmod(0.2 + 0.3 * streak + act.frame / 6.0, 1.0);
+        const Point at = mix(lips, fingertips, 0.25 + 0.5 * along) + Point{0, 5.0 * (streak - 1)};
+        const Point way = (fingertips - lips) * (5 / (fingertips - lips).length());
+        act.canvas.line(at - way, at + way, 2.2, palette::kWhite.faded(0.8));
+    }
+    if (painted) sparkles(act.canvas, fingertips + Point{-6, -12}, 12);
 }
 
 // In the middle of the room.
 
 Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
+}
+
+/// As she stands, she looks round at the door when Mom comes in at it.
+Person turnsToTheDoor(const Act& act) {
+    Person her = pemmi(act);
+    if (act.level.clip("mom1").isAt("comedress")) her.lookAt(kInTheDoorway + Point{0, -100});
+    return her;
 }
 
 /// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
@@ -155,18 +178,30 @@ void brushesHerCheeks(const Act& act) {
     if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
-/// The necklace is on; but where the tiara should be, on her head, there is nothing: she shrugs.
+/// She holds the necklace up for a look and puts it on, hands at her collar; but where the tiara should be, on her
+/// head, there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
-    Person her = pemmi(act);
+    constexpr int kOn = 6;
+    Outfit outfit = dressedFor(act.level);
+    outfit.necklace = act.frame >= kOn;
+    Person her = pemmi(act).wear(outfit);
+    if (act.frame < kOn) {
+        her.face(faces::kAmazed).turn(0.4, 0.1).hand(kRight, {0.9, -0.25}, Grip::Fist);
+        her.hold(kRight, kNecklace.item.art, {.at = {0, 16}, .scale = 1.5}).draw();
+        return;
+    }
     if (act.frame < 12) {
-        her.face(faces::kContent).reach(kRight, her.faceAt({6, 50}), Grip::Open);
-        return her.draw();
+        her.face(faces::kGlad).turn(0, 0.4);
+        for (const Side side : {kLeft, kRight}) her.reach(side, her.faceAt({sign(side) * 22.0, 58}), Grip::Fist);
+        her.draw();
+        if (act.frame >= kOn + 3) sparkles(act.canvas, her.faceAt({0, 62}), 30);
+        return;
     }
     her.face({.brows = Brows::Worried, .mouth = Mouth::Oh}).turn(0.3 * act.swing(22), -0.6).shrug();
     her.draw();
     {
         // Where it should be, but high above her head, and faint: a thought, not a thing.
-        const auto missing = act.canvas.group({.alpha = 0.3});
+        const auto missing = act.canvas.group({.alpha = 0.5});
         act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -84}), .scale = 0.9});
     }
     if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
@@ -202,27 +237,31 @@ void asksForHerTiara(const Act& act) {
     her.draw();
 }
 
-/// The cookie on the plate gives her the idea, and the idea is the cookie.
+/// She thinks, a finger at her chin; the idea comes, and she points at the cookie where it lies, which twinkles.
 void hasAnIdea(const Act& act) {
     Person her = pemmi(act).face(faces::kGlad);
     if (act.frame < 10)
         her.think();
     else
-        her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at);
+        her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at + Point{0, -10});
     her.draw();
     if (act.frame >= 10) {
         bob(act.canvas, "signs/idea", kBesideHerHead);
-        act.canvas.draw("dressing_things/cookie", {.at = kBesideHerHead + Point{0, 36}, .scale = 1.15});
+        sparkles(act.canvas, kCookie.at + Point{0, -4}, 22);
     }
 }
 
-/// Mom's "calm down" works: from cross to curious, and a nod.
+/// Mom's "calm down" works: from cross to curious, with a nod, and then, at the sight of the new dress, delight.
 void listensToMom(const Act& act) {
     Person her = pemmi(act).lookAt(kMomFace);
-    if (act.frame < 12)
+    if (act.frame < 12) {
         her.face({.brows = Brows::Worried, .mouth = Mouth::Frown}).handsOnHips();
-    else
+    } else if (act.frame < 24) {
         her.face(faces::kCurious).nodYes();
+    } else {
+        her.lookAt(kDressInMomsHand + Point{0, -40}).face(faces::kAmazed).lift(3 * std::abs(act.swing(8)));
+        her.hands({0.12, 0.35}, Grip::Open);
+    }
     her.draw();
 }
 
@@ -351,9 +390,9 @@ void putsOnHerShoes(const Act& act) {
     outfit.shoes = act.frame > 22;
     Person her = pemmi(act).wear(outfit);
     if (act.frame <= 8) {
-        // A look at them first, held up before her.
-        her.face(faces::kGlad).turn(0, 0.5).hands({0.35, 0.3}, Grip::Fist);
-        her.hold(kRight, kShoes.item.art, {.at = {0, 4}, .scale = 0.9});
+        // A look at them first, held up high beside her.
+        her.face(faces::kAmazed).turn(0.4, 0).hand(kRight, {0.85, -0.3}, Grip::Fist);
+        her.hold(kRight, kShoes.item.art, {.at = {0, 8}, .scale = 1.3});
     } else if (act.frame <= 24) {
         const double down = act.arch(8, 24);
         her.lean(-14 * down).lift(-10 * down).kick(kRight, {6, -8 * down}).turn(0, 1).face(faces::kIntent);
@@ -369,8 +408,18 @@ void putsOnHerShoes(const Act& act) {
     her.draw();
 }
 
-/// The wand in her raised hand, swishing to and fro.
+/// The wand just taken from Mom, held before her in both hands for a look; then up in her raised hand, swishing to
+/// and fro.
 void wavesTheWand(const Act& act) {
+    constexpr int kUp = 5;
+    if (act.frame < kUp) {
+        Outfit outfit = dressedFor(act.level);
+        outfit.wand = false;
+        Person her = pemmi(act).wear(outfit).face(faces::kAmazed).turn(0.5, 0.5).hand(kRight, {0.75, 0.2}, Grip::Fist);
+        her.hold(kRight, "pemmi/wand", {.at = {0, -4}, .angle = 60});
+        her.reach(kLeft, her.handAt(kRight) + Point{-12, 6}, Grip::Fist).draw();
+        return sparkles(act.canvas, her.handAt(kRight) + Point{30, -22}, 18);
+    }
     Person her = pemmi(act).face(faces::kJoyful).hand(kRight, {0.55 + 0.3 * act.swing(7), -0.95 + 0.1 * act.swing(7)});
     her.draw();
     sparkles(act.canvas, her.handAt(kRight) + Point{30, -50}, 26);  // Off the star, away from her face.
@@ -380,6 +429,65 @@ void isHappy(const Act& act) {
     pemmi(act).mood(Mood::Happy).draw();
     sparkles(act.canvas, kPemmiFaceStanding + Point{0, -10}, 70);
     floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{0, -60});
+}
+
+/// So many frames after a thing has come to her, she has it on, and shows it off with sparkles for a while.
+constexpr int kPutOn = 18;
+constexpr int kShownOff = kPutOn + 12;
+
+/// Just given her gloves, she holds them up for a look and pulls them on, one hand and then the other; then she
+/// holds her hands up to admire them.
+void putsOnHerGloves(const Act& act, Person& her) {
+    const bool justGiven = tasksDone(act.level) == kGlovesGiven;
+    if (!justGiven || act.frame >= kPutOn) {
+        her.face(faces::kGlad).turn(0, 0.6).hands({0.55, 0.15 + 0.05 * act.swing(20)}, Grip::Open);
+        return;
+    }
+    Outfit bare = dressedFor(act.level);
+    bare.gloves = false;
+    her.wear(bare);
+    if (act.frame < 7) {
+        her.face(faces::kAmazed).turn(0.3, 0.3).hand(kRight, {0.8, -0.05}, Grip::Fist);
+        her.hold(kRight, kGloves.item.art, {.at = {0, -12}, .scale = 1.3});
+        return;
+    }
+    // A tug over one hand, and then over the other.
+    const Side pulled = act.frame < 13 ? kLeft : kRight;
+    const Side pulling = pulled == kLeft ? kRight : kLeft;
+    her.face(faces::kIntent).turn(0.4 * sign(pulled), 0.6).hand(pulled, {0.75, 0.1}, Grip::Open);
+    const Point wrist = her.handAt(pulled) + Point{sign(pulled) * -10.0, 6 + 5 * act.swing(3)};
+    her.reach(pulling, wrist, Grip::Fist).hold(pulling, "dressing_things/gloves", {.at = {0, -6}, .scale = 1.05});
+}
+
+/// Just given her earrings, she puts them on, a hand at each ear, and then turns her head this way and that to show
+/// them off.
+void putsOnHerEarrings(const Act& act, Person& her) {
+    const bool justGiven = tasksDone(act.level) == kEarringsGiven;
+    if (!justGiven || act.frame >= kPutOn) {
+        her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
+        her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
+        return;
+    }
+    Outfit bare = dressedFor(act.level);
+    bare.earrings = act.frame >= 9;
+    her.wear(bare).face(act.frame < 9 ? faces::kIntent : faces::kGlad).turn(0, -0.2);
+    for (const Side side : {kLeft, kRight}) {
+        her.reach(side, her.faceAt({sign(side) * 40.0, 20}), Grip::Fist);
+        if (act.frame < 9) her.hold(side, "dressing_things/earring", {.at = {0, 14}, .scale = 1.3});
+    }
+}
+
+/// Sparkles round what she has just put on, as it goes on.
+void glovesSparkle(const Act& act, const Person& her) {
+    her.draw();
+    if (tasksDone(act.level) == kGlovesGiven && act.during(kPutOn, kShownOff))
+        for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.handAt(side), 16);
+}
+
+void earringsSparkle(const Act& act, const Person& her) {
+    her.draw();
+    if (tasksDone(act.level) == kEarringsGiven && act.during(9, kShownOff - 8))
+        for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.faceAt({sign(side) * 52.0, 30}), 14);
 }
 
 /// How she waits in what she has just put on; tense and sobbing look the same in every outfit.
@@ -423,7 +531,7 @@ Acting actPemmiByTheDog() {
         if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
         drawWithRaz(act, her);
     };
-    return standardPoses(pemmi) +
+    return standardPoses(turnsToTheDoor) +
            inMoods(
                {{"Expnormaldress", Mood::Normal}, {"Exptensedress", Mood::Tense}, {"Expsobbingdress", Mood::Sobbing}},
                carriesTheDress) +
@@ -433,15 +541,8 @@ Acting actPemmiByTheDog() {
                    [](const Act& act, Person& her) {
                        her.face(faces::kContent).lean(4 * act.swing(50)).hands({0.45, 0.78 + 0.04 * act.swing(25)});
                    }) +
-           waitsIn({"Expnormalgloves", "Exptensegloves", "Expsobbinggloves"},
-                   [](const Act& act, Person& her) {
-                       her.face(faces::kGlad).turn(0, 0.6).hands({0.55, 0.15 + 0.05 * act.swing(20)}, Grip::Open);
-                   }) +
-           waitsIn({"Expnormalearring", "Exptenseearring", "Expsobbingearring"},
-                   [](const Act& act, Person& her) {
-                       her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
-                       her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
-                   }) +
+           waitsIn({"Expnormalgloves", "Exptensegloves", "Expsobbinggloves"}, putsOnHerGloves, glovesSparkle) +
+           waitsIn({"Expnormalearring", "Exptenseearring", "Expsobbingearring"}, putsOnHerEarrings, earringsSparkle) +
            waitsIn({"Expnormalnecklase", "Exptensenecklase", "Expsobbingnecklase"},
                    [](const Act&, Person& her) {
                        her.face(faces::kContent).reach(kRight, her.faceAt({4, 54}), Grip::Open);
@@ -517,14 +618,18 @@ Acting actPemmiByTheDog() {
                {"lookcat1", putsOnHerTiara},
                {"crownlaugh",
                 [](const Act& act) {
-                    // Each in her own tiara: she points at the cat and laughs, claps, and shows off her own.
+                    // Each in her own tiara: she looks up at hers, hands together, points at the cat's and laughs,
+                    // claps, and shows off her own.
                     Person her = pemmi(act).laugh();
-                    if (act.frame < 10)
+                    if (act.frame < 6) {
+                        her.face(faces::kAmazed).turn(0, -0.7).hands({0.12, 0.4}, Grip::Open);
+                    } else if (act.frame < 12) {
                         her.lookAt(kCatOnTheBed).pointAt(kRight, kCatOnTheBed + Point{0, -40});
-                    else if (act.frame < 19)
+                    } else if (act.frame < 19) {
                         her.clap();
-                    else
+                    } else {
                         her.hands({1.0, -0.4 + 0.05 * act.swing(6)}, Grip::Open).tilt(8 * act.swing(12));
+                    }
                     her.draw();
                     sparkles(act.canvas, kPemmiFaceStanding + Point{0, -72}, 30);  // Over the tiara.
                 }},
@@ -548,8 +653,8 @@ Outfit dressedFor(const Clip& level) {
 Outfit outfitAfter(int done) {
     return {.nails = done >= 1,
             .gown = done >= 6,
-            .gloves = done >= 9,
-            .earrings = done >= 10,
+            .gloves = done >= kGlovesGiven,
+            .earrings = done >= kEarringsGiven,
             .lipstick = done >= 11,
             .cheeks = done >= 15,
             .necklace = done >= 16,

@@ -111,7 +111,7 @@ std::vector<GuideSpot> guideSpots() {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
-        {5, kPemmiStands + Point{-30, -46}, BelowLeft},     // Her near side, clear of what is taken from her hand.
+        {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 12}, BelowRight},
@@ -120,7 +120,7 @@ std::vector<GuideSpot> guideSpots() {
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{20, -6}, BelowRight},
+        {15, kCatOnTheBed + Point{26, -44}, AboveRight},  // By her ear and her tiara, from the wall.
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
         {17, kShoes.at + Point{23, -12}, AboveRight},
         {18, kWandInMomsHand + Point{8, 10}, BelowRight},

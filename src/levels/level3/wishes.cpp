@@ -12,6 +12,13 @@ namespace {
 
 constexpr Point kFromTheStool = kPemmiFaceOnStool + Point{36, -40};
 constexpr Point kFromTheRug = kPemmiFaceStanding + Point{30, -42};
+// Where the bubble stands from the time Mom has gone out with the dress on (a few pixels off before). Pemmi's own
+// wishes by the rug float just over her head from there, with a short trail of puffs, so that whose they are reads at
+// once; the cross cat's wish, for a tiara of her own, floats over the cat's head on the bed.
+constexpr Point kBubbleByTheRug{500, 146};
+constexpr Point kOverHerHead = kPemmiFaceStanding + Point{34, -128} - kBubbleByTheRug;
+constexpr Point kFromTheCat = kCatOnTheBed + Point{-4, -58};
+constexpr Point kOverTheCat = kCatOnTheBed + Point{-4, -136} - kBubbleByTheRug;
 
 /// The round rug, with its stitched border, and an arrow down onto it.
 void rug(Canvas& canvas) {
@@ -115,6 +122,11 @@ void dressOnPemmi(Canvas& canvas) {
     sparkles(canvas, {0, 12}, 30);
 }
 
+/// One of Pemmi's wishes by the rug.
+Thought byTheRug(std::string_view label, Vignette picture) {
+    return {label, kFromTheRug, std::move(picture), kOverHerHead};
+}
+
 }  // namespace
 
 BubbleDef wishes() {
@@ -126,28 +138,29 @@ BubbleDef wishes() {
             {
                 {"h_nailpaint", kFromTheStool, paintMyNails},
                 {"h_pemmi", kFromTheStool, errand(pemmi, rug)},
-                {"h_dog1", kFromTheRug, errand(razIn(), rug)},
-                {"h_falldress", kFromTheRug, errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))},
-                {"h_dress", kFromTheRug, errand(thing("dressing_things/new_dress"), headOf(kPemmi, outfitAfter(4)))},
+                byTheRug("h_dog1", errand(razIn(), rug)),
+                byTheRug("h_falldress", errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))),
+                byTheRug("h_dress", errand(thing("dressing_things/new_dress"), headOf(kPemmi, outfitAfter(4)))),
+                // Higher up, clear of her "OK, Mom!" still being read beside her head.
                 {"h_dress1", kFromTheRug, dressOnPemmi},
-                {"h_dog", kFromTheRug, errand(razIn(), headOf(kPemmi, outfitAfter(6)))},
-                {"h_bow", kFromTheRug, errand(thing(kBow.item.art), razIn())},
-                {"h_gloves", kFromTheRug, thing(kGloves.item.art)},
-                {"h_earring", kFromTheRug, thing(kEarring.item.art)},
-                {"h_lipstick", kFromTheRug, thing(kLipstick.item.art, -20)},
-                {"h_tissue", kFromTheRug, tissueBox},
-                {"h_move", kFromTheRug, rubHerLips},
-                {"h_makeupbox", kFromTheRug, tapTheBox},
-                {"h_brush", kFromTheRug, brushIntoTheBox},
-                {"h_brush1", kFromTheRug, brushOnHerCheeks},
-                {"h_necklase", kFromTheRug, thing(kNecklace.item.art)},
-                {"h_think", kFromTheRug, whereIsMyTiara},
-                {"h_cookie", kFromTheRug, cookieForTheCat},
+                byTheRug("h_dog", errand(razIn(), headOf(kPemmi, outfitAfter(6)))),
+                byTheRug("h_bow", errand(thing(kBow.item.art), razIn())),
+                byTheRug("h_gloves", thing(kGloves.item.art)),
+                byTheRug("h_earring", thing(kEarring.item.art)),
+                byTheRug("h_lipstick", thing(kLipstick.item.art, -20)),
+                byTheRug("h_tissue", tissueBox),
+                byTheRug("h_move", rubHerLips),
+                byTheRug("h_makeupbox", tapTheBox),
+                byTheRug("h_brush", brushIntoTheBox),
+                byTheRug("h_brush1", brushOnHerCheeks),
+                byTheRug("h_necklase", thing(kNecklace.item.art)),
+                byTheRug("h_think", whereIsMyTiara),
+                byTheRug("h_cookie", cookieForTheCat),
                 // The tiara itself, not the cat that has it, on its way to her.
-                {"h_tiera", kFromTheRug, errand(thing("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)))},
-                {"h_cattiera", kFromTheRug, tiaraForTheCat},
-                {"h_shoes", kFromTheRug, thing(kShoes.item.art)},
-                {"h_stick", kFromTheRug, thing("pemmi/wand", 20)},
+                byTheRug("h_tiera", errand(thing("pemmi/tiara"), headOf(kPemmi, outfitAfter(16)))),
+                {"h_cattiera", kFromTheCat, tiaraForTheCat, kOverTheCat},
+                byTheRug("h_shoes", thing(kShoes.item.art)),
+                byTheRug("h_stick", thing("pemmi/wand", 20)),
             },
     };
 }

@@ -87,7 +87,7 @@ void HeadlessGame::enterLevel(int number) {
     tap("BtnPlay");
     happenings.clear();
     const Point start = centreOf("btnStart");
-    stage.pointerDown(start);
+    stage.pointerDown(start, Pointer::Finger);
     stage.pointerUp(start);
 }
 

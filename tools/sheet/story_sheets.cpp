@@ -40,12 +40,8 @@ std::vector<Clip*> charactersOf(const Level& level) {
     return characters;
 }
 
-void film(HeadlessGame& game, const Clip& character, Take& take) {
-    constexpr std::size_t kLongestTake = 130;
-    if (take.frames.size() >= kLongestTake) return;
-    take.frames.push_back(game.stage.draw());
-    take.hasAction = take.hasAction || character.find(Node::kUnnamed);
-
+/// Around all that a character draws just now within the wide stage, if she is there.
+std::optional<Rect> drawnBox(const HeadlessGame& game, const Clip& character) {
     DrawList alone;
     Canvas canvas(game.stage.art, alone, game.stage.ticks());
     character.render(canvas);
@@ -55,14 +51,43 @@ void film(HeadlessGame& game, const Clip& character, Take& take) {
         const Rect box = mark.transform.around(mark.sprite->extent);
         if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
     }
-    if (!drawn) return;
+    return drawn;
+}
+
+using Drawn = std::map<const Clip*, Rect>;
+
+Drawn everybodyDrawn(const HeadlessGame& game) {
+    Drawn drawn;
+    for (const Clip* character : charactersOf(*game.level())) {
+        if (const auto box = drawnBox(game, *character)) drawn[character] = *box;
+    }
+    return drawn;
+}
+
+void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take& take) {
+    constexpr std::size_t kLongestTake = 130;
+    if (take.frames.size() >= kLongestTake) return;
+    take.frames.push_back(game.stage.draw());
+    take.hasAction = take.hasAction || character.find(Node::kUnnamed);
+
+    const auto own = drawnNow.find(&character);
+    if (own == drawnNow.end()) return;
+    const Rect drawn = own->second;
     if (!take.box) take.from = take.frames.size() - 1;
     take.to = take.frames.size();
     // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
     // drew. A line said as the take begins may come up a tick before its label.
-    take.box = drawn->joined(take.box);
+    take.box = drawn.joined(take.box);
     for (const Speech::Shown& balloon : game.level()->speech.shown()) {
-        if (balloon.since + 1 >= take.since && drawn->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+        if (balloon.since + 1 >= take.since && drawn.contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+    }
+    // Whoever stands in front of or behind her is seen whole from head to foot, so that a listener's face is not cut
+    // by the frame's edge; the frame grows no wider for it.
+    for (const auto& [other, box] : drawnNow) {
+        const double left = std::max(box.x, drawn.x);
+        const double right = std::min(box.right(), drawn.right());
+        if (other == &character || !box.meets(drawn) || right <= left) continue;
+        take.box = Rect{left, box.y, right - left, box.height}.joined(take.box);
     }
 }
 
@@ -90,6 +115,7 @@ std::vector<Take> filmStory(int number) {
     std::vector<Take> takes;
     std::map<const Clip*, std::pair<std::size_t, Ticks>> running;  // The take, and the tick that it last filmed.
     playThrough(game, [&](bool) {
+        const Drawn drawnNow = everybodyDrawn(game);
         for (const Clip* character : charactersOf(*game.level())) {
             const auto known = running.find(character);
             if (known == running.end() || takes[known->second.first].label != character->currentLabel()) {
@@ -97,7 +123,7 @@ std::vector<Take> filmStory(int number) {
                 takes.push_back({character->name, std::string(character->currentLabel()), game.stage.ticks()});
             }
             auto& [take, tick] = running[character];
-            if (std::exchange(tick, game.ticks()) != game.ticks()) film(game, *character, takes[take]);
+            if (std::exchange(tick, game.ticks()) != game.ticks()) film(game, *character, drawnNow, takes[take]);
         }
     });
     return takes;
@@ -109,7 +135,8 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
     Clip& character = game.level()->clip(name);
     character.gotoAndStop(label);
     Take take{name, std::string(label), game.stage.ticks()};
-    for (; take.frames.size() < 30 && character.isAt(label); game.tick()) film(game, character, take);
+    for (; take.frames.size() < 30 && character.isAt(label); game.tick())
+        film(game, character, everybodyDrawn(game), take);
     return take;
 }
 

@@ -158,9 +158,11 @@ void Textures::keepDecoding() {
 void Textures::startDecoding(int atlas) {
     std::vector<int> atlases{atlas};
     // Before there is a window, all that its first picture shows is decoded at once while it opens.
-    for (int other = 0; !renderer_ && other < static_cast<int>(slots_.size()); ++other) {
-        const Slot& slot = slots_[static_cast<std::size_t>(other)];
-        if (other != atlas && slot.wanted && slot.inView && !slot.enough()) atlases.push_back(other);
+    if (!renderer_) {
+        for (int other = 0; other < static_cast<int>(slots_.size()); ++other) {
+            const Slot& slot = slots_[static_cast<std::size_t>(other)];
+            if (other != atlas && slot.wanted && slot.inView && !slot.enough()) atlases.push_back(other);
+        }
     }
     std::vector<Decoded> sizes;
     for (const int index : atlases) {

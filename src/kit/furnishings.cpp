@@ -1,5 +1,10 @@
 #include "kit/furnishings.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
 #include "cast/face.hpp"
 #include "cast/palette.hpp"
 #include "runtime/clip.hpp"
@@ -9,20 +14,122 @@
 namespace zoppel {
 namespace {
 
-void drawGuide(Canvas& canvas, Point spot, GuideFrom from) {
+/// The glove's outline, around its fingertip at the origin, pointing up.
+constexpr std::array<Point, 12> kGloveOutline{{{0, -1},
+                                               {-5, 4},
+                                               {5, 4},
+                                               {13, 16},
+                                               {21, 20},
+                                               {29, 26},
+                                               {29, 40},
+                                               {27, 59},
+                                               {-3, 59},
+                                               {-19, 26},
+                                               {-12, 21},
+                                               {-5, 22}}};
+/// How far the fingertip reaches in over the edge of its thing.
+constexpr double kTouch = 6;
+/// How far at the most the fingertip goes out from the spot to the edge.
+constexpr double kReach = 44;
+/// What a box counts for when it lies near the top of someone standing, where her face is.
+constexpr double kFaceWeight = 4;
+
+struct Side {
+    GuideFrom from;
+    double angle;
+    bool flip;
+    Point outwards;  ///< From the spot towards the edge that the fingertip touches.
+    double dearer;   ///< What coming from there costs of itself, as so much hidden.
+};
+
+// From below the glove hides no face; from beside it may hide a neighbour's; from above, the head of whoever sits or
+// stands behind the thing, so it comes from there only where the others hide much more.
+constexpr std::array<Side, 6> kSides{{
+    {GuideFrom::BelowRight, -32, false, {0, 1}, 0},
+    {GuideFrom::BelowLeft, 32, true, {0, 1}, 40},
+    {GuideFrom::Right, -70, false, {1, 0}, 80},
+    {GuideFrom::Left, 70, true, {-1, 0}, 120},
+    {GuideFrom::AboveRight, -148, true, {0, -1}, 1500},
+    {GuideFrom::AboveLeft, 148, false, {0, -1}, 1540},
+}};
+
+double overlap(const Rect& a, const Rect& b) {
+    const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const double height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// The fingertip, moved out from the spot to just inside the thing's edge on that side.
+Point touching(Point spot, const std::optional<Rect>& thing, Point outwards) {
+    if (!thing) return spot;
+    const auto reach = [](double from, double edge, double way) {
+        const double out = (edge - from) * way - kTouch;
+        return from + way * std::clamp(out, 0.0, kReach);
+    };
+    if (outwards.x != 0) return {reach(spot.x, outwards.x > 0 ? thing->right() : thing->x, outwards.x), spot.y};
+    return {spot.x, reach(spot.y, outwards.y > 0 ? thing->bottom() : thing->y, outwards.y)};
+}
+
+GuidePose posed(const Side& side, Point tip) {
+    const Transform laid = Place{.at = tip, .angle = side.angle, .flip = side.flip}.transform();
+    Rect covers{tip.x, tip.y, 0, 0};
+    for (const Point corner : kGloveOutline) covers = covers.joined(Rect{laid(corner).x, laid(corner).y, 0, 0});
+    // Its shadow, and the bob away from the tip.
+    return {tip, side.angle, side.flip, covers.grown(4), side.from};
+}
+
+/// How much of the glove lies off the screen.
+double offScreen(const GuidePose& pose) {
+    return pose.covers.width * pose.covers.height - overlap(pose.covers, Stage::kWideArea);
+}
+
+/// What the glove hides there: the boxes of what can be pressed, and the top of anyone standing more. Of the thing
+/// itself only the top counts: the glove keeps off anything small, and over someone big, or a table, it may lie on
+/// her lower half rather than on what stands beside her.
+double hidden(const GuidePose& pose, const std::optional<Rect>& thing, const std::vector<Rect>& around) {
+    double cost = 0;
+    for (const Rect& box : around) {
+        if (box != thing) cost += overlap(pose.covers, box);
+        if (box.height > 1.3 * box.width) {
+            cost += kFaceWeight * overlap(pose.covers, {box.x, box.y, box.width, box.height * 0.4});
+        }
+    }
+    return cost;
+}
+
+/// The box of a thing that takes presses, unless it fills most of the screen, as what catches presses everywhere.
+std::optional<Rect> boxOf(const Node& node) {
+    const auto box = node.mouseEnabled ? node.bounds() : std::nullopt;
+    return box && box->width * box->height < Stage::kWideArea.width * Stage::kWideArea.height / 2 ? box : std::nullopt;
+}
+
+/// The boxes of everything on the stage that a press would land on, but those that fill most of the screen.
+void collectPressable(const Node& node, std::vector<Rect>& boxes) {
+    if (!node.visible) return;
+    if (!node.mouseChildren || node.children().empty()) {
+        if (const auto box = boxOf(node)) boxes.push_back(*box);
+        return;
+    }
+    for (const auto& child : node.children()) collectPressable(*child, boxes);
+}
+
+void drawGuide(Canvas& canvas, const Clip& guide, Point spot, GuideFrom from) {
+    const Transform toStage = guide.toStage();
+    const Point onStage = toStage(spot);
+    // Presses pass through the guide, so what lies under its spot is the thing it points at.
+    const Node* thing = guide.stage.nodeAt(onStage);
+    std::vector<Rect> around;
+    collectPressable(guide.stage.root(), around);
+    const GuidePose pose = layGuide(onStage, thing ? boxOf(*thing) : std::nullopt, around, from);
+    const Point tip = toStage.inverse()(pose.tip);
+
     const double ripple = std::fmod(static_cast<double>(canvas.time()) / 20.0, 1);
     const double alpha = std::min(1.0, 2.5 - 2.5 * ripple);
-    canvas.ring(spot, 14 + 18 * ripple, 6, palette::kCoral.faded(0.55 * alpha));
-    canvas.ring(spot, 14 + 18 * ripple, 3, palette::kWhite.faded(alpha));
+    canvas.ring(tip, 14 + 18 * ripple, 6, palette::kCoral.faded(0.55 * alpha));
+    canvas.ring(tip, 14 + 18 * ripple, 3, palette::kWhite.faded(alpha));
 
-    // The hand comes from below, where it hides no face, unless the edge of the screen is in its way.
-    const bool fromAbove =
-        from == GuideFrom::Auto ? spot.y > 405 : from == GuideFrom::AboveRight || from == GuideFrom::AboveLeft;
-    const bool fromLeft =
-        from == GuideFrom::Auto ? spot.x > 735 : from == GuideFrom::BelowLeft || from == GuideFrom::AboveLeft;
-    const double angle = (fromAbove ? -148.0 : -32.0) * (fromLeft ? -1 : 1);
-    const Point bob = polar(2.5 + 2.5 * canvas.sway(20, 0.75), angle + 90);
-    canvas.draw("hud/guide", {.at = spot + bob, .angle = angle, .flip = fromAbove != fromLeft});
+    const Point bob = polar(2.5 + 2.5 * canvas.sway(20, 0.75), pose.angle + 90);
+    canvas.draw("hud/guide", {.at = tip + bob, .angle = pose.angle, .flip = pose.flip});
 }
 
 void drawBar(Canvas& canvas, const Clip& bar) {
@@ -40,11 +147,25 @@ void drawBar(Canvas& canvas, const Clip& bar) {
 
 }  // namespace
 
+GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from) {
+    // Kept on the screen first; then a side named for the spot; then what hides least.
+    using Cost = std::tuple<double, bool, double>;
+    std::optional<GuidePose> best;
+    Cost least;
+    for (const Side& side : kSides) {
+        const GuidePose pose = posed(side, touching(spot, thing, side.outwards));
+        const Cost cost{offScreen(pose), side.from != from, hidden(pose, thing, around) + side.dearer};
+        if (!best || cost < least) best = pose, least = cost;
+    }
+    return *best;
+}
+
 ClipDef guideClip(const std::vector<GuideSpot>& spots) {
     ClipDef guide("hand");
     for (const GuideSpot& spot : spots) {
         guide.child("tip", ClipDef().area(Rect::around({}, 2, 2)), spot.frame, spot.at);
-        guide.look([spot](Canvas& canvas, const Clip&) { drawGuide(canvas, spot.at, spot.from); }, spot.frame);
+        guide.look([spot](Canvas& canvas, const Clip& self) { drawGuide(canvas, self, spot.at, spot.from); },
+                   spot.frame);
     }
     return guide.still().at(1, [](Clip& self) { self.ignorePresses(); });
 }

@@ -2,6 +2,7 @@
 
 // The clips that every level shows around its scene.
 
+#include <optional>
 #include <vector>
 
 #include "runtime/clip_def.hpp"
@@ -10,18 +11,35 @@ namespace zoppel {
 
 inline constexpr int kFullBar = 100;
 
-/// Where the guide's glove lies from its fingertip. Of itself it comes from below, unless the edge of the screen
-/// is in its way; a spot names another side where the glove would hide what it points at.
-enum class GuideFrom { Auto, BelowRight, BelowLeft, AboveRight, AboveLeft };
+/// Where the guide's glove lies from its fingertip. Of itself it comes from the side where it covers the least of
+/// what can be pressed, and the top of anyone standing, within the screen; a spot may name the side it prefers, which
+/// holds unless the glove would leave the screen there.
+enum class GuideFrom { Auto, BelowRight, BelowLeft, AboveRight, AboveLeft, Right, Left };
 
-/// A frame of the guide, and the spot that its fingertip touches there.
+/// A frame of the guide, and its spot there: a point on the thing to press, where a press lands on it. The fingertip
+/// goes out from it to the thing's edge.
 struct GuideSpot {
     int frame;
     Point at;
     GuideFrom from = GuideFrom::Auto;
 };
 
-/// The pointing hand. Frame 1, like any frame without a spot, shows nothing.
+/// How the glove is laid, on the stage.
+struct GuidePose {
+    Point tip;  ///< Where the fingertip touches.
+    double angle;
+    bool flip;
+    Rect covers;  ///< The box around the glove.
+    GuideFrom from;
+};
+
+/// Lays the glove for a spot on a thing with that box (or on nothing known), among the boxes of everything else that
+/// can be pressed. Only the fingertip reaches onto the thing, at its edge on the glove's side, so that the thing stays
+/// in sight; a thing too big to reach across is touched a little way out from the spot.
+GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from);
+
+/// The pointing hand. Frame 1, like any frame without a spot, shows nothing. Each frame's tip is its spot, where a
+/// press lands on the thing; the glove is laid anew by what lies there as it is drawn.
 ClipDef guideClip(const std::vector<GuideSpot>& spots);
 /// The hand that stands in for the system pointer.
 ClipDef bighandcursorcopy_89();

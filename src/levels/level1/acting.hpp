@@ -12,6 +12,18 @@ Acting actMomLeaving();
 Acting actDad();
 Acting actCat();
 
+/// Whom the cat calls to across the room while Pemmi is on the sofa, so that they can look round at her; or the
+/// television, whose tune she sings along with.
+enum class Callee { Nobody, Pemmi, Mom, Television };
+struct CatsCall {
+    Callee to = Callee::Nobody;
+    int frame = 0;  ///< Of her meow.
+};
+CatsCall catsCall(const Clip& level);
+
+/// How long Pemmi takes to draw her tea set over from Mom's hands onto her lap.
+inline constexpr int kTeaSetOnHerLap = 9;
+
 /// The cat, sitting at her end of the craft table.
 Pet catInHerPlace(Canvas& canvas);
 Person withShopping(Person mom);

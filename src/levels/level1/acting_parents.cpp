@@ -58,7 +58,17 @@ void momCuddlesPemmi(const Act& act) {
     const Point shoulder = kPemmisShoulder + Point{0, 3 * act.swing(6) * closer};
     Person mom = momFacingPemmi(act).lean(-10 * closer).tilt(-9 * closer).face(faces::kContent);
     mom.reach(kLeft, mix(mom.handAt(kLeft), shoulder, closer), Grip::Open).draw();
-    floatUp(act.canvas, "signs/heart", {338, 168});
+    floatUp(act.canvas, "signs/heart", {376, 120});  // Over their heads, between their words.
+}
+
+/// The cat calls to her from across the room, and she looks round at her, smiling, with a little wave if her hands
+/// are free.
+Person& answersTheCat(const Act& act, Person& mom, bool handsFree = true) {
+    if (const CatsCall call = catsCall(act.level); call.to == Callee::Mom && call.frame >= 8) {
+        mom.lookAt(kCatSits + Point{0, -50}).face(faces::kJoyful);
+        if (handsFree) mom.hand(kRight, {0.9, -0.35 + 0.08 * act.swing(6)}, Grip::Open);
+    }
+    return mom;
 }
 
 Person withTeaSet(Person mom) {
@@ -82,8 +92,19 @@ void momShowsTheTeaSet(const Act& act) {
     Person mom = momFacingPemmi(act).face(faces::kGlad);
     if (act.level.clip("pemmi1").isAt("hurray")) mom.laugh().lift(2 * std::abs(act.swing(10)));
     mom = withTeaSet(mom);
-    mom.draw();
+    answersTheCat(act, mom, false).draw();
     teaSetShines(act, mom);
+}
+
+/// She rocks with laughter; and when Pemmi has her tea set, she lets go of it only once it is in Pemmi's hands.
+void momLaughs(const Act& act) {
+    // She rocks back, away from Pemmi, so that their heads keep apart.
+    Person mom = momSeated(act).laugh().lean(5 + 5 * act.swing(14)).tilt(5 * act.swing(7));
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("happy") && pemmi.ticksOnFrame() + 1 < kTeaSetOnHerLap / 2) {
+        mom.lean(-6).lookAt(kTeaSetHandedOver).reach(kLeft, kTeaSetHandedOver + Point{28, 2}, Grip::Fist);
+    }
+    mom.draw();
 }
 
 /// What Pemmi said of the cake hurts her: she looks at it, a hand on her heart.
@@ -103,17 +124,20 @@ void momSitsBesidePemmi(const Act& act) {
     if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
     // She leans over to see into the bag with Pemmi, then turns to her as she starts.
     if (pemmi.isAt("nofound")) {
+        // Then she starts back with her, a hand up at her chest.
         const bool peering = pemmi.ticksOnFrame() < 4;
-        mom.lookAt(peering ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(peering ? -6 : 2);
+        mom.lookAt(peering ? kShoppingBag : kPemmiFaceOnSofa).face(peering ? faces::kCurious : faces::kShocked);
+        mom.lean(peering ? -6 : 4);
+        if (!peering) mom.reach(kRight, mom.bodyAt({4, -56}), Grip::Open);
     }
     // She looks into the bag with Pemmi, and back at her: no tea set there.
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
         mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : -4);
-        // Sorry for her, she lays a hand on Pemmi's shoulder.
-        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder, Grip::Open);
+        // Sorry for her, she lays a hand on Pemmi's arm.
+        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{4, 10}, Grip::Open);
     }
-    mom.draw();
+    answersTheCat(act, mom).draw();
 }
 
 /// She listens to Pemmi, and nods.
@@ -202,8 +226,7 @@ Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
         {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
-        {"laugh",
-         [](const Act& act) { momSeated(act).laugh().lean(-7 * act.swing(14)).tilt(5 * act.swing(7)).draw(); }},
+        {"laugh", momLaughs},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
         {"pamper", momCuddlesPemmi},
@@ -211,7 +234,8 @@ Acting actMomOnSofa() {
         {"setnormalcover",
          [](const Act& act) {
              const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
-             withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad)).draw();
+             Person mom = withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad));
+             answersTheCat(act, mom, false).draw();
          }},
         {"surprise", momLiftsTheCover},
         {"setnormal", momShowsTheTeaSet},

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceOnSofa + Point{-64, -22};
+constexpr Point kBesideHerHead = kPemmiFaceOnSofa + Point{-50, -44};
 
 Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiSeat, kChildScale).sit();
@@ -34,7 +34,7 @@ void combs(const Act& act) {
     her.hand(kLeft, {1.35, 0.1}).hold(kLeft, kMirror.item.art, {.at = {-3, -21}, .angle = -8});
     her.reach(kRight, her.headAt(mix(Point{34, -46}, Point{60, 12}, stroke)));
     her.hold(kRight, kComb.item.art, {.at = {-12, -10}, .angle = 35 + 30 * stroke, .scale = 0.9}).draw();
-    sparkles(act.canvas, her.headAt({0, -20}), 58);
+    sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
 
 void plansHerCards(const Act& act) {
@@ -64,10 +64,15 @@ void switchesTheTvOn(const Act& act) {
     }
 }
 
-/// The cartoon on the television makes her laugh: she points at it, rocks and kicks her feet.
+/// The cartoon on the television makes her laugh: she points at it, rocks and bounces, and claps along with it.
 void laughsAtTheTv(const Act& act) {
-    Person her = pemmi(act).turn(-0.9).laugh().pointAt(kLeft, kTvScreen).lean(-4 * act.swing(10));
-    her.hand(kRight, {-0.2, 0.55 + 0.08 * act.swing(5)}, Grip::Open).draw();
+    Person her = pemmi(act).turn(-0.9).lean(-4 * act.swing(10)).lift(4 * std::abs(act.swing(7)));
+    if (act.frame % 24 < 12) {
+        her.laugh().pointAt(kLeft, kTvScreen).hand(kRight, {-0.2, 0.55 + 0.08 * act.swing(5)}, Grip::Open);
+    } else {
+        her.clap().lookAt(kTvScreen).turn(-0.9);
+    }
+    her.draw();
     floatUp(act.canvas, "signs/note", kTvScreen + Point{26, -50});
 }
 
@@ -122,15 +127,22 @@ void feelsSorry(const Act& act) {
     her.draw();
 }
 
-/// She asks what is in Mom's bag, bouncing and pointing at it.
+/// She asks what is in Mom's bag, bouncing and pointing at it, and then holds out her open hands: what is it?
 void asksWhatMomBrought(const Act& act) {
     Person her = facingMom(act).face(faces::kCurious).talk().lean(5).lift(3 * std::abs(act.swing(9)));
-    her.pointAt(kRight, kMomFaceStanding + Point{0, 80}).draw();
+    (act.frame % 24 < 14 ? her.pointAt(kRight, kMomFaceStanding + Point{0, 80}) : her.shrug()).draw();
 }
 
+/// She thanks Mom with a hand on her heart and a nod, and leans over to her.
 void thanksMom(const Act& act) {
     Person her = facingMom(act).lean(7 * act.ease(50, 58)).face(faces::kContent).hands({-0.35, 0.35});
-    (act.frame < 55 ? her.eyes(Eyes::Open).talk() : her.tilt(9)).draw();
+    if (act.frame < 55) {
+        her.eyes(Eyes::Open).talk().nodYes();
+        her.reach(kRight, her.bodyAt({-2, -38}), Grip::Open);
+    } else {
+        her.tilt(9);
+    }
+    her.draw();
 }
 
 /// Cakes, but no tea: she looks down at the party things on the table, and wonders, finger at her chin.
@@ -168,7 +180,11 @@ void sitsOnTheSofa(const Act& act) {
         her.lookAt(cat).face(faces::kShocked).pointAt(kRight, cat);
     }
     if (act.level.clip("mom2").isAt("laugh")) {
-        her.lookAt(kMomFaceOnSofa).laugh().lean(6 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
+        her.lookAt(kMomFaceOnSofa).laugh().lean(4 + 4 * act.swing(12)).lift(3 * std::abs(act.swing(6)));
+    }
+    // The cat calls to her from across the room: she looks round and waves back.
+    if (const CatsCall call = catsCall(act.level); call.to == Callee::Pemmi && call.frame >= 8) {
+        her.lookAt(kCatSits + Point{0, -50}).face(faces::kJoyful).wave(kRight);
     }
     her.draw();
 }
@@ -183,9 +199,17 @@ void watchesMomsSurprise(const Act& act) {
     her.draw();
 }
 
+/// She takes her tea set from Mom's hands over onto her lap, and hugs it, laughing.
 void hugsHerTeaSet(const Act& act) {
-    pemmi(act).laugh().carry("sofa_things/tea_set", 66, {.at = {0, -6}, .scale = 0.9}).draw();
-    floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
+    Person her = pemmi(act).laugh();
+    const Point lap = her.bodyAt({0, kChild.shoulder.y + 0.62 * kChild.armLength - 6});
+    const Point set = mix(kTeaSetHandedOver, lap, act.ease(1, kTeaSetOnHerLap));
+    her.carry("sofa_things/tea_set", 66, {.at = Point{0, -6} + (set - lap) * (1 / kChildScale), .scale = 0.9});
+    if (act.frame < kTeaSetOnHerLap) {
+        her.lookAt(set).reach(kLeft, set + Point{-26, 4}, Grip::Fist).reach(kRight, set + Point{6, 8}, Grip::Fist);
+    }
+    her.draw();
+    if (act.frame >= kTeaSetOnHerLap) floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});
 }
 
 }  // namespace

@@ -88,26 +88,31 @@ void tellsTheCatOff(const Act& act) {
         act.canvas.draw("craft_things/spoiled_card", kCardPlace);
         if (lifted <= 0) drawGlue(act, kGlueLies, -92);
     });
-    // Scolded, the cat shrinks, peeps up at her and looks away again.
-    const bool peeping = act.frame % 24 < 12;
-    Pet(act.canvas, kCat, kCatLands, kCatScale)
-        .turn(peeping ? -0.8 : 0.6)
-        .mood(PetMood::Sad)
-        .lift(-3 * act.ease(1, 6))
-        .crane({0, peeping ? 4 : 9})
-        .draw();
+    // Scolded, the cat ducks, her ears back; she peeps up at Pemmi, and turns her head away with a paw over her
+    // eyes, ashamed.
+    const bool peeping = act.frame < 6 || act.frame % 20 < 8;
+    Pet cat(act.canvas, kCat, kCatLands, kCatScale);
+    cat.mood(act.frame < 6 ? PetMood::Startled : PetMood::Sad).lift(-5 * act.ease(1, 6));
+    if (peeping) {
+        cat.turn(-0.8).crane({-2, 6});
+    } else {
+        cat.turn(0.7).tilt(10).crane({3, 10});
+        cat.reach(Side::Left, cat.headAt({-4, 2}));
+    }
+    cat.draw();
 }
 
 /// The cat slinks back to her end of the table. Pemmi drops the empty bottle into the bin and puts the teapot
 /// sticker back with the other things.
 void catSlinksBack(const Act& act) {
-    constexpr int kLetGo = 6;
+    // She brings the bottle over to the side of the bin, and drops it in in a low arc.
+    constexpr int kLetGo = 7;
     constexpr int kInTheBin = 12;  // The bottle drops in over the rim, and sinks out of sight.
     constexpr int kSinks = 16;
     constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
     constexpr int kLands = 24;
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
-    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {0.9, 0.2}}, {12, {0.5, 0.75}}}),
+    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {-0.3, 0.45}}, {10, {-0.2, 0.5}}, {14, {0.5, 0.75}}}),
              act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
     if (act.frame >= 10) {
@@ -126,7 +131,7 @@ void catSlinksBack(const Act& act) {
     const Point rim = kDustbin + Point{0, -22};
     if (act.frame >= kLetGo && act.frame < kInTheBin) {
         const double thrown = act.share(kLetGo, kInTheBin);
-        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 70 * act.arch(kLetGo, kInTheBin)};
+        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 30 * act.arch(kLetGo, kInTheBin)};
         drawGlue(act, flying, mix(180.0, 360.0, thrown));
     } else if (act.frame >= kInTheBin && act.frame < kSinks) {
         drawGlue(act, rim + Point{0, 14 * act.share(kInTheBin, kSinks)}, 0);
@@ -154,10 +159,17 @@ void throwsTheSpoiledCardAway(const Act& act) {
     }
     drawBehindTable(act,
                     her.lookAt(kDustbin).hand(kLeft, act.path({{20, {-0.2, 0.5}}, {23, {1.2, -0.3}}}), Grip::Open));
-    const Point ball =
-        mix(kBetweenHerHands, kDustbin + Point{0, -14}, act.share(20, 31)) - Point{0, 62 * act.arch(20, 31)};
-    if (act.frame < 31) {
+    // The ball lands in the bin, and sinks into it.
+    constexpr int kInTheBin = 28;
+    const Point rim = kDustbin + Point{0, -20};
+    if (act.frame < kInTheBin) {
+        const Point ball =
+            mix(kBetweenHerHands, rim, act.share(20, kInTheBin)) - Point{0, 62 * act.arch(20, kInTheBin)};
         act.canvas.draw("craft_things/crumpled_card", {.at = ball, .angle = -30.0 * act.frame, .scale = 1.3});
+    } else if (act.frame < 32) {
+        act.canvas.draw("craft_things/crumpled_card",
+                        {.at = rim + Point{0, 5.0 * (act.frame - kInTheBin)}, .scale = 1.3});
+        act.canvas.draw("living_room/dustbin", kDustbin);
     }
 }
 
@@ -205,15 +217,27 @@ enum class Fixing {
     Smooths,  ///< Runs her hand along it, from one end to the other.
 };
 
-/// She brings a piece down on a spot of the card, and fixes it there.
-Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing) {
+/// She lifts a piece up beside her head in the hand `with` to look at it, brings it down on a spot of the card, and
+/// fixes it there; her other hand holds the card down.
+Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing, Side with) {
     return [=](const Act& act) {
-        const double lands = 0.55 * frames;
+        const double shown = 0.25 * frames;
+        const double lands = 0.6 * frames;
         const Point on = kCardPlace + spot;
-        const Point hand = mix(kCardPlace + Point{36, -40}, on + Point{6, -4}, act.ease(1, lands));
+        const Point up = kPemmiFaceAtTable + Point{sign(with) * 58, -12};
+        const Point hand = mix(up, on + Point{sign(with) * 6, -4}, act.ease(shown, lands));
         Person her = atWork(act);
-        if (act.frame < lands) {
-            her.reach(kRight, hand).hold(kRight, piece, {.at = {-10, 4}, .scale = mix(1.1, 0.8, act.ease(1, lands))});
+        if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
+        if (act.frame < shown) {
+            // Up from where it was laid by her card.
+            const Point raised = mix(on + Point{sign(with) * 16, -6}, up, act.ease(1, shown));
+            her.face(faces::kJoyful)
+                .lookAt(raised)
+                .reach(with, raised)
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(1, shown))});
+        } else if (act.frame < lands) {
+            her.reach(with, hand)
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(1.2, 0.8, act.ease(shown, lands))});
         } else if (fixing == Fixing::Pats) {
             her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
         } else if (fixing == Fixing::Fluffs) {
@@ -258,7 +282,11 @@ void waitsAtTheTable(const Act& act) {
 /// Listening to Dad, eager, or watching him blow her a kiss.
 void watchesDad(const Act& act) {
     Person her = facingDad(act).tilt(5 * act.swing(30)).turn(0.6, -0.45 + 0.15 * act.arch(8, 20));
-    if (act.level.clip("dad").isAt("askcard")) her.face(faces::kCurious).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+    // As he asks she sits up, all ears, and then nods with a smile: yes, she would like that.
+    if (act.level.clip("dad").isAt("askcard")) {
+        her.face(act.frame < 14 ? faces::kCurious : faces::kJoyful).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
+        if (act.frame >= 14) her.nodYes();
+    }
     drawBehindTable(act, her);
 }
 
@@ -271,17 +299,17 @@ constexpr Point kOnTheLowTable{150, 400};
 constexpr Point kBesideTheCraftTable{800, kOnTheFloor};
 constexpr Point kOutOfTheRoom{1010, kOnTheFloor};
 
-std::optional<int> ticksIntoTheSnack(const Act& act) {
-    const Clip& pemmi = act.level.clip("pemmi1");
+std::optional<int> ticksIntoTheSnack(const Clip& level) {
+    const Clip& pemmi = level.clip("pemmi1");
     if (pemmi.isAt("eatkabab")) return pemmi.ticksOnFrame();
-    const Clip& snack = act.level.clip("kabab");
+    const Clip& snack = level.clip("kabab");
     if (snack.currentFrame() != 3 || snack.ticksOnFrame() + kSnackEaten >= kBackOnHerTable) return {};
     return kSnackEaten + snack.ticksOnFrame();
 }
 
 /// Draws the cat on her errand, if she is on it, and says so.
 bool runsOffWithTheComb(const Act& act, bool calling) {
-    const std::optional<int> tick = ticksIntoTheSnack(act);
+    const std::optional<int> tick = ticksIntoTheSnack(act.level);
     if (!tick || *tick < 6) return false;
     const int t = *tick;
     const auto share = [t](double from, double to) { return std::clamp((t - from) / (to - from), 0.0, 1.0); };
@@ -312,13 +340,87 @@ bool runsOffWithTheComb(const Act& act, bool calling) {
     return true;
 }
 
+int meowsSoFar(const Clip& level) {
+    return dynamic_cast<const Step1_Zoppel&>(level).catMeows;
+}
+
+bool pemmiIsOnTheSofa(const Clip& level) {
+    return !level.clip("pemmi1").isAt("blank");
+}
+
+/// A heart that she sends across the room, to hang over the head of whom she calls, and fade there.
+void sendsAHeart(const Act& act, Point from, Point overTheHead) {
+    constexpr int kOff = 6;
+    constexpr int kThere = 18;
+    if (act.frame < kOff) return;
+    if (act.frame < kThere) {
+        const double flown = act.ease(kOff, kThere);
+        const Point at = mix(from, overTheHead, flown) - Point{0, 90 * act.arch(kOff, kThere)};
+        return act.canvas.draw("signs/heart", {.at = at, .angle = 20 * act.swing(6), .scale = mix(0.9, 1.5, flown)});
+    }
+    const double fading = act.share(21, 26);
+    act.canvas.draw("signs/heart", {.at = overTheHead, .scale = 1.5 + 0.4 * fading, .alpha = 1 - fading});
+    sparkles(act.canvas, overTheHead, 26);
+}
+
+/// With Pemmi on the sofa, the cat calls across the room to her, or to Mom beside her, who look round at her; or
+/// she sings along with the cartoon's tune when the television plays.
+void callsAcrossTheRoom(const Act& act) {
+    const CatsCall call = catsCall(act.level);
+    Pet cat = catInHerPlace(act.canvas);
+    if (call.to == Callee::Nobody) return cat.draw();  // Just before she sets off on her errand.
+    if (call.to == Callee::Television) {
+        // The tune comes over to her from the television, note by note, low over the craft table; she turns to
+        // it and sings along, swaying, her eyes shut.
+        const Point comesFrom{kCatSits.x - 190, kCatSits.y - 70};
+        for (int note = 0; note < 3; ++note) {
+            const int leaves = 1 + 6 * note;
+            if (!act.during(leaves, leaves + 11)) continue;
+            const double flown = act.share(leaves, leaves + 12);
+            const Point at = mix(comesFrom, kCatSits + Point{-34, -74}, flown) + Point{0, 10 * act.swing(8)};
+            act.canvas.draw("signs/note", {.at = at,
+                                           .angle = 15 * act.swing(5 + note),
+                                           .scale = 1.1,
+                                           .alpha = 4 * act.arch(leaves, leaves + 12)});
+        }
+        cat.turn(-1).tilt(10 * act.swing(12)).crane({2 * act.swing(12), -4});
+        if (act.frame >= 8) {
+            cat.mood(PetMood::Dozing).call();
+            floatUp(act.canvas, "signs/note", kCatSits + Point{-24, -96});
+        }
+        return cat.draw();
+    }
+    // Over the head on the side of the cat, below where their words stand.
+    const Point overTheHead =
+        call.to == Callee::Pemmi ? kPemmiFaceOnSofa + Point{34, -80} : kMomFaceOnSofa + Point{0, -96};
+    if (call.to == Callee::Mom) {
+        // She sits up and begs with both paws.
+        cat.turn(-0.9).lift(7 * act.ease(1, 5));
+        for (const Side side : kSides) cat.reach(side, cat.headAt({sign(side) * 12 - 4, 28 + 3 * act.swing(6)}));
+    } else if (meowsSoFar(act.level) % 2 == 0) {
+        // Up on all fours, tail high, she leans out towards the sofa.
+        cat = Pet(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+        cat.stand(Side::Left).lean(-8 * act.ease(1, 5)).crane({-6 * act.ease(1, 5), -2});
+    } else {
+        // She waves a paw high up beside her head.
+        cat.turn(-1).tilt(-6);
+        cat.reach(Side::Left, cat.headAt({-32 + 5 * act.swing(8), -4 - 6 * act.arch(1, 13)}));
+    }
+    cat.mood(PetMood::Glad);
+    if (act.during(3, 16)) cat.call();
+    cat.draw();
+    if (act.during(3, 16)) soundWaves(act.canvas, cat.mouthAt() - Point{16, 6}, 200);
+    sendsAHeart(act, cat.mouthAt() + Point{-10, -10}, overTheHead);
+}
+
 /// She meows every so often, and each time differently, until she has shown all her ways.
 void meows(const Act& act) {
     constexpr int kWays = 8;
-    const int way = (dynamic_cast<const Step1_Zoppel&>(act.level).catMeows + kWays - 1) % kWays;
+    const int way = (meowsSoFar(act.level) + kWays - 1) % kWays;
     // Most of her ways end in the call; some begin with it.
     bool calling = act.during(14, 24);
     if (runsOffWithTheComb(act, calling)) return;
+    if (pemmiIsOnTheSofa(act.level)) return callsAcrossTheRoom(act);
     Pet cat = catInHerPlace(act.canvas);
     switch (way) {
         case 0:  // She calls with her neck stretched up, then licks a paw clean.
@@ -390,6 +492,23 @@ void meows(const Act& act) {
 
 }  // namespace
 
+CatsCall catsCall(const Clip& level) {
+    const Clip& cat = level.clip("cat");
+    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level)) return {};
+    const int frame = cat.ticksOnFrame() + 1;
+    switch (meowsSoFar(level) % 3) {
+        case 1:
+            if (level.clip("tv").currentFrame() == 2) return {Callee::Television, frame};
+            break;
+        case 2:
+            if (!level.clip("mom2").isAt("blank")) return {Callee::Mom, frame};
+            break;
+        default:
+            break;
+    }
+    return {Callee::Pemmi, frame};
+}
+
 Pet catInHerPlace(Canvas& canvas) {
     return Pet(canvas, kCat, kCatSits, kCatScale).turn(-0.4);
 }
@@ -417,18 +536,19 @@ Acting actPemmiAtTable() {
                {"cutpaper", cutsTheCardOut},
                {"applyglue", spreadsGlue},
                {"sticktemplet", sticksOn(kTemplet.item.art, {}, "craft_things/card_glued", "craft_things/card_pasted",
-                                         18, Fixing::Pats)},
+                                         18, Fixing::Pats, kRight)},
                {"stickribbon", sticksOn(kRibbon.item.art, {-8, -8}, "craft_things/card_pasted",
-                                        "craft_things/card_tied", 9, Fixing::Fluffs)},
-               {"stickstrip",
-                sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12, Fixing::Smooths)},
+                                        "craft_things/card_tied", 9, Fixing::Fluffs, kLeft)},
+               {"stickstrip", sticksOn(kStrip.item.art, {4, 6}, "craft_things/card_tied", "craft_things/cards", 12,
+                                       Fixing::Smooths, kRight)},
                {"normal", waitsAtTheTable},
                {"clap", clapsForHerCard},
                {"lookdad", watchesDad},
                {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
-                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-34, 20}, act.share(1, 18)));
+                    // The kiss reaches Dad at his shoulder, clear of his face.
+                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-40, 46}, act.share(1, 18)));
                 }},
            };
 }

@@ -66,6 +66,8 @@ inline constexpr Lying kRemote{
     {.art = "sofa_things/remote", .size = {52, 52}, .how = {.angle = 62}, .castsShadow = false}, {334, 408}};
 inline constexpr Lying kCake{{.art = "sofa_things/cake"}, {262, 392}};
 inline constexpr Point kShoppingBag{112, 392};
+/// Between Mom and Pemmi on the sofa, where Mom hands her the tea set.
+inline constexpr Point kTeaSetHandedOver{340, 268};
 
 // On the craft table, and on the shelf above it.
 inline constexpr Point kCardPlace{528, 382};

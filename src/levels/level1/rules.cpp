@@ -152,26 +152,31 @@ std::vector<GuideRule> guide() {
 std::vector<GuideSpot> guideSpots() {
     // The fingertip touches the edge of what is to be taken, and the hand keeps off it.
     constexpr GuideFrom kBelow = GuideFrom::BelowRight;  // All of these lie well left of the edge.
-    constexpr Point kPemmi = kPemmiSeat + Point{0, -22};
+    // Pemmi on the sofa is touched at her arm on the far side from Mom, so that what she is given lands on her lap
+    // in sight.
+    constexpr Point kPemmi = kPemmiSeat + Point{-32, -40};
+    constexpr GuideFrom kFromHerSide = GuideFrom::BelowLeft;
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
     constexpr Point kPemmiAtWork = kPemmiAtTable + Point{12, -48};
     constexpr Point kOnTop{0, -12};   // Of a thing on the front of the craft table; the hand comes from above.
     constexpr Point kBeneath{0, 12};  // Of a thing on the low table.
     return {
-        {2, kComb.at + kBeneath, kBelow},       {3, kPemmi},
+        {2, kComb.at + kBeneath, kBelow},       {3, kPemmi, kFromHerSide},
         {4, kMirror.at + kBeneath, kBelow}, {5, kPemmiAtWork},
         {6, kBrownCard.at + kOnTop},            {7, kCardPlace + Point{12, 0}},
         {8, kTemplet.at + kOnTop},              {9, kPemmiAtWork},
         {10, kGreenPaper.at + kOnTop},          {11, kStencil.at + kOnTop},
-        {12, kCutter.at + kOnTop},              {13, kCardBag + Point{8, 24}},
-        {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi},
-        {16, kMomStandingArea.centre() + Point{4, 80}},  // Her skirt, below what she carries.
+        {12, kCutter.at + kOnTop},
+        {13, kCardBag + Point{2, 22}, GuideFrom::BelowLeft},  // Clear of the cat beside the bag.
+        {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi, kFromHerSide},
+        {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
         {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
         {21, kMomsLap + Point{20, 26}},         {22, kLowTable},
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
-        {25, kPemmi},                           {26, kMomsLap},
-        {27, kDoorwayArea.centre()},            {28, kMomsLap + Point{24, 18}},
+        {25, kPemmi, kFromHerSide},             {26, kMomsLap},
+        {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
+        {28, kMomsLap + Point{40, 20}},  // The edge of what lies on her lap.
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
         {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},

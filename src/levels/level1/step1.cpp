@@ -149,7 +149,9 @@ void Step1_Zoppel::placeCarriedPeople() {
     const auto pemmi = [](Canvas& canvas) { Person(canvas, kPemmi, {}, kChildScale).dangle().draw(); };
     const auto mom = [](Canvas& canvas, const Clip& copy) {
         Person carried(canvas, kMom, {}, kGrownUpScale);
-        carried.dangle();
+        // Empty-handed she keeps her hands on her hips, so that an arm flung out does not fall across whoever she
+        // is carried past.
+        carried.dangle().handsOnHips();
         if (copy.currentFrame() == 2) carried = withShopping(carried);
         if (copy.currentFrame() == 3) carried = withCoveredSet(carried);
         carried.draw();

@@ -78,7 +78,7 @@ Action triesTheCake() {
         .at(5, sound("eat"), hush(kPemmiOnSofaSays))  // With her mouth full, her marvelling is over.
         .at(15, silence(SOUND_EAT))
         .at(19, send("mom2", "tense"), sound("yuck"), say({kPemmiOnSofaSays.mouth, {312, 104}}, "Yuck! Too sweet!"))
-        .end(31, silence(SOUND_YUCK), bubbleAt({190, 170}), mirrorBubble(), bubbleNow("h_think"), become("thinkcake"));
+        .end(31, silence(SOUND_YUCK), bubbleAt({204, 186}), mirrorBubble(), bubbleNow("h_think"), become("thinkcake"));
 }
 
 Action thinksOfMomsFeelings() {
@@ -128,7 +128,7 @@ Action feelsForgotten() {
 Action cheers() {
     return Action("pemtalk_hurrey_230")
         .repeat({.to = 5, .passes = 4, .counter = &Step1_Zoppel::hurrayCount}, silence(SOUND_HURRAY), mirrorBubble(),
-                bubbleAt({170, 184}), ask("h_set"), resetMood(), become("normal"));
+                bubbleAt({500, 196}), ask("h_set"), resetMood(), become("normal"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 constexpr Point kPemmiToTheRight = kPemmiFaceOnSofa + Point{48, -48};
 constexpr Point kPemmiToTheLeft = kPemmiFaceOnSofa + Point{-42, -6};
 constexpr Point kPemmiAtWork = kPemmiFaceAtTable + Point{40, -32};
+constexpr Point kOverHerHeadAtWork{-40, -14};
 constexpr Point kMomStanding = kMomFaceStanding + Point{32, 24};
 constexpr Point kMomSeated = kMomFaceOnSofa + Point{32, -8};
 
@@ -80,15 +81,17 @@ void lookInTheBag(Canvas& canvas) {
 
 /// Mom in tears over the bitten cake.
 void poorMom(Canvas& canvas) {
-    drawPortrait(canvas, kMom, {.at = {-12, 8}, .scale = 0.62},
+    drawPortrait(canvas, kMom, {.at = {-10, 6}, .scale = 0.74},
                  Face{.brows = Brows::Worried, .mouth = Mouth::Frown, .tears = true});
-    canvas.draw("sofa_things/cake_bitten", {.at = {28, 6}, .scale = 0.75});
+    canvas.draw("sofa_things/cake_bitten", {.at = {30, 12}, .scale = 0.65});
 }
 
+/// The cake and a cup are there, but where the teapot should stand beside them there is only a question.
 void cakeWithoutTea(Canvas& canvas) {
-    canvas.draw("sofa_things/cake", Point{-24, 4});
-    canvas.draw("sofa_things/teapot", {.at = {20, 10}, .scale = 0.8, .alpha = 0.55});
-    canvas.draw("signs/question", {.at = {16, -18}, .scale = 0.8});
+    canvas.draw("sofa_things/cake", {.at = {-28, 2}, .scale = 0.85});
+    canvas.draw("sofa_things/cup", {.at = {-2, 14}, .scale = 1.1});
+    canvas.draw("sofa_things/teapot", {.at = {24, 6}, .scale = 0.8, .alpha = 0.3});
+    canvas.draw("signs/question", {.at = {24, 2}, .angle = 8 * canvas.sway(20), .scale = 1.1});
 }
 
 /// The cover, lifted a little off what is underneath.
@@ -131,8 +134,11 @@ BubbleDef wishes() {
                 {"h_templet1", kPemmiAtWork, thing(kTemplet.item.art)},
                 {"h_ribbon", kPemmiAtWork, thing(kRibbon.item.art)},
                 {"h_strip", kPemmiAtWork, thing(kStrip.item.art, -24)},
-                {"h_cards", kPemmiAtWork, errand(thing("craft_things/cards"), thing("craft_things/card_bag"))},
-                {"h_cardbag", kPemmiAtWork, errand(thing("craft_things/card_bag_full"), headOf(kDad))},
+                // With Dad in the doorway, her wishes float right over her head, not on his side of her.
+                {"h_cards", kPemmiAtWork, errand(thing("craft_things/cards"), thing("craft_things/card_bag")),
+                 kOverHerHeadAtWork},
+                {"h_cardbag", kPemmiAtWork, errand(thing("craft_things/card_bag_full"), headOf(kDad)),
+                 kOverHerHeadAtWork},
                 {"h_sofapemmi", kPemmiAtWork, errand(headOf(kPemmi), sofa)},
                 {"h_remote", kPemmiToTheRight, thing(kRemote.item.art, 35)},
                 {"h_kabab", kPemmiToTheRight, thing(kKabab.item.art, -24)},
@@ -146,7 +152,7 @@ BubbleDef wishes() {
                 {"h_mom1", kMomSeated, drawMomFetchingTheTeaSet},
                 {"h_mom2", kMomStanding, errand(headOf(kMom), sofa)},
                 {"h_removecover", kMomSeated, liftTheCover},
-                {"h_set", kPemmiToTheLeft, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},
+                {"h_set", kMomSeated, errand(thing("sofa_things/tea_set"), headOf(kPemmi))},
             },
     };
 }

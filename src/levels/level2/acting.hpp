@@ -16,8 +16,9 @@ Acting actMomAtHerTable();
 
 /// The fire under the pot; `strength` 1 is full, less is turned down.
 void drawFlame(Canvas& canvas, Point at, double strength);
-/// "water", "leaf", "strawberry", "tea", "lookedinto" or "empty". `at` is the middle of the pot.
-void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt = 0);
+/// "water", "leaf", "strawberry", "tea", "lookedinto" or "empty". `at` is the middle of the pot. `sunk` goes from 0
+/// to 1 as the strawberry just dropped in settles.
+void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt = 0, double sunk = 1);
 std::string_view potContents(int frame);
 void drawKnobs(Canvas& canvas, bool turnedUp);
 /// "plain", "withsieve", "blank" (nothing) or "final", with the tea in it.

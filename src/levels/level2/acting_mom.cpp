@@ -68,23 +68,38 @@ void laughs(const Act& act) {
 }
 
 /// Her finger at her chin, she looks from the pot to her table and back, shifting her weight.
+/// Where is the bowl? She looks over her table, tapping her chin, then at the stove, and then shrugs.
 void wonders(const Act& act) {
-    const bool atTheTable = act.frame % 14 < 7;
-    atTheStove(act).lean(3 * act.swing(28)).think().lookAt(atTheTable ? kMomsTable : kPot).draw();
+    Person mom = atTheStove(act);
+    switch ((act.frame - 1) / 8 % 3) {
+        case 0:
+            mom.lean(-6).think().lookAt(kMomsTable);
+            break;
+        case 1:
+            mom.lean(4).think().lookAt(kPot + Point{40, 40});
+            break;
+        default:
+            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+    }
+    mom.draw();
 }
 
 /// With the pot from the stove to the teapot, and back to set it down on the stove.
 void poursTheTea(const Act& act) {
-    constexpr int kThere = 8;
-    constexpr int kPoured = 22;
+    // The walks take about as long as the pouring, so that she is seen on her way with the pot both times.
+    constexpr int kThere = 12;
+    constexpr int kPoured = 20;
     constexpr int kBackAtTheStove = 27;
     constexpr int kSetDown = 30;
     constexpr int kLetGo = 36;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
+    // She sets the pot down standing close to the stove, and then steps back to her place beside it.
+    constexpr Point kCloseToTheStove = kMomAtTheStove + Point{56, 0};
     if (act.frame >= kSetDown) {
         // The pot is back on the stove: her hands stay on its handles a moment, then come away from it.
-        Person mom = atTheStove(act).face(faces::kGlad);
         const double away = act.ease(kSetDown + 2, kLetGo);
+        Person mom(act.canvas, kMom, {}, kGrownUpScale);
+        mom.walk(kCloseToTheStove, kMomAtTheStove, away).turn(0.5, 0.2).lookAt(kPot).face(faces::kGlad);
         mom.reach(Side::Left, mix(kPot + Point{-26, 2}, mom.bodyAt({-30, 10}), away), Grip::Open);
         mom.reach(Side::Right, mix(kPot + Point{30, -2}, mom.bodyAt({30, 10}), away), Grip::Open);
         return mom.draw();
@@ -94,19 +109,20 @@ void poursTheTea(const Act& act) {
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = atTheStove(act).face(faces::kIntent);
+        mom = Person(act.canvas, kMom, kCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kMomAtTheStove, act.share(kPoured, kBackAtTheStove));
+        mom.walk(kMomPours, kCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
-    const double tip = act.track({{kThere, 0}, {kThere + 3, 42}, {kPoured - 3, 42}, {kPoured, 0}});
+    const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
     const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : inHands;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
-    if (act.during(kThere + 3, kPoured - 3)) {
+    if (act.during(kThere + 1, kPoured - 2)) {
         const Point spout = potAt + polar(34, tip) + Point{0, -4};
         act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
     }
@@ -141,16 +157,33 @@ Person serving(const Act& act) {
     return mom.lookAt(pemmisFace(act));
 }
 
-/// What does the tea need? She looks at the pot, then up, tapping her chin.
+/// What does the tea need? She looks over at the pot, then up, tapping her chin, and shrugs at Pemmi.
 void thinks(const Act& act) {
-    const bool atThePot = act.frame % 12 < 6;
-    Person mom = serving(act).lean(3 * act.swing(24)).think();
-    mom.lookAt(atThePot ? kPot : kMomFaceServing + Point{-60, -90}).draw();
+    Person mom = serving(act);
+    switch ((act.frame - 1) / 8 % 3) {
+        case 0:
+            mom.lean(-8).lookAt(kPot).face(faces::kCurious).pointAt(kLeft, kPot);
+            break;
+        case 1:
+            mom.lean(3 * act.swing(24)).think().lookAt(kMomFaceServing + Point{-60, -90});
+            break;
+        default:
+            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+    }
+    mom.draw();
     bob(act.canvas, "signs/question", kMomFaceServing + Point{48, -50});
 }
 
+/// The idea comes to her with a jump and a raised finger, and then she tells it, glad, with an open hand.
 void remembers(const Act& act) {
-    serving(act).face(faces::kAmazed).pointAt(kRight, kMomFaceServing + Point{20, -70}).draw();
+    constexpr int kTelling = 12;
+    Person mom = serving(act);
+    if (act.frame < kTelling) {
+        mom.face(faces::kAmazed).lift(6 * act.arch(1, 6)).pointAt(kRight, kMomFaceServing + Point{20, -70});
+    } else {
+        mom.face(faces::kGlad).talk().lookAt(kPot).explain(kLeft).nodYes();
+    }
+    mom.draw();
     bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
 }
 
@@ -166,15 +199,18 @@ void asksForAStrawberry(const Act& act) {
 }
 
 /// "Drop it into the pot": she points at it.
+/// With Pemmi on the chair between her and the stove, she points at the pot over Pemmi's head, not across her face.
+constexpr Point kOverPemmisHead{0, -100};
+
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot).draw();
+    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot + kOverPemmisHead).draw();
 }
 
 /// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
 void proposesThePartyFood(const Act& act) {
     Person mom = serving(act).face(faces::kJoyful).talk();
     if (act.frame < 14) {
-        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at);
+        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at + kOverPemmisHead);
     } else {
         mom.hands({0.7, -0.3}, Grip::Open);
     }
@@ -194,18 +230,20 @@ void saysTheTeaIsReady(const Act& act) {
     sparkles(act.canvas, kPot + Point{0, -18}, 26);
 }
 
-/// To the stove and back takes her longer than the action there lasts: she walks on into the label after it.
-constexpr int kFramesToTheStove = 18;
+/// Back to the table takes her longer than the action there lasts: she walks on into the label after it. To the
+/// stove she hurries, so as to be there, clear of the pot, by the time her thought of it has opened.
+constexpr int kFramesToTheTable = 18;
+constexpr int kFramesToTheStove = 9;
 
-/// Whether she is on her way, `framesBefore` frames into the walk when this label began. She looks at what she
-/// goes for, `goal`, and for the first steps shows it with a hand.
-bool walks(const Act& act, Point from, Point to, int framesBefore, Point goal) {
+/// Whether she is on her way, `framesBefore` frames into a walk of `frames` when this label began. She looks at what
+/// she goes for, `goal`, and for the first steps shows it with a hand.
+bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal) {
     const int step = act.frame - 1 + framesBefore;
-    const double share = double(step) / kFramesToTheStove;
+    const double share = double(step) / frames;
     if (share >= 1) return false;
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     mom.walk(from, to, share).face(faces::kGlad).lookAt(goal);
-    if (step < 10) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    if (step < frames / 2 + 1) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
     mom.draw();
     return true;
 }
@@ -216,7 +254,7 @@ bool isJustBackAtTheStove(const Act& act) {
 }
 
 void enjoysTheSmell(const Act& act) {
-    if (walks(act, kMomAtTheStove, kMomServes, 5, kTeapotOnTheTable)) return;
+    if (walks(act, kMomAtTheStove, kMomServes, 5, kFramesToTheTable, kTeapotOnTheTable)) return;
     serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
@@ -248,6 +286,9 @@ void watchesPemmi(const Act& act) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
+    } else if (pemmi.isAt("lick") && pemmi.ticksOnFrame() < 9) {
+        // There: she shows Pemmi the party table with an open hand.
+        mom.lookAt(kPemmiFaceAtTheTable).reach(kRight, kTray + Point{-30, -44}, Grip::Open).lean(4);
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
@@ -260,14 +301,14 @@ void watchesPemmi(const Act& act) {
 }
 
 /// While she serves the rules take the stove, the teapot and the tray away, and Pemmi's place is empty: she draws
-/// them as they are, and Pemmi watching, posed by `react`.
+/// them as they are, and Pemmi watching, posed by `react`. Once the sweet is put down the rules show the tray again
+/// with all the sweets on it, and so does she, in front of Pemmi.
 void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     drawKnobs(act.canvas, false);
     Person pemmi = pemmiAtTheTable(act.canvas).lookAt(kTray).face(faces::kCurious);
     react(pemmi);
     drawPemmiWatching(act.canvas, act.level, pemmi);
-    drawTeapot(act.canvas, kTeapotOnTheTable, act.level.clip("teapot").currentLabel());
-    act.canvas.draw("kitchen_things/tray", kTray);
+    drawTrayOnTheTable(act.canvas, act.level, true);
 }
 
 /// Draws her with the sweet in her hand, in front of her arm.
@@ -362,11 +403,17 @@ Person atHerTable(const Act& act) {
     return Person(act.canvas, kMom, kMomAtHerTable, kGrownUpScale).lookAt(pemmisFace(act));
 }
 
+/// She stirs the sugar in. While Pemmi sets the ant down on the table she stops to watch it go off with its crumb,
+/// and laughs with Pemmi as it climbs down.
 void mixes(const Act& act) {
     const Point bowl = kMomsTable + Point{14, -28};
+    const Clip& pemmi = act.level.clip("pemmi3");
+    const bool watching = pemmi.isAt("dropant") || pemmi.isAt("clap");
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
+    if (pemmi.isAt("dropant")) mom.lookAt(kMomsTable + Point{-40, -6}).face(faces::kCurious).lean(-5);
+    if (pemmi.isAt("clap")) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
     mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
-    const Point stir = bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);
@@ -387,14 +434,15 @@ Point momsFaceServing(const Clip& level) {
 void drawCarriedMom(Canvas& canvas) {
     // Held up, she swings a little from the finger.
     const auto swinging = canvas.group({.angle = -8 + 4 * canvas.sway(40)});
-    Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).wave(Side::Left).draw();
+    Person(canvas, kMom, {}, kGrownUpScale).dangle().face(faces::kJoyful).handsOnHips().wave(Side::Left).draw();
 }
 
 Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kPot)) return;
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot))
+                 return;
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
@@ -418,8 +466,9 @@ Acting actMomServing() {
         {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kPot); }},
-        {"comegas", [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kTeapotOnTheTable); }},
+        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot); }},
+        {"comegas",
+         [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable); }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},
         {"placecupcake", servesTheCupcake},

@@ -1,5 +1,7 @@
 // How Pemmi looks in the kitchen.
 
+#include <array>
+
 #include "cast/palette.hpp"
 #include "levels/level2/acting.hpp"
 #include "levels/level2/layout.hpp"
@@ -109,9 +111,20 @@ void putsTheSieveOn(const Act& act) {
     }
 }
 
+/// The party table is ready. Her eyes go from one sweet to the next, her hands together before her; then she licks
+/// her lips and rubs her tummy, bobbing on her seat.
 void licksHerLips(const Act& act) {
-    Person her = atTheTable(act).lean(-6 * act.ease(1, 8)).lookAt(kTray).mouth(Mouth::Lick).tilt(4 * act.swing(12));
+    constexpr int kLookedOver = 10;
+    Person her = atTheTable(act).lean(-6 * act.ease(1, 8));
+    if (act.frame < kLookedOver) {
+        constexpr std::array kSweets{kCakepopsOnTheTray, kCupcakeOnTheTray, kCookiesOnTheTray};
+        her.lookAt(kSweets[(act.frame - 1) / 3 % 3]).face(faces::kAmazed).hands({0.05, 0.3}, Grip::Open);
+        drawAtTheTable(act, her);
+        return;
+    }
+    her.lookAt(kTray).eyes(Eyes::Happy).mouth(Mouth::Lick).tilt(5 * act.swing(12)).lift(3 * std::abs(act.swing(8)));
     her.hand(kRight, {0.25 + 0.15 * act.swing(8), 0.62 + 0.06 * act.swing(4)}, Grip::Open);
+    her.hand(kLeft, {0.25 - 0.15 * act.swing(8), 0.55}, Grip::Open);
     drawAtTheTable(act, her);
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
@@ -187,7 +200,14 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     }
 }
 
+/// The sugar has gone in: she points back at the sparkling pot, then laughs with Mom, holding her tummy.
 void laughsWithMom(const Act& act) {
+    constexpr int kShown = 5;
+    if (act.frame < kShown) {
+        sparkles(act.canvas, kPot + Point{0, -20}, 24);
+        byThePot(act).lookAt(kPot).turn(-0.5, -0.2).face(faces::kAmazed).pointAt(kLeft, kPot).draw();
+        return;
+    }
     Person her = byThePot(act).lean(-10 * std::abs(act.swing(10))).lift(4 * std::abs(act.swing(5))).laugh();
     her.lookAt(kMomFaceAtTheStove);
     // Hands on her tummy, shaking with the giggles.
@@ -196,7 +216,7 @@ void laughsWithMom(const Act& act) {
 }
 
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -5}}, {0.5, 0.5}, "leaf", "leaf");
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.5}, {0.5, 0.5}, "leaf", "leaf");
 }
 
 void munchesHerWafer(const Act& act) {
@@ -312,10 +332,11 @@ Point inHerArms(const Person& her) {
 }
 
 /// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
-void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = false) {
+/// Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = false) {
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
-    if (wagging) {
+    if (toldOff) {
         // The finger wags up by her shoulder, over him, not off at the room.
         her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
     } else {
@@ -324,7 +345,8 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool wagging = fal
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
-    if (wagging) dog.tilt(6 * act.swing(14));
+    if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
+    if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
     dog.draw();
     her.drawArms();
 }

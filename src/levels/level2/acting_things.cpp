@@ -57,7 +57,7 @@ std::string_view potContents(int frame) {
     }
 }
 
-void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt) {
+void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt, double sunk) {
     if (contents == "blank") return;
     const auto there = canvas.group({.at = at, .angle = tilt});
     canvas.draw("kitchen_things/pot");
@@ -69,11 +69,20 @@ void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt) {
             }
         }
         if (contents == "strawberry" || contents == "tea" || contents == "lookedinto") {
-            canvas.draw("kitchen_things/strawberry", {.at = {-6, -12}, .scale = 0.7});
+            // Just dropped in, it bobs down from the top and settles.
+            const Point bob{0, -14 * (1 - sunk) * std::cos(4 * sunk)};
+            canvas.draw("kitchen_things/strawberry", {.at = Point{-6, -12} + bob, .scale = 0.7});
         }
         drawBubbles(canvas, {0, -10}, contents == "lookedinto" ? 0.5 : 1);
     }
     canvas.draw("kitchen_things/pot_rim");
+    // And the tea splashes up round it.
+    if (sunk < 1) {
+        for (int i = 0; i < 5; ++i) {
+            const Point drop = Point{-6, -14} + polar(6 + 20 * sunk, -160 + 35.0 * i) + Point{0, 30 * sunk * sunk};
+            canvas.ellipse(drop, 3.2, 4.2, kTea.faded(1 - sunk));
+        }
+    }
     // Looked into, the tea puffs up a warm cloud of steam.
     if (contents == "lookedinto") {
         for (int i = 0; i < 3; ++i) {

@@ -76,14 +76,14 @@ inline constexpr Speaker kPemmiAtMomsTableSays{.mouth = {350, 290}, .balloon = {
 // By the door her words go just above her, over the floor and clear of the fridge's sweets.
 inline constexpr Speaker kPemmiByTheDoorSays{.mouth = {100, 376}, .balloon = {172, 282}};
 inline constexpr Speaker kMomAtTheStoveSays{.mouth = {340, 148}, .balloon = {232, 100}};
-// Serving, Mom's words go above her head, clear of her thoughts and of Pemmi's.
-inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {590, 118}};
+// Serving, Mom's words go just above her head, beside her thoughts and clear of Pemmi's, their tail straight down.
+inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {584, 166}};
 // Calling across the kitchen to Pemmi at her table, Mom's words go on her other side, clear of Pemmi's answering
 // thought on its way over.
 inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {714, 200}};
 // Stepped aside from Pemmi by the pot, above her head, across from Pemmi's words, which go the other way. The tail
 // points at her head there and still does when she has gone back to Pemmi's place at the table.
-inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {624, 118}};
+inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {646, 172}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.

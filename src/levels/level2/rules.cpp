@@ -167,7 +167,7 @@ std::vector<GuideRule> guide() {
     };
 }
 
-/// The guide's fingertip touches a thing at its lower right, where the hand hides little of it.
+/// The guide's spot on a thing is at its lower right, from where the fingertip goes out to its edge.
 /// A finger pressed there still lies wholly on the thing, so the spot keeps three quarters of a finger inside it.
 constexpr Point nearCorner(Point middle, Point size) {
     const auto inset = [](double length) { return std::min(14.0, length - 0.75 * kFingerSize); };

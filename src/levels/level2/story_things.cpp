@@ -26,7 +26,11 @@ ClipDef pot() {
         .label(4, "strawberry")
         .label(5, "tea")
         .child(Node::kUnnamed, std::move(strawberryStewing), 4)
-        .look([](Canvas& canvas, const Clip& pot) { drawPot(canvas, {}, potContents(pot.currentFrame())); })
+        .look([](Canvas& canvas, const Clip& pot) {
+            const bool justIn = pot.currentFrame() == 4;
+            drawPot(canvas, {}, potContents(pot.currentFrame()), 0,
+                    justIn ? std::min(1.0, pot.ticksOnFrame() / 5.0) : 1);
+        })
         .area(area, 1)
         .area(area, {3, 6});
 }

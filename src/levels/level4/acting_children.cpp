@@ -3,6 +3,7 @@
 #include "levels/level4/acting_children.hpp"
 
 #include "levels/common/level.hpp"
+#include "levels/level4/step4.hpp"
 
 namespace zoppel::level4 {
 namespace {
@@ -23,8 +24,8 @@ struct Vessel {
 };
 
 /// The vessel comes up from in front of her to her lips: its rim at her mouth, tipped towards her a little, her hand
-/// around it, and in front of her face. `raised` runs from 0, held low, to 1, the sip.
-Person& sips(Person& her, const Vessel& vessel, double raised) {
+/// around it, and in front of her face. `raised` runs from 0, held low, to 1, the sip. Gives the middle of its rim.
+Point sips(Person& her, const Vessel& vessel, double raised) {
     her.drink(kRight, vessel.art, raised);
     const double angle = -20 * raised;
     const double size = vessel.scale * kAtTableScale;
@@ -36,8 +37,38 @@ Person& sips(Person& her, const Vessel& vessel, double raised) {
     const Point foot = mix(low - Transform::of({}, 0, size, size)(vessel.grip), atTheLips, raised);
     const Point palm = foot + tipped(vessel.grip);
     her.reach(kRight, palm, Grip::Fist);
-    return her.hold(kRight, vessel.art,
-                    {.at = (foot - palm) * (1 / kAtTableScale), .angle = angle, .scale = vessel.scale});
+    her.hold(kRight, vessel.art, {.at = (foot - palm) * (1 / kAtTableScale), .angle = angle, .scale = vessel.scale});
+    return foot + tipped(Point{0, -vessel.rim});
+}
+
+const Vessel kTeaCup{.art = "party_things/tea_cup", .scale = 1.5, .rim = 14, .grip = {13, -7}};
+/// How far in front of her seat her cup stands once she has drunk it: just before her hands, behind the glasses.
+constexpr double kDrunkCupBefore = 22;
+
+/// Two wisps rise from hot tea, swaying; `blown` bends them away to her right.
+void steam(Canvas& canvas, Point rim, double blown = 0) {
+    for (int wisp = 0; wisp < 2; ++wisp) {
+        const double rise = std::fmod(static_cast<double>(canvas.time()) / 18 + wisp * 0.5, 1.0);
+        const Point from = rim + Point{(wisp - 0.5) * 8, -3};
+        const Point to = from + Point{blown * 26 + 3 * canvas.sway(14, wisp * 0.5), -20 - 10 * rise + 10 * blown};
+        const Point bend = mix(from, to, 0.5) + Point{5 * canvas.sway(10, wisp * 0.3), -4 * blown};
+        canvas.curve(from, bend, to, 3.2, palette::kWhite.faded(0.9 - 0.6 * rise));
+    }
+}
+
+bool hadHerTea(const Act& act, const Guest& guest) {
+    const auto* party = dynamic_cast<const Step4_Zoppel*>(&act.level);
+    if (!party) return false;
+    if (guest.who == &kPemmi) return party->pemmiTeaEnd;
+    if (guest.who == &kDuv) return party->duvTeaEnd;
+    if (guest.who == &kVuvuz) return party->vuvuzTeaEnd;
+    return party->dazTeaEnd;
+}
+
+void drawDrunkCup(const Act& act, const Guest& guest) {
+    const double size = kTeaCup.scale * kAtTableScale;
+    act.canvas.draw("party_things/tea_cup_empty",
+                    {.at = guest.seat + Point{guest.drunkCupAside, kDrunkCupBefore}, .scale = size});
 }
 
 }  // namespace
@@ -62,10 +93,15 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
         if ((balloon.mouth - face).length() > 40) speaker = balloon.mouth;
     }
     if (!speaker) return her;
+    const double towards = (*speaker - her.headAt()).x > 0 ? 1 : -1;
     her.lookAt(*speaker).face(faces::kGlad);
-    // A nod every second or so, each in her own time, so that a listener is never seen frozen.
-    if ((act.frame + 3 * rhythm) % 30 < 12)
-        her.turn((*speaker - her.headAt()).x > 0 ? 0.5 : -0.5, 0.3 + 0.5 * act.swing(12));
+    // A nod every second or so, and between the nods a smile with her head to one side, each in her own time, so
+    // that a listener is never seen frozen.
+    const int beat = (act.frame + 3 * rhythm) % 40;
+    if (beat < 12) her.turn(0.5 * towards, 0.3 + 0.5 * act.swing(12));
+    if (beat >= 22 && beat < 36) {
+        her.face(faces::kContent).tilt(9 * towards * std::sin(std::numbers::pi * (beat - 22) / 14));
+    }
     return her;
 }
 
@@ -74,6 +110,7 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
     drawLap(act.canvas, guest.seat);
     if (onTable) onTable();
     her.drawArms();
+    if (hadHerTea(act, guest)) drawDrunkCup(act, guest);
 }
 
 Place overHerEyes(const Person& her) {
@@ -165,38 +202,52 @@ void eats(const Act& act, const Guest& guest, Art food, int loop) {
 }
 
 void drinksTea(const Act& act, const Guest& guest) {
-    const double x = passGone(act, guest.teaLoop);
-    const Vessel cup{.art = "party_things/tea_cup", .scale = 1.25, .rim = 14, .grip = {13, -7}};
     Person her = seated(act, guest);
+    if (hadHerTea(act, guest)) {
+        // Done: her empty cup stands on the table, and she pats her tummy, pleased, while the others finish theirs.
+        listens(act, her.face(faces::kContent).tilt(5 * act.swing(30)), guest.face(), guest.rhythm);
+        her.reach(kLeft, her.bodyAt({-8, -20 + 2 * act.swing(10)}), Grip::Open);
+        her.reach(kRight, her.bodyAt({8, -20 - 2 * act.swing(10)}), Grip::Open);
+        return drawAtTable(act, her, guest);
+    }
+    const double x = passGone(act, guest.teaLoop);
+    double raised = 0;
+    double blown = 0;
+    bool sighs = false;
+    Point rim;
     switch (guest.manner) {
         case Manner::Dainty: {
             // A little sip, with her other hand held flat beneath the cup.
-            const double raised = along(x, {{0, 0}, {0.3, 1}, {0.6, 1}, {1, 0}});
-            sips(her, cup, raised);
+            raised = along(x, {{0, 0}, {0.3, 1}, {0.6, 1}, {1, 0}});
+            rim = sips(her, kTeaCup, raised);
             her.reach(kLeft, her.handAt(kRight) + Point{-4, 12}, Grip::Open);
             her.face(raised > 0.8 ? Face{.eyes = Eyes::Shut, .mouth = Mouth::Kiss} : faces::kContent);
             break;
         }
         case Manner::Eager: {
-            // She blows on it first, then sips.
-            const double raised = along(x, {{0, 0}, {0.15, 0.7}, {0.45, 0.7}, {0.6, 1}, {0.85, 1}, {1, 0}});
-            sips(her, cup, raised);
-            if (x > 0.12 && x < 0.5) her.face({.brows = Brows::Raised, .mouth = Mouth::Kiss}).turn(0, 0.3);
+            // She blows on it first, and the steam blows away; then she sips.
+            raised = along(x, {{0, 0}, {0.15, 0.6}, {0.45, 0.6}, {0.6, 1}, {0.85, 1}, {1, 0}});
+            rim = sips(her, kTeaCup, raised);
+            if (x > 0.12 && x < 0.5) {
+                her.face({.brows = Brows::Raised, .mouth = Mouth::Kiss}).turn(0, 0.3);
+                blown = 1;
+            }
             if (raised < 0.3) her.face(faces::kContent);
             break;
         }
         case Manner::Careful: {
-            // In both hands, and one long sip with her eyes shut.
-            const double raised = along(x, {{0, 0}, {0.2, 1}, {0.8, 1}, {1, 0}});
-            sips(her, cup, raised);
+            // In both hands, one long sip with her eyes shut, and a happy sigh after it.
+            raised = along(x, {{0, 0}, {0.2, 1}, {0.7, 1}, {0.85, 0}});
+            rim = sips(her, kTeaCup, raised);
             her.reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
-            if (raised < 0.3) her.face(faces::kContent);
+            if (raised < 0.3) her.face(faces::kContent).tilt(8);
+            sighs = x > 0.78;
             break;
         }
         case Manner::Merry: {
             // One gulp, her head back; then the cup comes down and she beams.
-            const double raised = along(x, {{0, 0}, {0.15, 1}, {0.4, 1}, {0.55, 0.35}, {1, 0}});
-            sips(her, cup, raised);
+            raised = along(x, {{0, 0}, {0.15, 1}, {0.4, 1}, {0.55, 0.35}, {1, 0}});
+            rim = sips(her, kTeaCup, raised);
             if (raised > 0.8) her.turn(0, -0.7);
             if (x > 0.45) {
                 her.face(faces::kJoyful).lift(3 * std::abs(act.swing(8)));
@@ -206,6 +257,8 @@ void drinksTea(const Act& act, const Guest& guest) {
         }
     }
     drawAtTable(act, her, guest);
+    if (raised < 0.75) steam(act.canvas, rim, blown);
+    if (sighs) act.canvas.draw("signs/heart", {.at = guest.face() + Point{30, -40 - 30 * (x - 0.78)}, .scale = 0.5});
 }
 
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) {
@@ -308,8 +361,19 @@ void dances(const Act& act, const Guest& guest) {
     // dance with empty hands, and the other arm dances on.
     her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
     const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
-    her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
+    // She pulls her balloon up off its place on the table as the music starts, and puts it back as the music stops,
+    // seven bars of seven frames later.
+    const double up = act.ease(1, 7) * (1 - act.ease(42, 48));
+    if (up >= 1) {
+        her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
+        return drawAtTable(act, her, guest);
+    }
+    const Point held = her.handAt(hand);
+    const Point onTheTable = guest.seat + kBalloonBeside;
+    const Point balloon = mix(onTheTable, held, up);
+    her.reach(hand, balloon, Grip::Fist);
     drawAtTable(act, her, guest);
+    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = 0.66});
     floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
@@ -324,6 +388,35 @@ void teasesNo(const Act& act, const Guest& guest, Point at) {
     drawAtTable(act, her, guest);
 }
 
+namespace {
+
+void thanks(const Act& act, const Guest& guest) {
+    // Each has her own way with the little cup that Pemmi gave her, so that no two thank her alike.
+    const Point gift = kCupPlaces[guest.who == &kDuv ? 0 : guest.who == &kVuvuz ? 1 : 2];
+    Person her = seated(act, guest);
+    her.talk();
+    if (guest.who == &kDuv) {
+        // A hand round her cup, she leans to Pemmi and blows her a kiss, high enough to sail over Pemmi's head.
+        her.face(faces::kJoyful).lean(-4).lookAt(kPemmiFace);
+        her.reach(kRight, gift + Point{12, -6}, Grip::Fist)
+            .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22));
+    } else if (guest.who == &kVuvuz) {
+        // She looks down at her cup, her hands clasped under her chin; then she beams at Pemmi and claps.
+        if (act.frame < 12) {
+            her.lookAt(gift).face(faces::kAmazed).tilt(8);
+            her.reach(kLeft, her.faceAt({-8, 46}), Grip::Open).reach(kRight, her.faceAt({8, 46}), Grip::Open);
+        } else {
+            her.lookAt(kPemmiFace).clap();
+        }
+    } else {
+        // She bounces in her seat with both hands up for joy.
+        her.lookAt(kPemmiFace).cheer().lift(5 * std::abs(act.swing(10)));
+    }
+    drawAtTable(act, her, guest);
+}
+
+}  // namespace
+
 Acting actGuest(const Guest& guest) {
     const auto atTable = [guest](const std::function<void(const Act&, Person&)>& pose) {
         return [guest, pose](const Act& act) {
@@ -333,7 +426,11 @@ Acting actGuest(const Guest& guest) {
         };
     };
     return {
-        {"normal", atTable([guest](const Act& act, Person& her) { listens(act, her, guest.face(), guest.rhythm); })},
+        {"normal", atTable([guest](const Act& act, Person& her) {
+             listens(act, her, guest.face(), guest.rhythm);
+             // A surprise? She leans to Pemmi, all eyes.
+             if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
+         })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
         {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
@@ -356,33 +453,38 @@ Acting actGuest(const Guest& guest) {
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},
         {"gohome", atTable([](const Act&, Person& her) { her.talk().explain(kRight).face(faces::kContent); })},
-        // A hand on the little cup that Pemmi gave her, and a kiss blown to Pemmi with the other, high enough to sail
-        // over the heads of those in between.
-        {"thanks", atTable([guest](const Act& act, Person& her) {
-             her.face(faces::kJoyful)
-                 .talk()
-                 .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22))
-                 .lookAt(kPemmiFace);
-             her.reach(kRight, Point{guest.seat.x + 6, kCupPlaces[0].y - 12}, Grip::Fist);
-         })},
+        {"thanks", [guest](const Act& act) { thanks(act, guest); }},
         // Once she has had her cup, she goes home.
         {"blank",
          [guest](const Act& act) {
              // The door opens as Daz, the nearest, comes to it; each steps out through it in her turn, and it
              // shuts behind the last. The open door is drawn with Duv, who is drawn before the others.
+             // They get up and walk out behind the table, which hides their feet, and wave goodbye to Pemmi over their
+             // shoulders. Their little cups stay where Pemmi put them.
              if (!act.level.clip("cup1").visible) return;
              constexpr double kPace = 8.5;
-             const Point door{kDoor.x, 318};
+             const Point door{kDoor.x, 320};
              const auto arrives = [&](const Guest& who) { return 1 + (door.x - who.seat.x) / kPace; };
              if (guest.who == &kDuv && act.frame >= arrives(kDazAsGuest) && act.frame < arrives(kDuvAsGuest) + 9) {
                  act.canvas.draw("party_room/door_open", kDoor);
              }
              const double there = arrives(guest);
-             if (act.frame > there + 8) return;
-             Person her(act.canvas, *guest.who, {}, kAtTableScale);
-             her.walk({guest.seat.x, 318}, door, act.share(1, there)).wave(kLeft).face(faces::kGlad);
-             const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
-             her.hold(kRight, "party_things/gift_cup", {.at = {0, 6}, .scale = 0.7}).draw();
+             if (act.frame <= there + 8) {
+                 Person her(act.canvas, *guest.who, {}, kAtTableScale);
+                 her.walk(guest.seat + Point{0, 16}, door, act.share(1, there));
+                 her.wave(kLeft).face(faces::kGlad).lookAt(kPemmiFace);
+                 {
+                     const auto leaving = act.canvas.group({.alpha = 1 - act.share(there - 2, there + 8)});
+                     her.draw();
+                 }
+                 act.canvas.draw("party_room/lap_aside", kTable);
+             }
+             // Their empty tea cups stay on the table too. They are drawn with Daz, who is drawn after the others, and
+             // so after the table tops that hide their feet.
+             if (guest.who != &kDaz) return;
+             for (const Guest* drinker : {&kDuvAsGuest, &kVuvuzAsGuest, &kDazAsGuest}) {
+                 if (hadHerTea(act, *drinker)) drawDrunkCup(act, *drinker);
+             }
          }},
     };
 }

@@ -27,6 +27,8 @@ struct Guest {
     int rhythm;              ///< Frames ahead of the others, so that no two of them move as one.
     Manner manner;
     int teaLoop;  ///< The frames of one pass of her tea loop.
+    /// How far along the table from her seat her cup stands once she has drunk it: in a gap of the row of glasses.
+    double drunkCupAside;
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
@@ -38,28 +40,32 @@ inline const Guest kPemmiAsHost{.who = &kPemmi,
                                 .stick = "hstick",
                                 .rhythm = 0,
                                 .manner = Manner::Dainty,
-                                .teaLoop = 16};
+                                .teaLoop = 16,
+                                .drunkCupAside = 0};
 inline const Guest kDuvAsGuest{.who = &kDuv,
                                .seat = kDuvSeat,
                                .balloon = "party_things/balloon_mint",
                                .stick = "mstick",
                                .rhythm = 5,
                                .manner = Manner::Eager,
-                               .teaLoop = 21};
+                               .teaLoop = 21,
+                               .drunkCupAside = 15};
 inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
                                  .seat = kVuvuzSeat,
                                  .balloon = "party_things/balloon_lilac",
                                  .stick = "lstick",
                                  .rhythm = 11,
                                  .manner = Manner::Careful,
-                                 .teaLoop = 15};
+                                 .teaLoop = 15,
+                                 .drunkCupAside = -20};
 inline const Guest kDazAsGuest{.who = &kDaz,
                                .seat = kDazSeat,
                                .balloon = "party_things/balloon_sky",
                                .stick = "jstick",
                                .rhythm = 17,
                                .manner = Manner::Merry,
-                               .teaLoop = 15};
+                               .teaLoop = 15,
+                               .drunkCupAside = -5};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);

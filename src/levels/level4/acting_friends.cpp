@@ -40,7 +40,13 @@ Acting actDuv() {
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 6); }},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { teasesNo(act, duv, kDazFace); }},
-               {"teagood", tellsPemmi(duv, faces::kContent)},
+               // "Yummy!": a hand rubs her tummy while the other goes with the words.
+               {"teagood",
+                atTable(duv,
+                        [](const Act& act, Person& her) {
+                            her.lookAt(kPemmiFace).face(faces::kJoyful).talk().explain(kLeft).tilt(6 * act.swing(16));
+                            her.reach(kRight, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
+                        })},
                {"gohome", tellsPemmi(duv, faces::kGlad)},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
@@ -58,6 +64,12 @@ Acting actVuvuz() {
                {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
+               // Duv is right, it is time: she nods to her, a little sorry.
+               {"gohome",
+                atTable(vuvuz,
+                        [](const Act&, Person& her) {
+                            her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .brows = Brows::Worried}).nodYes();
+                        })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
@@ -71,6 +83,9 @@ Acting actDaz() {
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 6); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
+               {"gohome",
+                atTable(daz, [](const Act&,
+                                Person& her) { her.lookAt(kPemmiFace).face(faces::kGlad).talk().wave(kRight); })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 

@@ -62,6 +62,17 @@ void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
         act.canvas.ellipse(lamp, 16 * burst + 4, 16 * burst + 4, palette::kWhite.faded(0.8 * burst));
         act.canvas.draw("party_things/flash", {.at = lamp, .scale = 0.5 + 0.5 * burst});
     }
+    // The flash lights Pemmi up, whom she takes, in a ring of sparkles around her and clear of her face, for a moment
+    // after it goes off.
+    if (act.during(flashAt, flashAt + 6)) {
+        const double gone = act.share(flashAt, flashAt + 6);
+        const Point pemmi = kPemmiFace + Point{0, -10};
+        act.canvas.ellipse(pemmi + Point{0, 30}, 64, 96, palette::kWhite.faded(0.4 * (1 - gone)));
+        for (int ray = 0; ray < 8; ++ray) {
+            act.canvas.draw("signs/sparkle", {.at = pemmi + polar(66 + 14 * gone, 45 * ray + 20),
+                                              .scale = (1.1 - 0.5 * gone) * (ray % 2 == 0 ? 1 : 0.7)});
+        }
+    }
 }
 
 void momTalks(const Act& act, Face face, bool camera) {
@@ -179,6 +190,10 @@ Acting actMom() {
         {"cameranormal",
          [](const Act& act) {
              Person mom = momListening(act, faces::kGlad);
+             // She is off to fetch more things: her free hand shows the way she will go.
+             if (act.level.clip("btnIcon").visible) {
+                 mom.lookAt(kPemmiFace).pointAt(kLeft, {kOffstageLeft.x, kMomFace.y + 20 + 6 * act.swing(24)});
+             }
              withCamera(mom).draw();
          }},
         {"clickpic",
@@ -189,7 +204,8 @@ Acting actMom() {
         {"cometalk", [](const Act& act) { momTalks(act, faces::kGlad, true); }},
         {"goout",
          [](const Act& act) {
-             Person mom = momStanding(act).face(faces::kGlad).wave(kRight);
+             // Bye for now: she waves with her free hand, the camera in the other.
+             Person mom = momStanding(act).face(faces::kJoyful).wave(kLeft);
              withCamera(mom).draw();
          }},
         // She walks out after waving goodbye.

@@ -139,14 +139,22 @@ Acting actPemmiAtTable() {
     const auto listening = [](const Act& act) {
         Person her = pemmi(act);
         listens(act, her, kHost.face(), kHost.rhythm);
+        // Her friends say they must go: oh no, not yet! Her hands go to her cheeks, and her head droops.
+        if (act.level.clip("duv2").isAt("gohome")) {
+            her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
+            her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
+        }
+        // Mom is back with her camera: Pemmi beams and waves to her.
+        if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
            Acting{
                {"angry", scoldsTheCat},
-               // She hears Mom out, and nods.
+               // She hears Mom out, and nods; still cross with the cat at first, she cheers up as Mom talks.
                {"lookmom", pose([](const Act& act, Person& her) {
                     listens(act, her.lookAt(kMomFace), kHost.face(), kHost.rhythm);
+                    if (act.frame < 22) her.face({.brows = Brows::Cross, .mouth = Mouth::Frown});
                 })},
                {"singlepose", posesAlone},
                {"withteddy", getsHerTeddy},
@@ -157,9 +165,11 @@ Acting actPemmiAtTable() {
                {"eatcakepop", [](const Act& act) { eats(act, kHost, "party_things/cake_pop", 24); }},
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
-               {"forgottalk", pose([](const Act&, Person& her) {
-                    // A hand to the side of her head, by her bun, her arm outside her face.
-                    her.face(faces::kCurious).talk().reach(kLeft, her.headAt({-62, -30}), Grip::Open);
+               {"forgottalk", pose([](const Act& act, Person& her) {
+                    // "Oh!": a finger goes up beside her head, by her bun, her arm outside her face, and she looks off
+                    // to the trolley, where what she forgot is waiting.
+                    her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
+                    her.reach(kLeft, her.headAt({-62, -34 + 3 * act.swing(10)}), Grip::Point);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {

@@ -73,17 +73,22 @@ inline constexpr Point kRadio{168, 446};
 // On the floor in front.
 inline constexpr Point kTeddy{278, 452};
 inline constexpr Point kPrincessBag{746, 450};
-inline constexpr Point kBagPlace{398, 452};
 inline constexpr Point kCatSits{520, 462};
 inline constexpr Point kDogSits{632, 466};
 
 // On the table.
 inline constexpr Point kCatOnTable{470, 372};
+/// The surprise bag is brought to Pemmi and stands on the table before her, clear of her face and of the milk, while
+/// she hands out what is in it.
+inline constexpr Point kBagPlace{338, 354};
 inline constexpr Point kTrayPlace{505, 394};
 inline constexpr Point kBlindfold{320, 388};
 inline constexpr double kGlassSpacing = 50;
 inline constexpr Point kFirstGlass{380, 392};  ///< The milk; the others follow to the right.
-inline constexpr Point kCupPlaces[] = {{kDuvSeat.x, 338}, {kVuvuzSeat.x, 338}, {kDazSeat.x, 338}};
+/// The little cups out of the surprise bag, each at a friend's place, beside where her tea cup stands.
+inline constexpr Point kCupPlaces[] = {{kDuvSeat.x - 20, 338}, {kVuvuzSeat.x + 20, 338}, {kDazSeat.x + 30, 338}};
+/// The little cups from the surprise bag are drawn larger than in the bubbles, so that each friend's is made out.
+inline constexpr double kGiftCupScale = 1.35;
 /// Each child's little balloon stands on the table by her place, its long stick's foot well onto the table.
 inline constexpr Point kBalloonBeside{-42, 44};
 
@@ -108,6 +113,8 @@ inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAt
 
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
+/// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
+inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};

@@ -161,7 +161,7 @@ std::vector<GuideRule> guide() {
         {.wish = "h_cup1", .frame = 28, .also = cupPlacesOpen},
         {.wish = "h_cup2", .frame = 28, .also = cupPlacesOpen},
         {.wish = "h_cup3", .frame = 28, .also = cupPlacesOpen},
-        {.wish = "h_teapot", .frame = 32},      {.wish = "h_htea", .frame = 32},
+        {.wish = "h_teapot", .frame = 34},      {.wish = "h_htea", .frame = 32},
         {.wish = "h_cakepop", .frame = 12},
 
         {.wish = {"ohint", "h_camera"}, .frame = 3}, {.wish = {"ohint", "h_teddy"}, .frame = 5},
@@ -217,7 +217,6 @@ std::vector<GuideSpot> guideSpots() {
     constexpr Point kUnderTheFace{0, 46};
     constexpr Point kLowerRight{12, 12};
     constexpr Point kUpperRight{12, -12};
-    constexpr Point kBelow{12, 23};  ///< For the small things, whose pictures do not fill their places.
     // Low on the glass's middle: the glove then lies on the cloth below the row, not over the glass beside it.
     const auto glass = [](int index) { return kFirstGlass + Point{kGlassSpacing * index, 6}; };
     return {
@@ -226,7 +225,7 @@ std::vector<GuideSpot> guideSpots() {
         {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
         {8, {740, 280}},                        {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},
-        {12, kCakePops + Point{12, 4}},        {13, kCookies + kBelow},
+        {12, kCakePops + Point{12, 4}},        {13, kCookies + Point{10, 2}},
         {14, kDuvFace + kUnderTheFace},       {15, kDazFace + kUnderTheFace},
         {16, kVuvuzFace + kUnderTheFace},     {17, kJuiceTrayWaits + Point{47, -27}},
         {18, kTrayPlace},                     {19, kBlindfold + kLowerRight},
@@ -234,9 +233,11 @@ std::vector<GuideSpot> guideSpots() {
         {22, glass(2)},                       {23, glass(3)},
         {24, glass(4)},                       {25, glass(5)},
         {26, kRadio + Point{12, -14}},        {27, kPrincessBag + Point{12, -12}},
-        {28, kBagPlace + Point{0, -8}},       {29, kCupPlaces[0]},
-        {30, kCupPlaces[1]},                  {31, kCupPlaces[2]},
+        {28, kBagPlace + Point{-8, -10}},     {29, kDuvFace + kUnderTheFace},
+        {30, kVuvuzFace + kUnderTheFace},     {31, kDazFace + kUnderTheFace},
         {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},
+        // The teapot itself, at the foot of its belly, clear of the cups beside it.
+        {34, kTeaSet + Point{-12, 8}},
     };
 }
 

@@ -133,10 +133,12 @@ void Step4_Zoppel::buildTable() {
         place(glasses[index], glass(drink), kFirstGlass + Point{kGlassSpacing * index, 0});
     }
     placeItem("bfold", {{.art = "party_things/blindfold", .size = {56, 48}, .castsShadow = false}, kBlindfold});
+    // Each cup is given to a friend: it is put at her place, and she herself takes it too.
+    const Rect friends[] = {kDuvArea, kVuvuzArea, kDazArea};
     for (int cup = 0; cup < 3; ++cup) {
         const std::string cupName = "cup" + std::to_string(cup + 1);
-        place(cupName, scenery("party_things/gift_cup"), kCupPlaces[cup]);
-        placeArea("place" + cupName, Rect::around(kCupPlaces[cup], 60, 48));
+        place(cupName, scenery("party_things/gift_cup", {.scale = kGiftCupScale}), kCupPlaces[cup]);
+        placeArea("place" + cupName, Rect::around(kCupPlaces[cup], 60, 48).joined(friends[cup]));
     }
     placeArea("placejuicetray", Rect::around(kTrayPlace, 300, 56));
     place("cat2", catOnTheTable());
@@ -168,8 +170,9 @@ void Step4_Zoppel::buildTrolley() {
 
     placeItem("teddy", {{.art = "party_things/teddy", .size = {52, 60}}, kTeddy});
     placeItem("princessbag", {{.art = "party_things/princess_bag", .size = {56, 64}}, kPrincessBag});
-    placeArea("placebag", Rect::around(kBagPlace + Point{0, -20}, 70, 64));
-    placeCopy("Dprincessbag1", Item{.art = "party_things/gift_cup"}.copy());
+    // Brought to Pemmi: her place at the table, and Pemmi herself.
+    placeArea("placebag", Rect::around(kBagPlace + Point{0, -24}, 64, 64).joined(kPemmiAtTableArea));
+    placeCopy("Dprincessbag1", Item{.art = "party_things/gift_cup", .how = {.scale = kGiftCupScale}}.copy());
     place("princessbag1",
           countedHome("Symbol64copy_1372",
                       {"party_things/princess_bag_3", "party_things/princess_bag_2", "party_things/princess_bag_1",

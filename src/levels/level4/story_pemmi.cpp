@@ -128,7 +128,7 @@ Action drinksHerTea() {
 
 Action scoldsTheCat() {
     return Action("pemtalk_Don_tdoittodayismyparty_1178")
-        .at(7, sound("talk"), says("No, cat! Not on my party table!"))
+        .at(7, sound("talk"), say(kPemmiScoldsTheCat, "No, cat! Not on my party table!"))
         .talk({.from = 8, .to = 26, .passes = 2}, silence(SOUND_TALK))
         .end(29, ask("h_cat"), resetMood(), become("normal"));
 }

@@ -7,14 +7,16 @@
 namespace zoppel::level4 {
 namespace {
 
-// Where the puffs lead: to the edge of the owner's head.
-constexpr Point kPemmisHead = kPemmiFace + Point{26, -34};
+// Where the puffs lead: to the edge of the owner's head. At the table, where the heads stand close, to the top of it,
+// straight under her cloud, so that the puffs never end between two of them.
+constexpr Point kTopOfTheHead{4, -50};
+constexpr Point kPemmisHead = kPemmiFace + kTopOfTheHead;
 constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
 constexpr Point kPemmisHeadAsideAtTheDoor = kPemmiFaceAsideAtDoor + Point{-30, -30};
 constexpr Point kMomsHead = kMomFace + Point{26, -4};
-constexpr Point kDuvsHead = kDuvFace + Point{26, -34};
-constexpr Point kVuvuzsHead = kVuvuzFace + Point{26, -34};
-constexpr Point kDazsHead = kDazFace + Point{26, -34};
+constexpr Point kDuvsHead = kDuvFace + kTopOfTheHead;
+constexpr Point kVuvuzsHead = kVuvuzFace + kTopOfTheHead;
+constexpr Point kDazsHead = kDazFace + kTopOfTheHead;
 
 constexpr Point kCupsCloud = kPemmisBubbleForTheSurprise - kPemmisBubbleForTheCups;
 
@@ -133,7 +135,7 @@ BubbleDef wishes() {
                 {"h_radio", kPemmisHead, press(music, {16, 10}), later},
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
                 {"h_htea", kPemmisHead, teaCup, later},
-                {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), partyTable)},
+                {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), kPemmiHerself)},
                 // The story puts these far over by Daz. Duv's cup floats where the surprise was thought of, beside her;
                 // the others' over the friend whose face it shows, so that it reads as her own wish.
                 {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},

@@ -22,7 +22,7 @@ TEST_F(Level1, IsPlayedFromTheCombToTheSecondTutorialPage) {
                                                "thinkcake", "h_findset", "h_mom1", "h_mom2", "h_removecover", "h_set"));
     const Level& level = *game.level();
     EXPECT_EQ(level.levelUp.levelScore.text, "2900");
-    EXPECT_EQ(level.hint.position, Point(170, 184));
+    EXPECT_EQ(level.hint.position, Point(500, 196));
     EXPECT_EQ(level.hint.scaleX, -1);
     const int bonus = std::stoi(level.levelUp.bonusScore.text);
 

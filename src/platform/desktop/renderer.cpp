@@ -30,18 +30,30 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
         textures_.keepDecoding();
         return false;
     }
-    if (!frame_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE) ||
+    // A frame that is painted whole is painted straight into the window: keeping it as well would cost a copy of
+    // the whole window, and the first picture would wait for the kept frame to be made. The kept frame is then
+    // stale, and is painted whole when regions follow.
+    const Rect canvas{0, 0, pixels.x, pixels.y};
+    const bool straight = plan.repaint.size() == 1 && plan.repaint.front() == canvas;
+    if ((!straight && !frame_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE)) ||
         (plan.compose && !compose(list, plan, toPixels, view, width, height)) ||
-        SDL_SetRenderTarget(renderer_, frame_.picture.get()) != 0) {
+        SDL_SetRenderTarget(renderer_, straight ? nullptr : frame_.picture.get()) != 0) {
         // Without pictures of its own, the window is painted from scratch.
         layers_.forget();
         paintFromScratch(list, toPixels, view);
         return true;
     }
-    for (const Rect& region : plan.repaint) repaint(list, plan, toPixels, view, region);
+    if (straight || std::exchange(frameStale_, false)) {
+        repaint(list, plan, toPixels, view, canvas);
+        frameStale_ = straight;
+    } else {
+        for (const Rect& region : plan.repaint) repaint(list, plan, toPixels, view, region);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_.picture.get(), nullptr, nullptr);
+    if (!straight) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_.picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     textures_.keepDecoding();
     return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -155,24 +156,45 @@ void Textures::keepDecoding() {
 }
 
 void Textures::startDecoding(int atlas) {
-    Slot& slot = slots_[static_cast<std::size_t>(atlas)];
-    // One that the scene draws larger than its texture goes before it is decoded again, so that the two are never
-    // held at once; where the scene draws it meanwhile, it waits for it.
-    if (slot.whole) {
-        slot.whole.reset();
-        slot.halved.reset();
-        slot.growing = true;
-        letGoOfDropped();
+    std::vector<int> atlases{atlas};
+    // Before there is a window, all that its first picture shows is decoded at once while it opens.
+    if (!renderer_) {
+        for (int other = 0; other < static_cast<int>(slots_.size()); ++other) {
+            const Slot& slot = slots_[static_cast<std::size_t>(other)];
+            if (other != atlas && slot.wanted && slot.inView && !slot.enough()) atlases.push_back(other);
+        }
     }
-    // As large as it was, if that is enough; one that is only to be read, and not drawn yet, comes whole.
-    const double scale = slot.scale > 0 && slot.largeEnough() ? slot.scale
-                         : slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps)
-                                           : 1;
-    const Atlas& page = this->atlas(atlas);
-    decoding_ = std::async(std::launch::async, [this, atlas, scale, width = std::max(1, scaled(page.width, scale)),
-                                                height = std::max(1, scaled(page.height, scale))] {
-        return Decoded{atlas, scale, width, height,
-                       loadAtlas(folder_, this->atlas(atlas), Alpha::Straight, width, height)};
+    std::vector<Decoded> sizes;
+    for (const int index : atlases) {
+        Slot& slot = slots_[static_cast<std::size_t>(index)];
+        // One that the scene draws larger than its texture goes before it is decoded again, so that the two are
+        // never held at once; where the scene draws it meanwhile, it waits for it.
+        if (slot.whole) {
+            slot.whole.reset();
+            slot.halved.reset();
+            slot.growing = true;
+            letGoOfDropped();
+        }
+        // As large as it was, if that is enough; one that is only to be read, and not drawn yet, comes whole.
+        const double scale = slot.scale > 0 && slot.largeEnough() ? slot.scale
+                             : slot.needed > 0 ? std::min(1.0, std::ceil(slot.needed * kScaleSteps) / kScaleSteps)
+                                               : 1;
+        const Atlas& page = this->atlas(index);
+        sizes.push_back(
+            {index, scale, std::max(1, scaled(page.width, scale)), std::max(1, scaled(page.height, scale))});
+    }
+    decoding_ = std::async(std::launch::async, [this, sizes = std::move(sizes)]() mutable {
+        const auto decode = [this](Decoded& decoded) {
+            decoded.pixels =
+                loadAtlas(folder_, this->atlas(decoded.atlas), Alpha::Straight, decoded.width, decoded.height);
+        };
+        std::vector<std::future<void>> others;
+        for (auto other = sizes.begin() + 1; other != sizes.end(); ++other) {
+            others.push_back(std::async(std::launch::async, decode, std::ref(*other)));
+        }
+        decode(sizes.front());
+        for (std::future<void>& other : others) other.get();
+        return std::move(sizes);
     });
 }
 
@@ -193,13 +215,14 @@ void Textures::decodeNext() {
 }
 
 void Textures::finishDecoding() {
-    const Decoded decoded = decoding_.get();
-    Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
-    if (!slot.wanted || !renderer_) return;
-    slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
-    slot.scale = decoded.scale;
-    grown_ = grown_ || std::exchange(slot.growing, false);
-    SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
+    for (const Decoded& decoded : decoding_.get()) {
+        Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
+        if (!slot.wanted || !renderer_) continue;
+        slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+        slot.scale = decoded.scale;
+        grown_ = grown_ || std::exchange(slot.growing, false);
+        SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
+    }
 }
 
 SDL_Texture* Textures::get(int index, bool halved) {

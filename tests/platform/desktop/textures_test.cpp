@@ -1,10 +1,18 @@
 // A window smaller than the pictures were made for holds its atlases smaller: decoded so, each texel must be the mean
-// of the pixels that it stands for, or the pictures would shift, smear or darken at their edges.
+// of the pixels that it stands for, or the pictures would shift, smear or darken at their edges. And the window's
+// first picture waits for no atlas to be decoded after the window is open.
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "headless/headless_game.hpp"
 #include "platform/common/art_files.hpp"
+#include "platform/desktop/textures.hpp"
 #include "platform/headless/picture.hpp"
+#include "x_display.hpp"
 
 namespace zoppel::testing {
 namespace {
@@ -38,6 +46,36 @@ TEST(AnAtlasDecodedSmaller, HoldsTheMeanOfThePixelsThatEachTexelStandsFor) {
         // Rounding apart, a channel is where the mean of its four pixels is.
         EXPECT_LT(apart / (4.0 * width * height), 1.0) << atlas.file;
     }
+}
+
+TEST(TheFirstPicture, HasAllItsAtlasesDecodedTogetherWhileTheWindowOpens) {
+    const XDisplay display;
+    HeadlessGame game({.screen = Window::kStartSize});
+    const DrawList& list = game.stage.draw();
+    std::map<int, const Sprite*> atlases;
+    for (const Mark& mark : list.marks) {
+        if (mark.sprite && shows(mark, game.stage.visibleArea)) atlases.emplace(mark.sprite->atlas, mark.sprite);
+    }
+    ASSERT_GE(atlases.size(), 2U) << "the intro's first picture is drawn from one atlas only";
+
+    Textures textures(ZOPPEL_ART_DIR, bakedArt());
+    textures.prepare(list, game.stage.visibleArea);
+    Window window;
+    textures.attach(window.renderer());
+    const auto anyCome = [&] {
+        for (const auto& [atlas, sprite] : atlases) {
+            if (textures.read(*sprite)) return true;
+        }
+        return false;
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20); !anyCome();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        textures.keepDecoding();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Once one has come, all have.
+    for (const auto& [atlas, sprite] : atlases) EXPECT_TRUE(textures.read(*sprite)) << textures.atlas(atlas).file;
+    textures.detach();
 }
 
 }  // namespace

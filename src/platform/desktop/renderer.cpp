@@ -116,16 +116,14 @@ bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const T
     if (plan.has(Kind::kForeground)) {
         // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity. Its
         // picture is only as large as the box around its marks.
-        static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         const Rect box = toPixels.around(plan.foreground);
         const Rect within = Rect::between(
             {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
             {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
         foreground_.box = {static_cast<int>(within.x), static_cast<int>(within.y),
                            std::max(1, static_cast<int>(within.width)), std::max(1, static_cast<int>(within.height))};
-        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, kPremultiplied)) return false;
+        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, premultipliedBlending()))
+            return false;
         const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
         if (!composeInto(foreground_, 0, list, intoBox, view,
                          [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kForeground; }))

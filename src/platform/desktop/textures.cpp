@@ -18,7 +18,7 @@ SdlPointer<SDL_Texture> makeTexture(SDL_Renderer* renderer, SDL_TextureAccess ac
                                     SDL_DestroyTexture);
     if (!texture) sdlFailed("cannot hold the pictures");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), premultipliedBlending());
     return texture;
 }
 
@@ -44,7 +44,7 @@ std::vector<std::uint32_t> Textures::read(SDL_Texture* texture, const SDL_Rect& 
     const SDL_Rect into{0, 0, width, height};
     SDL_RenderCopy(renderer_, texture, &source, &into);
     const int read = SDL_RenderReadPixels(renderer_, &into, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, premultipliedBlending());
     SDL_SetRenderTarget(renderer_, before);
     if (read != 0) sdlFailed("cannot read a picture");
     return pixels;
@@ -186,7 +186,7 @@ void Textures::startDecoding(int atlas) {
     decoding_ = std::async(std::launch::async, [this, sizes = std::move(sizes)]() mutable {
         const auto decode = [this](Decoded& decoded) {
             decoded.pixels =
-                loadAtlas(folder_, this->atlas(decoded.atlas), Alpha::Straight, decoded.width, decoded.height);
+                loadAtlas(folder_, this->atlas(decoded.atlas), Alpha::Premultiplied, decoded.width, decoded.height);
         };
         std::vector<std::future<void>> others;
         for (auto other = sizes.begin() + 1; other != sizes.end(); ++other) {

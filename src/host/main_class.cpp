@@ -84,6 +84,14 @@ std::span<const std::string_view> MainClass::sounds() const {
     return classes;
 }
 
+void MainClass::leapTo(int level) {
+    if (!game_) return;
+    if (level == 0) return game_->createYouLose();
+    game_->game.currentLevel = level;
+    // Past the last level, starting the game leads to the win screen.
+    level > Game::maxLevel ? game_->startGame() : game_->createTutorial();
+}
+
 void MainClass::watchOrientation() {
     if (!stage.device.hasArmProcessor()) return;
     listenOnce(EventType::OrientationChanging, [this](Event& event) { onOrientationChanging(event); });

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] bool loading() const { return loader_.has_value(); }
     [[nodiscard]] Standing standing() override;
     [[nodiscard]] std::span<const std::string_view> sounds() const override;
+    void leapTo(int level) override;
 
 private:
     void watchOrientation();

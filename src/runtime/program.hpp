@@ -45,6 +45,9 @@ public:
     /// Every library sound class that the game may ask the platform to play, each once: what a platform fetches or
     /// checks before it plays any.
     [[nodiscard]] virtual std::span<const std::string_view> sounds() const = 0;
+    /// For a platform's tests and benches, once the game runs: leaves what shows for the tutorial page of a level
+    /// (1 to the last), for the win screen past the last, or for the lose screen at 0, as playing there would.
+    virtual void leapTo(int level) = 0;
 };
 
 /// Puts the game on an empty stage. A platform only calls it; the game's host defines it.

@@ -136,6 +136,37 @@ TEST_F(Intro, AFailedLoadLeavesTheIntroArmedForAnotherTry) {
     EXPECT_EQ(slow.loads, 2);
 }
 
+TEST_F(Intro, ALeapFromTheWelcomeScreenLandsWherePlayingThereWould) {
+    const struct {
+        int level;
+        std::string_view screen;
+        std::string_view pressed;  ///< Then, leading on.
+        std::string_view after;
+    } kLeaps[] = {
+        {.level = 3, .screen = "Tutorial_Zoppel", .pressed = "btnStart", .after = "Step3_Zoppel"},
+        {.level = 0, .screen = "YouLose_Zoppel"},
+        {.level = 5, .screen = "YouWin_Zoppel"},
+    };
+    for (const auto& leap : kLeaps) {
+        MainClass& host = launch();
+        host.leapTo(1);
+        EXPECT_EQ(host.screen().def().name(), "MainClass") << "before the game runs, nothing happens";
+        tapStart(host);
+        tick(2);
+        ASSERT_EQ(host.screen().def().name(), "Welcome_Zoppel");
+        host.leapTo(leap.level);
+        tick(2);
+        EXPECT_EQ(host.screen().def().name(), leap.screen) << leap.level;
+        if (leap.pressed.empty()) continue;
+        const Point at = host.screen().clip(leap.pressed).bounds()->centre();
+        stage().pointerDown(at);
+        stage().pointerUp(at);
+        tick(2);
+        EXPECT_EQ(host.screen().def().name(), leap.after) << leap.level;
+        EXPECT_EQ(host.game()->game.currentLevel, leap.level);
+    }
+}
+
 TEST_F(Intro, AModuleWithoutTheGameSaysWhatItLacks) {
     GameModule empty = GameModule::builtIn();
     empty.classes.clear();

@@ -1,11 +1,10 @@
 // How light the browser build is, in Chromium posing as a phone, each figure beside its floor:
-//   - the share of a core that the page takes on the intro, the welcome, instructions and credits screens, level 1's
-//     tutorial page, in level 1, on the pause screen over it and on its level-up panel, against a bare canvas page
-//     of the same size that shows one picture 25 times a second;
+//   - the share of a core that the page takes on every screen and in every level, against a bare canvas page of the
+//     same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
-//   node tests/web/bench.mjs [--link]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--shots FOLDER [--screen WxH]]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -14,7 +13,12 @@ import { serve } from '../../src/platform/web/serve.mjs';
 import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+/// With --screen WxH, the page is shown at that many pixels, one to a pixel of the page.
+const screen = process.argv.includes('--screen') ? process.argv[process.argv.indexOf('--screen') + 1].split('x').map(Number) : null;
+const phone = screen ? { viewport: { width: screen[0], height: screen[1] }, deviceScaleFactor: 1, isMobile: true, hasTouch: true }
+  : { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+/// With --shots FOLDER, nothing is timed: what the page shows on each scene is written there as SCENE.png.
+const shots = process.argv.includes('--shots') ? resolve(process.argv[process.argv.indexOf('--shots') + 1]) : null;
 const kSlowLink = { latency: 150, bitsPerSecond: 1.6e6 };
 const kStartButton = 'bar.bar.start2';
 const kMostTimes = 2;
@@ -23,6 +27,9 @@ const kSecondsMeasured = 5;
 const kLinkRounds = 3;
 /// With --link, only the slow link is measured.
 const onlyTheLink = process.argv.includes('--link');
+const chosenScenes = process.argv.flatMap((arg, i) => (arg === '--scene' ? [process.argv[i + 1]] : []));
+/// With --no-link, the slow link is not measured.
+const noLink = process.argv.includes('--no-link');
 
 /// A page that does the least a game's page does: a canvas over the whole page at the device's pixels, and one
 /// picture drawn on it 25 times a second.
@@ -138,25 +145,50 @@ async function followGuideToTheEnd(page, seconds = 400) {
   throw new Error(`the guide did not lead to the level-up panel in ${seconds} s`);
 }
 
-async function cpu(browser, address, bareAddress) {
+/// As the game's tests and benches may: straight from the welcome screen to a level's tutorial page, to the lose
+/// screen (0) or to the win screen (past the last level).
+async function leapTo(page, level) {
+  await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
+  await page.waitForTimeout(300);
+  await page.evaluate((to) => Module._zoppel_leap_to(to), level);
+}
+
+async function backToWelcome(page) {
+  await page.keyboard.press('Escape');
+  await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
+}
+
+async function intoLevel(page, level) {
+  await leapTo(page, level);
+  await press(page, 'btnStart');
+  await waitFor(page, (s) => s.screen === `Step${level}_Zoppel` && !s.loading);
+}
+
+/// Every screen and level, each reached as a player would or, past level 1, by a leap, and measured or shot. With
+/// --scene NAME (more than once), only those.
+async function everyScene(browser, address, bareAddress, chosen) {
   const figures = [];
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
-  const bare = await shareOfACore(page);
-  const measure = async (scene) => {
-    await page.waitForTimeout(1000);
-    figures.push([scene, await shareOfACore(page)]);
+  const bare = shots ? 1 : await shareOfACore(page);
+  const wanted = (scene) => chosen.length === 0 || chosen.includes(scene);
+  const measure = async (scene, settle = 1000) => {
+    if (!wanted(scene)) return;
+    await page.waitForTimeout(settle);
+    if (shots) await page.screenshot({ path: join(shots, `${scene.replaceAll(' ', '-')}.png`) });
+    else figures.push([scene, await shareOfACore(page)]);
   };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
-  figures.push(['intro', await shareOfACore(page)]);
+  await measure('intro', 0);
   await press(page, kStartButton);
   await waitFor(page, (s) => s.screen === 'Welcome_Zoppel');
   await measure('welcome');
   for (const [button, screen, scene] of [['BtnInstruction', 'Instruction_Zoppel', 'instructions'],
     ['BtnCredit', 'CreditScreen_Zoppel', 'credits']]) {
+    if (!wanted(scene)) continue;
     await press(page, button);
     await waitFor(page, (s) => s.screen === screen);
     await measure(scene);
@@ -169,13 +201,33 @@ async function cpu(browser, address, bareAddress) {
   await press(page, 'btnStart');
   await waitFor(page, (s) => s.screen === 'Step1_Zoppel');
   await measure('level 1');
-  await leaveAndComeBack(page);
-  await waitFor(page, (s) => s.Paused);
-  await measure('pause');
-  await press(page, 'btnPlay');
-  await waitFor(page, (s) => !s.Paused);
-  await followGuideToTheEnd(page);
-  await measure('level-up panel');
+  if (wanted('pause')) {
+    await leaveAndComeBack(page);
+    await waitFor(page, (s) => s.Paused);
+    await measure('pause');
+    await press(page, 'btnPlay');
+    await waitFor(page, (s) => !s.Paused);
+  }
+  await backToWelcome(page);
+  for (const level of [2, 3, 4]) {
+    if (!wanted(`level ${level}`)) continue;
+    await intoLevel(page, level);
+    await measure(`level ${level}`);
+    await backToWelcome(page);
+  }
+  for (const [level, screen, scene] of [[0, 'YouLose_Zoppel', 'lose'], [5, 'YouWin_Zoppel', 'win']]) {
+    if (!wanted(scene)) continue;
+    await leapTo(page, level);
+    await waitFor(page, (s) => s.screen === screen);
+    await measure(scene);
+    await backToWelcome(page);
+  }
+  // Last, since it takes a whole level's play.
+  if (wanted('level-up panel')) {
+    await intoLevel(page, 1);
+    await followGuideToTheEnd(page);
+    await measure('level-up panel');
+  }
   await context.close();
   return { bare, figures };
 }
@@ -218,8 +270,12 @@ const browser = await chromium.launch({
 let holds = true;
 try {
   console.log(`The browser build in ${site}, in Chromium as a phone of ${phone.viewport.width}x${phone.viewport.height} at ${phone.deviceScaleFactor}x.`);
-  if (!onlyTheLink) {
-  const { bare: floor, figures } = await cpu(browser, address, bare.address);
+  if (shots) {
+    mkdirSync(shots, { recursive: true });
+    await everyScene(browser, address, bare.address, chosenScenes);
+    console.log(`What each scene shows is in ${shots}.`);
+  } else if (!onlyTheLink) {
+  const { bare: floor, figures } = await everyScene(browser, address, bare.address, chosenScenes);
   console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
   console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
   for (const [scene, share] of figures) {
@@ -228,6 +284,7 @@ try {
     console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
   }
   }
+  if (!noLink && !shots) {
   // A few times, since a busy machine slows one now and then: the figures are those of the middle one.
   const links = [];
   for (let round = 0; round < kLinkRounds; ++round) links.push(await overASlowLink(browser, address));
@@ -244,6 +301,7 @@ try {
     const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
     const before = file.came <= (link.shown ?? Infinity) ? ' (before the first picture)' : '';
     console.log(`${name.padEnd(28)} ${seconds(file.asked).padStart(8)} ${seconds(file.came).padStart(8)} ${(file.bytes / 1e3).toFixed(1).padStart(8)}${before}`);
+  }
   }
 } finally {
   await browser.close();

@@ -1,5 +1,7 @@
 #include "platform/desktop/mesh.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace zoppel {
@@ -44,6 +46,11 @@ void Mesh::addQuad(int a, int b, int c, int d) {
 }
 
 void Mesh::addPicture(const Rect& extent, const Transform& toPixels, const Rect& source, Colour colour) {
+    // The atlases are premultiplied, so a picture's tint is too.
+    const auto times = [&](std::uint8_t channel) {
+        return static_cast<std::uint32_t>(std::lround(channel * colour.alpha));
+    };
+    colour.rgb = times(colour.red()) << 16 | times(colour.green()) << 8 | times(colour.blue());
     const int first = static_cast<int>(vertices_.size());
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) {
         addVertex(toPixels({extent.x + corner.x * extent.width, extent.y + corner.y * extent.height}), colour,

@@ -30,18 +30,30 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
         textures_.keepDecoding();
         return false;
     }
-    if (!frame_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE) ||
+    // A frame that is painted whole is painted straight into the window: keeping it as well would cost a copy of
+    // the whole window, and the first picture would wait for the kept frame to be made. The kept frame is then
+    // stale, and is painted whole when regions follow.
+    const Rect canvas{0, 0, pixels.x, pixels.y};
+    const bool straight = plan.repaint.size() == 1 && plan.repaint.front() == canvas;
+    if ((!straight && !frame_.makeFor(renderer_, width, height, SDL_BLENDMODE_NONE)) ||
         (plan.compose && !compose(list, plan, toPixels, view, width, height)) ||
-        SDL_SetRenderTarget(renderer_, frame_.picture.get()) != 0) {
+        SDL_SetRenderTarget(renderer_, straight ? nullptr : frame_.picture.get()) != 0) {
         // Without pictures of its own, the window is painted from scratch.
         layers_.forget();
         paintFromScratch(list, toPixels, view);
         return true;
     }
-    for (const Rect& region : plan.repaint) repaint(list, plan, toPixels, view, region);
+    if (straight || std::exchange(frameStale_, false)) {
+        repaint(list, plan, toPixels, view, canvas);
+        frameStale_ = straight;
+    } else {
+        for (const Rect& region : plan.repaint) repaint(list, plan, toPixels, view, region);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_.picture.get(), nullptr, nullptr);
+    if (!straight) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_.picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     textures_.keepDecoding();
     return true;
@@ -104,16 +116,14 @@ bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const T
     if (plan.has(Kind::kForeground)) {
         // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity. Its
         // picture is only as large as the box around its marks.
-        static const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         const Rect box = toPixels.around(plan.foreground);
         const Rect within = Rect::between(
             {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
             {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
         foreground_.box = {static_cast<int>(within.x), static_cast<int>(within.y),
                            std::max(1, static_cast<int>(within.width)), std::max(1, static_cast<int>(within.height))};
-        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, kPremultiplied)) return false;
+        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, premultipliedBlending()))
+            return false;
         const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
         if (!composeInto(foreground_, 0, list, intoBox, view,
                          [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kForeground; }))

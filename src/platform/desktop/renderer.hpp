@@ -61,8 +61,10 @@ private:
     Backdrop layers_;
     Picture backdrop_;
     Picture foreground_;
-    /// The frame last shown, which the next one changes where it must.
+    /// The frame last shown, which the next one changes where it must, unless it is stale: whole frames were
+    /// painted straight into the window since.
     Picture frame_;
+    bool frameStale_ = false;
     Mesh mesh_;
     SDL_Texture* texture_ = nullptr;  ///< Of what is in the mesh.
     std::vector<Point> pixels_;

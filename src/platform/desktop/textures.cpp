@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -18,7 +19,7 @@ SdlPointer<SDL_Texture> makeTexture(SDL_Renderer* renderer, SDL_TextureAccess ac
                                     SDL_DestroyTexture);
     if (!texture) sdlFailed("cannot hold the pictures");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture.get(), premultipliedBlending());
     return texture;
 }
 
@@ -60,7 +61,7 @@ std::vector<std::uint32_t> Textures::read(SDL_Texture* texture, const SDL_Rect& 
     const SDL_Rect into{0, 0, width, height};
     SDL_RenderCopy(renderer_, texture, &source, &into);
     const int read = SDL_RenderReadPixels(renderer_, &into, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, premultipliedBlending());
     SDL_SetRenderTarget(renderer_, before);
     if (read != 0) sdlFailed("cannot read a picture");
     return pixels;
@@ -211,32 +212,50 @@ void Textures::keepDecoding() {
 }
 
 void Textures::startDecoding(int atlas) {
-    Slot& slot = slots_[static_cast<std::size_t>(atlas)];
-    // One that the scene draws larger than its texture goes before it is decoded again, so that the two are never
-    // held at once; where the scene draws it meanwhile, it waits for it.
-    if (slot.whole) {
-        slot.whole.reset();
-        slot.halved.reset();
-        slot.growing = true;
-        letGoOfDropped();
+    std::vector<int> atlases{atlas};
+    // Before there is a window, all that its first picture shows is decoded at once while it opens.
+    if (!renderer_) {
+        for (int other = 0; other < static_cast<int>(slots_.size()); ++other) {
+            const Slot& slot = slots_[static_cast<std::size_t>(other)];
+            if (other != atlas && slot.wanted && slot.inView && !slot.enough()) atlases.push_back(other);
+        }
     }
-    const double scale = slot.scaleToHold();
-    const Atlas& page = this->atlas(atlas);
-    decoding_ = std::async(std::launch::async, [this, atlas, scale, width = std::max(1, scaled(page.width, scale)),
-                                                height = std::max(1, scaled(page.height, scale))] {
-        return Decoded{atlas, scale, width, height,
-                       loadAtlas(folder_, this->atlas(atlas), Alpha::Straight, width, height)};
+    std::vector<Decoded> sizes;
+    for (const int index : atlases) {
+        Slot& slot = slots_[static_cast<std::size_t>(index)];
+        // One that the scene draws larger than its texture goes before it is decoded again, so that the two are
+        // never held at once; where the scene draws it meanwhile, it waits for it.
+        if (slot.whole) {
+            slot.whole.reset();
+            slot.halved.reset();
+            slot.growing = true;
+            letGoOfDropped();
+        }
+        const double scale = slot.scaleToHold();
+        const Atlas& page = this->atlas(index);
+        sizes.push_back(
+            {index, scale, std::max(1, scaled(page.width, scale)), std::max(1, scaled(page.height, scale))});
+    }
+    decoding_ = std::async(std::launch::async, [this, sizes = std::move(sizes)]() mutable {
+        const auto decode = [this](Decoded& decoded) {
+            decoded.pixels =
+                loadAtlas(folder_, this->atlas(decoded.atlas), Alpha::Premultiplied, decoded.width, decoded.height);
+        };
+        std::vector<std::future<void>> others;
+        for (auto other = sizes.begin() + 1; other != sizes.end(); ++other) {
+            others.push_back(std::async(std::launch::async, decode, std::ref(*other)));
+        }
+        decode(sizes.front());
+        for (std::future<void>& other : others) other.get();
+        return std::move(sizes);
     });
 }
 
 void Textures::startDecoding(int atlas, const CloseUp& closeUp) {
     decoding_ = std::async(std::launch::async, [this, atlas, sprite = closeUp.sprite, box = closeUp.box] {
-        return Decoded{atlas,
-                       1,
-                       box.w,
-                       box.h,
-                       loadAtlasBox(folder_, this->atlas(atlas), Alpha::Straight, box.x, box.y, box.w, box.h),
-                       sprite};
+        return std::vector<Decoded>{
+            {atlas, 1, box.w, box.h,
+             loadAtlasBox(folder_, this->atlas(atlas), Alpha::Premultiplied, box.x, box.y, box.w, box.h), sprite}};
     });
 }
 
@@ -264,21 +283,22 @@ void Textures::decodeNext() {
 }
 
 void Textures::finishDecoding() {
-    const Decoded decoded = decoding_.get();
-    Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
-    if (!slot.wanted || !renderer_) return;
-    if (decoded.closeUp) {
-        const auto closeUp = std::find_if(slot.closeUps.begin(), slot.closeUps.end(),
-                                          [&](const CloseUp& c) { return c.sprite == decoded.closeUp; });
-        if (closeUp == slot.closeUps.end()) return;
-        closeUp->texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
-        SDL_UpdateTexture(closeUp->texture.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
-        return;
+    for (const Decoded& decoded : decoding_.get()) {
+        Slot& slot = slots_[static_cast<std::size_t>(decoded.atlas)];
+        if (!slot.wanted || !renderer_) continue;
+        if (decoded.closeUp) {
+            const auto closeUp = std::find_if(slot.closeUps.begin(), slot.closeUps.end(),
+                                              [&](const CloseUp& c) { return c.sprite == decoded.closeUp; });
+            if (closeUp == slot.closeUps.end()) continue;
+            closeUp->texture = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+            SDL_UpdateTexture(closeUp->texture.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
+            continue;
+        }
+        slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+        slot.scale = decoded.scale;
+        grown_ = grown_ || std::exchange(slot.growing, false);
+        SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
     }
-    slot.whole = makeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
-    slot.scale = decoded.scale;
-    grown_ = grown_ || std::exchange(slot.growing, false);
-    SDL_UpdateTexture(slot.whole.get(), nullptr, decoded.pixels.data(), decoded.width * 4);
 }
 
 Textures::Source Textures::get(const Sprite& sprite, bool halved) {

@@ -14,8 +14,9 @@ namespace zoppel {
 bool shows(const Mark& mark, const Rect& view);
 
 /// The atlases that the scene on show needs, decoded off the main thread one at a time: each atlas's pixels are freed
-/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there. An atlas is
-/// held only as large as the scene draws it: in a window smaller than the pictures were made for, its texture is
+/// as soon as they are in a texture, so that the memory never holds more than one atlas on its way there. Only those
+/// of the first picture, before there is a window to show them in, are decoded side by side while it opens. An atlas
+/// is held only as large as the scene draws it: in a window smaller than the pictures were made for, its texture is
 /// smaller too, and it is decoded again, larger, should the scene come to draw it larger; but a small picture that the
 /// scene comes to draw larger is decoded on its own instead, at the atlas's own size.
 class Textures {
@@ -108,7 +109,7 @@ private:
     void startDecoding(int atlas);
     void startDecoding(int atlas, const CloseUp& closeUp);
     void decodeNext();
-    /// Waits for the atlas on its way and makes its texture, unless the scene has moved on without it.
+    /// Waits for the atlases on their way and makes their textures, unless the scene has moved on without them.
     void finishDecoding();
 
     std::filesystem::path folder_;
@@ -117,7 +118,7 @@ private:
     std::vector<Slot> slots_;
     SdlPointer<SDL_Texture> piece_{nullptr, SDL_DestroyTexture};
     SdlPointer<SDL_Texture> speck_{nullptr, SDL_DestroyTexture};
-    std::future<Decoded> decoding_;
+    std::future<std::vector<Decoded>> decoding_;
     std::optional<int> asked_;  ///< The atlas of a sprite that was to be read.
     int scene_ = 0;
     bool grown_ = false;  ///< Since the last `prepare`.

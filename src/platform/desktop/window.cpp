@@ -9,6 +9,13 @@ void sdlFailed(const char* what) {
     throw std::runtime_error(std::string(what) + " (" + SDL_GetError() + ")");
 }
 
+SDL_BlendMode premultipliedBlending() {
+    static const SDL_BlendMode kPremultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return kPremultiplied;
+}
+
 Window::Library::Library() {
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");

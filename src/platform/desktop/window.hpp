@@ -14,6 +14,10 @@ using SdlPointer = std::unique_ptr<T, void (*)(T*)>;
 /// Throws what SDL has to say about why that could not be done.
 [[noreturn]] void sdlFailed(const char* what);
 
+/// Blending for pictures whose pixels are premultiplied by their opacity. Smoothed between a picture's edge and the
+/// clear pixels around it in its atlas, such pixels fade out without darkening, as straight ones would.
+SDL_BlendMode premultipliedBlending();
+
 /// SDL itself, and its one window. Making it throws when there is no display.
 class Window {
 public:

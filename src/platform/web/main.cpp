@@ -70,6 +70,11 @@ EMSCRIPTEN_KEEPALIVE void zoppel_retry() {
     if (game) game->retry();
 }
 
+/// For the page's tests and benches: see `Program::leapTo`.
+EMSCRIPTEN_KEEPALIVE void zoppel_leap_to(int level) {
+    if (game) game->host().leapTo(level);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* zoppel_describe() {
     static std::string description;
     description = game ? zoppel::describe(*game) : "null";

@@ -135,16 +135,24 @@ var zoppelPage = (function () {
     return l;
   }
 
+  // How a picture is sampled, by the painter's code for it (painter.hpp).
+  var samplings = ['low', 'medium', 'high'];
+
   function paintInto(c, commands, from, to) {
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
     c.lineCap = 'round';
     c.lineJoin = 'round';
+    // Set only when it changes: the pictures of one character mostly share it.
+    var sampling = null;
     for (var i = from; i < to;) {
       var command = commands[i];
       if (command === 0) {
         var atlas = atlases[commands[i + 1]];
-        c.imageSmoothingQuality = commands[i + 2] ? 'high' : 'medium';
+        if (sampling !== commands[i + 2]) {
+          sampling = commands[i + 2];
+          c.imageSmoothingQuality = samplings[sampling];
+        }
         c.globalAlpha = commands[i + 3];
         c.setTransform(commands[i + 4], commands[i + 5], commands[i + 6], commands[i + 7], commands[i + 8], commands[i + 9]);
         var width = commands[i + 12];
@@ -168,6 +176,7 @@ var zoppelPage = (function () {
       }
       if (command === 7) {
         c.restore();
+        sampling = null;
         i += 1;
         continue;
       }

@@ -11,6 +11,16 @@ namespace {
 
 /// With more of an atlas's pixels than this to one of the canvas's, the browser is asked for its smoothest scaling.
 constexpr double kMostTexelsToAPixel = 2.1;
+/// Up to this many, the browser's mipmapped scaling blends in no more than a trace of a smaller copy, and so shows
+/// what plain bilinear scaling shows, but for rounding along sharp edges; plain scaling costs about a third as much.
+constexpr double kMostTexelsForPlainScaling = 1.45;
+
+/// How much lengths grow along the way that they grow least: how far apart texels may come.
+double leastScale(const Transform& t) {
+    const double sum = t.a * t.a + t.b * t.b + t.c * t.c + t.d * t.d;
+    const double det = t.determinant();
+    return std::sqrt(std::max(0.0, (sum - std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2));
+}
 
 }  // namespace
 
@@ -79,11 +89,12 @@ void Painter::addPicture(const Mark& mark, const Transform& toPixels) {
     // The source's pixels, laid over the sprite's extent, then placed by the mark.
     const Transform fit{extent.width / source.width, 0, 0, extent.height / source.height, extent.x, extent.y};
     const Transform t = toPixels * mark.transform * fit;
-    const bool smoothest = 1 / t.scale() > kMostTexelsToAPixel;
-    commands_.insert(commands_.end(),
-                     {float(kPicture), float(sprite.atlas), smoothest ? 1.0F : 0.0F, float(mark.colour.alpha),
-                      float(t.a), float(t.b), float(t.c), float(t.d), float(t.tx), float(t.ty), float(source.x),
-                      float(source.y), float(source.width), float(source.height)});
+    const Sampling sampling = 1 / t.scale() > kMostTexelsToAPixel              ? kSmoothest
+                              : 1 / leastScale(t) > kMostTexelsForPlainScaling ? kMipmapped
+                                                                               : kPlain;
+    commands_.insert(commands_.end(), {float(kPicture), float(sprite.atlas), float(sampling), float(mark.colour.alpha),
+                                       float(t.a), float(t.b), float(t.c), float(t.d), float(t.tx), float(t.ty),
+                                       float(source.x), float(source.y), float(source.width), float(source.height)});
 }
 
 void Painter::addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels) {

@@ -20,7 +20,7 @@ class Painter {
 public:
     /// Command codes, each followed by its numbers.
     enum Command {
-        /// atlas, smoothest (0 or 1), alpha, the six numbers of the transform from atlas pixels to canvas pixels,
+        /// atlas, sampling, alpha, the six numbers of the transform from atlas pixels to canvas pixels,
         /// then the source rectangle's x, y, width and height.
         kPicture,
         /// rgb, alpha, point count, then the points in canvas pixels.
@@ -38,6 +38,8 @@ public:
         kClip,
         kUnclip,
     };
+    /// How a picture's pixels are sampled: plain bilinear, from the nearer of its smaller copies, or smoothest.
+    enum Sampling { kPlain, kMipmapped, kSmoothest };
 
     /// The `view` of the stage is laid over the whole canvas of `pixels`. Returns whether it painted: a list
     /// that shows what the last did is not painted again, unless `again`, as when the canvas has lost its pixels.

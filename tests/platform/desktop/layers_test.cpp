@@ -39,18 +39,28 @@ TEST(TheWindowsLayers, ShowTheFramesThatPaintingFromScratchShows) {
          }},
         {"the pause screen", 2, [](HeadlessGame& game) { game.tick(100), game.stage.deactivate(); }},
         {"level 4's level-up panel", 4, [](HeadlessGame& game) { finishLevel(game); }},
+        // It changes over most of the window every tick.
+        {"the win screen", 0,
+         [](HeadlessGame& game) {
+             game.skipIntro(), game.tap("BtnPlay");
+             game.game()->currentLevel = 5;
+             game.tap("btnStart");
+         }},
     };
     for (const Scene& scene : scenes) {
         HeadlessGame game({.screen = {static_cast<double>(width), static_cast<double>(height)}, .level = scene.level});
         scene.reach(game);
         Textures textures(ZOPPEL_ART_DIR, bakedArt());
-        // Long enough for the layers to be composed, taken in more and composed anew as things come and go.
+        // Long enough for the layers to be composed, taken in more and composed anew as things come and go. In the
+        // middle, a stretch of frames is painted whole, as after the window was uncovered, and then only what
+        // changes again.
         bool layered = false;
         {
             Renderer renderer(window.renderer(), textures);
             for (int tick = 0; tick < 60; ++tick) {
                 game.tick();
-                layered = renderer.present(game.stage.draw(), game.stage.visibleArea) || layered;
+                const bool whole = tick >= 30 && tick < 36;
+                layered = renderer.present(game.stage.draw(), game.stage.visibleArea, whole) || layered;
             }
         }
         SDL_PumpEvents();

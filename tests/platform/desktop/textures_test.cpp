@@ -1,13 +1,18 @@
 // A window smaller than the pictures were made for holds its atlases smaller: decoded so, each texel must be the mean
 // of the pixels that it stands for, or the pictures would shift, smear or darken at their edges. A small picture seen
-// close is as sharp as its atlas at its own size.
+// close is as sharp as its atlas at its own size. And the window's first picture waits for no atlas to be decoded
+// after the window is open.
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
 #include <thread>
 
+#include "headless/headless_game.hpp"
 #include "platform/common/art_files.hpp"
 #include "platform/desktop/renderer.hpp"
+#include "platform/desktop/textures.hpp"
 #include "platform/headless/picture.hpp"
 #include "x_display.hpp"
 
@@ -101,6 +106,36 @@ TEST(ASmallPictureSeenClose, IsAsSharpAsItsAtlasAtItsOwnSize) {
         // Drawn from its atlas as the window holds it, enlarged, it is nearly three apart.
         EXPECT_LT(apart / (3.0 * counted), 1.0) << c.small;
     }
+}
+
+TEST(TheFirstPicture, HasAllItsAtlasesDecodedTogetherWhileTheWindowOpens) {
+    const XDisplay display;
+    HeadlessGame game({.screen = Window::kStartSize});
+    const DrawList& list = game.stage.draw();
+    std::map<int, const Sprite*> atlases;
+    for (const Mark& mark : list.marks) {
+        if (mark.sprite && shows(mark, game.stage.visibleArea)) atlases.emplace(mark.sprite->atlas, mark.sprite);
+    }
+    ASSERT_GE(atlases.size(), 2U) << "the intro's first picture is drawn from one atlas only";
+
+    Textures textures(ZOPPEL_ART_DIR, bakedArt());
+    textures.prepare(list, game.stage.visibleArea);
+    Window window;
+    textures.attach(window.renderer());
+    const auto anyCome = [&] {
+        for (const auto& [atlas, sprite] : atlases) {
+            if (textures.read(*sprite)) return true;
+        }
+        return false;
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20); !anyCome();) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        textures.keepDecoding();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Once one has come, all have.
+    for (const auto& [atlas, sprite] : atlases) EXPECT_TRUE(textures.read(*sprite)) << textures.atlas(atlas).file;
+    textures.detach();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -32,6 +34,24 @@ Image pictureOf(HeadlessGame& twin) {
         for (int x = 0; x < image.width; ++x) image.pixels.push_back(picture.at(x, y));
     }
     return image;
+}
+
+/// How much darker than the headless picture the window shows the sky where the garden's left side ends over its
+/// middle, at most.
+int darkeningAtTheGardensSide(const Image& shown, HeadlessGame& twin) {
+    const Image wanted = pictureOf(twin);
+    const int edge = static_cast<int>(std::lround(twin.onScreen({4, 0}).x));
+    int darkest = 0;
+    for (int x = std::max(0, edge - 2); x <= edge + 2; ++x) {
+        for (int y = static_cast<int>(twin.onScreen({0, 30}).y); y < twin.onScreen({0, 60}).y; ++y) {
+            const std::size_t at = static_cast<std::size_t>(y) * shown.width + x;
+            for (const int shift : {16, 8, 0}) {
+                darkest = std::max(darkest, static_cast<int>(wanted.pixels[at] >> shift & 0xff) -
+                                                static_cast<int>(shown.pixels[at] >> shift & 0xff));
+            }
+        }
+    }
+    return darkest;
 }
 
 /// One line, then the end of the text.
@@ -94,6 +114,9 @@ TEST_F(TheWindow, OpensFromAnyFolderWithoutSoundAndShowsTheWelcomeScreenOnceStar
     EXPECT_THAT(output("xprop -id " + *window + " _NET_WM_ICON"), HasSubstr("Icon ("));
     EXPECT_LT(difference(welcome, pictureOf(twin)), kSameScene) << "the press did not bring the welcome screen";
     EXPECT_GT(difference(welcome, intro), kOtherScene);
+    // A picture's smoothed edge fades into what lies under it, as in the headless picture, and does not darken:
+    // where the garden's side overlaps its middle, the sky goes on without a seam.
+    EXPECT_LT(darkeningAtTheGardensSide(welcome, twin), 8) << "a dark seam shows where the garden's sides meet";
 
     // Escape is the back key, which asks whether to leave.
     press(*window, "Escape");

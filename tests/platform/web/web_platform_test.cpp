@@ -178,6 +178,31 @@ TEST(Painter, PicturesLieWhereTheStageHasThemStretchedOverTheCanvas) {
     }
 }
 
+TEST(Painter, SamplesPlainlyOnlyWhereTexelsComeNoFurtherApartThanTheBrowsersSmallerCopiesBeginToShow) {
+    // Two texels to a unit of the stage, one unit to a pixel of the canvas.
+    const struct {
+        double scaleX, scaleY;
+        Painter::Sampling sampling;
+    } kCases[] = {
+        {2, 2, Painter::kPlain},          // enlarged
+        {1.5, 1.5, Painter::kPlain},      // 1.33 texels to a pixel
+        {1, 1, Painter::kMipmapped},      // 2
+        {2, 1.2, Painter::kMipmapped},    // 1.29 on average, but 1.67 from top to bottom
+        {0.5, 0.5, Painter::kSmoothest},  // 4
+    };
+    for (const auto& c : kCases) {
+        const Mark mark{.kind = Mark::Kind::Picture,
+                        .sprite = &art().sprite("s/c"),
+                        .transform = Transform::of({400, 240}, 10, c.scaleX, c.scaleY)};
+        pageNotes().take();
+        Painter().paint(listOf({mark}), kView, {kView.width, kView.height});
+        const std::vector<float>& painted = pageNotes().painted;
+        ASSERT_GT(painted.size(), 8U);
+        EXPECT_EQ(painted[6], Painter::kPicture);
+        EXPECT_EQ(painted[8], c.sampling) << c.scaleX << " x " << c.scaleY;
+    }
+}
+
 TEST(Painter, ShapesComeInCanvasPixelsAndPicturesOutOfViewAreLeftOut) {
     DrawList list = listOf({picture("s/a", {-500, 100})});
     list.points = {{10, 20}, {30, 40}};

@@ -267,6 +267,9 @@ TEST_F(Intro, ShowsPemmiAndHerPetsComingInFromAtlasesThatHoldOnlyWhatItAndTheWel
         look(intro);
     }
     std::set<Place> shown = intro;
+    // The start button sparkles while the game loads after the press, which here takes no time at all.
+    const Sprite& sparkle = bakedArt().sprite("signs/sparkle");
+    shown.emplace(sparkle.atlas, sparkle.source.x, sparkle.source.y);
     tapStart(host);
     for (int i = 0; i < 300; ++i) {
         tick();

@@ -162,6 +162,7 @@ bool Textures::prepare(const DrawList& list, const Rect& view) {
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         Slot& slot = slots_[index];
         auto& closer = enlarged[index];
+        if (closer.empty()) continue;
         if (slot.needed > 0) {
             std::erase_if(closer, [&](const auto& seen) { return seen.second <= slot.scaleToHold() * kLargerAllowed; });
             std::set<const Sprite*> closeUps;

@@ -110,7 +110,7 @@ std::vector<GuideSpot> guideSpots() {
     return {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
-        {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
+        {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
         {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
@@ -123,7 +123,7 @@ std::vector<GuideSpot> guideSpots() {
         {15, kCatOnTheBed + Point{26, -44}, AboveRight},  // By her ear and her tiara, from the wall.
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
         {17, kShoes.at + Point{23, -12}, AboveRight},
-        {18, kWandInMomsHand + Point{8, 10}, BelowRight},
+        {18, kWandInMomsHand + Point{-8, -18}, Left},  // The wand's stick, below its star.
         {19, kDogByPemmi + Point{26, -12}, BelowRight},
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},

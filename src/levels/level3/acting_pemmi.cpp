@@ -88,11 +88,16 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// As she stands, she looks round at the door when Mom comes in at it.
+/// As she stands, she turns round to the door when Mom comes in at it, up on her toes for a look.
+Person& turningToTheDoor(const Act& act, Person& her) {
+    const Clip& mom = act.level.clip("mom1");
+    if (!mom.isAt("comedress") && !mom.isAt("comestick")) return her;
+    return her.turn(-0.5).lift(3 * act.arch(1, 5)).lookAt(kInTheDoorway + Point{0, -100});
+}
+
 Person turnsToTheDoor(const Act& act) {
     Person her = pemmi(act);
-    if (act.level.clip("mom1").isAt("comedress")) her.lookAt(kInTheDoorway + Point{0, -100});
-    return her;
+    return turningToTheDoor(act, her);
 }
 
 /// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
@@ -690,8 +695,9 @@ Acting actPemmiByTheDog() {
                {"wearshoes", putsOnHerShoes},
                {"lookmom1",
                 [](const Act& act) {
-                    // Mom admires her, and she sways to and fro, all smiles.
+                    // Mom comes in, and admires her; she sways to and fro, all smiles.
                     Person her = pemmi(act).lookAt(kMomFace).face(act.frame < 14 ? faces::kAmazed : faces::kJoyful);
+                    turningToTheDoor(act, her);
                     if (act.frame >= 14) her.tilt(6 * act.swing(24)).hands({0.3, 0.7 + 0.05 * act.swing(12)});
                     her.draw();
                 }},

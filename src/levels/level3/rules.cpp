@@ -120,11 +120,11 @@ std::vector<GuideSpot> guideSpots() {
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{26, -44}, AboveRight},  // By her ear and her tiara, from the wall.
+        {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
-        {17, kShoes.at + Point{23, -12}, AboveRight},
+        {17, kShoes.at + Point{12, 0}, Right},  // On the shoes from their side, not on the rug above them.
         {18, kWandInMomsHand + Point{-8, -18}, Left},  // The wand's stick, below its star.
-        {19, kDogByPemmi + Point{26, -12}, BelowRight},
+        {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
         {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.

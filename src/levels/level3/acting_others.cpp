@@ -508,8 +508,10 @@ Acting actDogByPemmi() {
              const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
              dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
              if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
-             // As Mom comes in with something held up high, he looks round at her, and up at it.
-             if (const Clip& mom = act.level.clip("mom1"); !glad && (mom.isAt("comedress") || mom.isAt("dresstalk")))
+             // As Mom comes in with something held up high, talks and goes, he looks round at her, and up.
+             const Clip& mom = act.level.clip("mom1");
+             const bool momTalks = mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("teatalk");
+             if (!glad && (momTalks || mom.isAt("goout")))
                  dog.mood(PetMood::Calm).turn(-0.9).crane({-6, -10}).tilt(-10 + 4 * act.swing(20));
              if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();

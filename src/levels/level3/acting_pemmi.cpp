@@ -286,9 +286,13 @@ void remembers(const Act& act) {
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
+/// "Please!": leaning over to the cat, she holds out her open hand for it; then a hand on her tiara-less head, and
+/// the other held out still.
 void asksForHerTiara(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30});
-    if (act.frame < 29) her.face(faces::kWorried).talk().hand(kRight, {0.9, 0.1 + 0.1 * act.swing(12)}, Grip::Open);
+    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30}).turn(0.4);
+    if (act.frame < 29) her.face(faces::kWorried).talk().lean(-6 * act.ease(1, 6));
+    her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open);
+    if (act.during(14, 28)) her.reach(kLeft, her.headAt({-42, -18}), Grip::Open);
     her.draw();
 }
 

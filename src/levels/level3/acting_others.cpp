@@ -249,7 +249,8 @@ void takesTheTiara(const Act& act) {
         const double up = act.ease(14, 17);
         const Point at{0, mix(14.0, -22.0, up)};
         cat.wear("pemmi/tiara", {.at = at, .scale = mix(0.8, 0.62, up)});
-        if (act.frame < 18) cat.reach(kLeft, cat.headAt(at + Point{-12, 4})).reach(kRight, cat.headAt(at + Point{12, 4}));
+        if (act.frame < 18)
+            cat.reach(kLeft, cat.headAt(at + Point{-12, 4})).reach(kRight, cat.headAt(at + Point{12, 4}));
     }
     cat.draw();
 }
@@ -281,10 +282,13 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
+        // The cookie she has in mind, faint over her head: a thought, not a thing.
+        const auto faint = act.canvas.group({.alpha = 0.5});
+        bob(act.canvas, "dressing_things/cookie", cat.headAt({-34, -40}));
     } else if (other) {
         // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
         const double over = act.arch(1, 34);
-        cat.mood(PetMood::Glad).turn(0.8).tilt(10 * over).crane({8 * over, 10 * over});
+        cat.mood(PetMood::Glad).turn(0.8).tilt(16 * over).crane({14 * over, 16 * over});
         if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-12, -18}));
     } else {
         cat.mood(PetMood::Glad).tilt(-8).turn(act.frame < 18 ? -0.7 : 0.7).crane({0, -5});
@@ -307,8 +311,8 @@ void saysNo(const Act& act) {
     bob(act.canvas, "signs/cross", kCatOnTheBed + Point{-40, -64});  // On Pemmi's side, away from the teddy.
 }
 
-/// The cookie drops before her on the bed from where the finger let it go: she bends to it, takes it up in both paws, and
-/// nibbles on and on.
+/// The cookie drops before her on the bed from where the finger let it go: she bends to it, takes it up in both paws,
+/// and nibbles on and on.
 void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
     const double up = act.ease(3, 8);
@@ -363,9 +367,8 @@ void drawDressOnTheFloor(Canvas& canvas, const Clip& dress) {
         const int frame = dog.ticksOnFrame() + 1;
         const int into = (frame - 1) % kRazBoundsFor;
         if ((frame - 1) / kRazBoundsFor % 2 == 1) {
-            const double tug = into >= kTugsFrom && into < kTugsTill
-                                   ? std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5)
-                                   : 0;
+            const double tug =
+                into >= kTugsFrom && into < kTugsTill ? std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5) : 0;
             how.at.x = 5 * tug;
             how.angle = 5 * tug;
         } else if (into >= 6 && into <= 11) {

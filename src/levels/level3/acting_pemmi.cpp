@@ -231,7 +231,8 @@ void thinksOfHerTiara(const Act& act) {
         // A pat on the top of her head, and another: nothing there.
         const double pat = std::abs(act.swing(6));
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.5);
-        for (const Side side : {kLeft, kRight}) her.reach(side, her.headAt({sign(side) * 42.0, -18 - 6 * pat}), Grip::Open);
+        for (const Side side : {kLeft, kRight})
+            her.reach(side, her.headAt({sign(side) * 42.0, -18 - 6 * pat}), Grip::Open);
         her.draw();
         return missing();
     }

@@ -91,28 +91,23 @@ void poursTheTea(const Act& act) {
     constexpr int kPoured = 20;
     constexpr int kBackAtTheStove = 27;
     constexpr int kSetDown = 30;
-    constexpr int kLetGo = 36;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
-    // She sets the pot down standing close to the stove, and then steps back to her place beside it.
-    constexpr Point kCloseToTheStove = kMomAtTheStove + Point{56, 0};
     if (act.frame >= kSetDown) {
-        // The pot is back on the stove: her hands stay on its handles a moment, then come away from it.
-        const double away = act.ease(kSetDown + 2, kLetGo);
-        Person mom(act.canvas, kMom, {}, kGrownUpScale);
-        mom.walk(kCloseToTheStove, kMomAtTheStove, away).turn(0.5, 0.2).lookAt(kPot).face(faces::kGlad);
-        mom.reach(Side::Left, mix(kPot + Point{-26, 2}, mom.bodyAt({-30, 10}), away), Grip::Open);
-        mom.reach(Side::Right, mix(kPot + Point{30, -2}, mom.bodyAt({30, 10}), away), Grip::Open);
-        return mom.draw();
+        // The pot is back on the stove, her hands still on its handles: she has just set it down. She lets go of
+        // it as she turns to walk back to the table.
+        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom.face(faces::kGlad).reach(Side::Left, kPot + Point{-26, 2}, Grip::Open);
+        return mom.reach(Side::Right, kPot + Point{30, -2}, Grip::Open).draw();
     }
 
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = Person(act.canvas, kMom, kCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
         mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kCloseToTheStove, act.share(kPoured, kBackAtTheStove));
+        mom.walk(kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
@@ -124,7 +119,8 @@ void poursTheTea(const Act& act) {
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
     if (act.during(kThere + 1, kPoured - 2)) {
         const Point spout = potAt + polar(34, tip) + Point{0, -4};
-        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
+        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 6, Colour{0xd9365a});
+        sparkles(act.canvas, teapotTop + Point{0, -6}, 14);
     }
     mom.drawArms();
 }
@@ -235,15 +231,22 @@ void saysTheTeaIsReady(const Act& act) {
 constexpr int kFramesToTheTable = 18;
 constexpr int kFramesToTheStove = 9;
 
+/// How she goes: showing the way with a hand, or, back to the table, her hands empty and swinging, talking once her
+/// line is up.
+enum class Going { ShowingTheWay, Back, BackTalking };
+
 /// Whether she is on her way, `framesBefore` frames into a walk of `frames` when this label began. She looks at what
-/// she goes for, `goal`, and for the first steps shows it with a hand.
-bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal) {
+/// she goes for, `goal`.
+bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal, Going how) {
     const int step = act.frame - 1 + framesBefore;
     const double share = double(step) / frames;
     if (share >= 1) return false;
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     mom.walk(from, to, share).face(faces::kGlad).lookAt(goal);
-    if (step < frames / 2 + 1) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    if (how == Going::ShowingTheWay && step < frames / 2 + 1) {
+        mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    }
+    if (how == Going::BackTalking) mom.talk().hand(kRight, {0.6, -0.2 + 0.1 * act.swing(12)}, Grip::Open);
     mom.draw();
     return true;
 }
@@ -253,9 +256,18 @@ bool isJustBackAtTheStove(const Act& act) {
     return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
 }
 
+/// "Mmm! It smells so good.": she says it coming back, then bends over the teapot and fans its steam to her nose.
 void enjoysTheSmell(const Act& act) {
-    if (walks(act, kMomAtTheStove, kMomServes, 5, kFramesToTheTable, kTeapotOnTheTable)) return;
-    serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
+    const Going how = act.frame >= 2 ? Going::BackTalking : Going::Back;
+    if (walks(act, kMomCloseToTheStove, kMomServes, 5, kFramesToTheTable, kPemmiFaceAtTheTable, how)) return;
+    constexpr int kThere = kFramesToTheTable - 5 + 1;
+    const double bent = act.ease(kThere, kThere + 4);
+    Person mom = serving(act).lean(10 * bent).lookAt(kTeapotOnTheTable).tilt(8 * bent);
+    mom.eyes(Eyes::Shut).mouth(Mouth::Smile);
+    // Her hand sweeps the steam from the teapot's lid up to her face, and again.
+    const double fan = 0.5 - 0.5 * std::cos((act.frame - kThere) * 3.14159 / 5);
+    mom.reach(kRight, mix(kTeapotOnTheTable + Point{-10, -30}, mom.faceAt({34, 36}), fan), Grip::Open).draw();
+    drawScentComing(act, kTeapotOnTheTable + Point{-4, -26}, mom.faceAt({14, 30}));
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
 
@@ -282,7 +294,10 @@ void givesACookie(const Act& act) {
 void watchesPemmi(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     const Clip& pemmi = act.level.clip("pemmi1");
-    if (pemmi.isAt("yipee")) {
+    if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
+        // The teapot she wished for comes down onto the table: she steadies it with her hand, and nods.
+        mom.lookAt(kTeapotOnTheTable).nodYes().reach(kRight, kTeapotOnTheTable + Point{-26, 4}, Grip::Open);
+    } else if (pemmi.isAt("yipee")) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
@@ -441,7 +456,8 @@ Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot))
+             if (isJustBackAtTheStove(act) &&
+                 walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot, Going::ShowingTheWay))
                  return;
              standsAtTheStove(act);
          }},
@@ -466,9 +482,14 @@ Acting actMomServing() {
         {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot); }},
+        {"gogas",
+         [](const Act& act) {
+             walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot, Going::ShowingTheWay);
+         }},
         {"comegas",
-         [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable); }},
+         [](const Act& act) {
+             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kPemmiFaceAtTheTable, Going::Back);
+         }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},
         {"placecupcake", servesTheCupcake},

@@ -51,32 +51,39 @@ void spreadsJam(const Act& act) {
     drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
 }
 
-/// The pink of hibiscus in the steam.
-constexpr Colour kScent{0xf49ab0};
-
-/// A ribbon of scented steam that drifts from `from` to her nose, the more the further the take has gone.
-void drawScentComing(const Act& act, Point from, Point nose) {
-    const double reach = act.ease(1, 8);
-    for (int i = 0; i < 2; ++i) {
-        const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
-        const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
-        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 4.5 - i,
-                         kScent.faded(0.7));
-    }
-}
-
-/// The smell of the tea comes to her, from the pot on the stove or, later, from the teapot before her, and she
-/// breathes it in, eyes shut; the second time she looks up at Mom, coming over.
-void smells(const Act& act) {
-    const bool teapot = act.level.clip("teapot").visible && act.level.clip("teapot").isAt("final");
+/// The smell of the tea drifts over to her from the pot on the stove, and she breathes it in, eyes shut, her hands
+/// under her chin.
+void smellsThePot(const Act& act) {
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    if (teapot && act.frame > 14) her.lookAt(momsFace(act)).face(faces::kJoyful);
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
-    const Point nose = her.faceAt({-14, 30});
-    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : kPot + Point{110, -18}, nose);
+    drawScentComing(act, kPot + Point{110, -18}, her.faceAt({-14, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+/// The teapot full of tea before her: she takes it in both hands and bends down to its lid to sniff, then sits up
+/// and nods to Mom, coming back to her.
+void smellsTheTeapot(const Act& act) {
+    constexpr int kSniffed = 11;
+    const Point lid = kTeapotOnTheTable + Point{0, -30};
+    Person her = atTheTable(act);
+    if (act.frame < kSniffed) {
+        her.lean(-16 * act.ease(1, 4)).lookAt(lid).eyes(Eyes::Shut).mouth(Mouth::Smile).lift(2 * act.swing(6));
+    } else {
+        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful).nodYes();
+    }
+    her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
+    her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    drawAtTheTable(act, her);
+    if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+void smells(const Act& act) {
+    const Clip& teapot = act.level.clip("teapot");
+    if (teapot.visible && teapot.isAt("final")) return smellsTheTeapot(act);
+    smellsThePot(act);
 }
 
 void asksWhichTea(const Act& act) {
@@ -94,21 +101,25 @@ void cheers(const Act& act) {
     sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
 }
 
+/// She holds the sieve up for all to see, then lowers it into the teapot's open top, lets go and sits back, pleased.
 void putsTheSieveOn(const Act& act) {
-    constexpr int kLetGo = 6;
-    constexpr int kOn = 9;
-    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
-    her.lean(-8 * act.arch(1, 12));
-    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kLetGo, {1.3, -0.2}}, {13, {0.6, 0.5}}}));
-    if (act.frame < kLetGo) her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
-    drawAtTheTable(act, her);
-    if (act.during(kLetGo, kOn - 1)) {
-        const double flight = act.share(kLetGo, kOn);
-        const Point to = kTeapotOnTheTable + Point{4, -15};
-        act.canvas.draw(
-            kSieve.item.art,
-            {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)}, .scale = 0.8});
+    constexpr int kShown = 4;
+    constexpr int kLowering = 5;
+    constexpr int kOn = 8;
+    const Point inTheTop = kTeapotOnTheTable + Point{4, -15};
+    Person her = atTheTable(act).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
+    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{-60, 0} : kTeapotOnTheTable);
+    her.lean(-8 * act.arch(kLowering, 13));
+    if (act.frame < kOn) {
+        her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kShown, {1.25, -0.5}}}));
+        if (act.frame > kLowering) {
+            her.reach(kLeft, mix(her.handAt(kLeft), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
+        }
+        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+    } else {
+        her.hand(kLeft, act.path({{kOn, {1.1, 0.1}}, {13, {0.6, 0.5}}}), Grip::Open);
     }
+    drawAtTheTable(act, her);
 }
 
 /// The party table is ready. Her eyes go from one sweet to the next, her hands together before her; then she licks

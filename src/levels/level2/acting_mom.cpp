@@ -213,10 +213,10 @@ void proposesThePartyFood(const Act& act) {
     mom.draw();
 }
 
-/// She bends to the pot to see, a hand pointing at it, while its steam puffs up.
+/// Is the tea ready? Up on her toes, she bends to see over to the pot and shows it, while its steam puffs up.
 void looksIntoThePot(const Act& act) {
-    Person mom = serving(act).lean(-12 * act.ease(1, 4)).lookAt(kPot).face(faces::kCurious);
-    mom.pointAt(kLeft, kPot).draw();
+    Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
+    mom.hand(kRight, {0.5, 0.1}, Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
@@ -271,8 +271,18 @@ void enjoysTheSmell(const Act& act) {
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
 
+/// "Wait, Pemmi!": her finger up, wagging, her head shaking. When Pemmi bursts into tears, she is sorry for her, and
+/// shows her the cookies that she will give her.
 void asksPemmiToWait(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
+    constexpr int kTears = 15;
+    Person mom = serving(act).lookAt(kPemmiFaceAtTheTable);
+    if (act.frame < kTears) {
+        mom.face(faces::kGlad).talk().shakeHead().hand(kLeft, {0.5 + 0.12 * act.swing(8), -1.0}, Grip::Point);
+    } else {
+        mom.face(faces::kWorried).tilt(8).lean(4).hand(kLeft, {0.2, -0.15}, Grip::Open);
+        mom.pointAt(kRight, kCookiesOnTheTray);
+    }
+    mom.draw();
 }
 
 /// Once she has been given the bowl of cookies from the tray she keeps it in her hand, to the end.
@@ -307,10 +317,13 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
-        // She sees the little hand going for the cookies.
-        mom.lookAt(kCookiesOnTheTray).face(faces::kAmazed).lean(-4).hand(kLeft, {0.4, -0.8}, Grip::Open);
+        // She sees the little hand going for the cookies: "Oh!", her hands up and open.
+        mom.lookAt(kCookiesOnTheTray).face(faces::kShocked).lean(6 * act.ease(1, 4));
+        mom.hands({0.5, -0.45 - 0.1 * act.ease(1, 4)}, Grip::Open);
     } else if (pemmi.isAt("thanks")) {
-        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.15}, Grip::Open);
+        // Touched, she bends to Pemmi with her hand on her heart.
+        mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);
+        floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-34, -40});
     }
     withTheCookies(act, mom).draw();
 }

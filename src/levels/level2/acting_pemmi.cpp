@@ -140,11 +140,12 @@ void licksHerLips(const Act& act) {
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
+/// Her hand goes out for the cookies on the tray, on the side away from the teapot, so that it is seen.
 void reachesForTheCookies(const Act& act) {
     const Point cookies = kTray + Point{20, -16};
-    Person her = atTheTable(act).lean(-18 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
+    Person her = atTheTable(act).lean(10 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
     her.face(faces::kCurious).mouth(Mouth::Oh);
-    drawAtTheTable(act, her.reach(kLeft, mix(her.handAt(kLeft), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
 }
 
 void sobsForACookie(const Act& act) {
@@ -342,9 +343,14 @@ Point inHerArms(const Person& her) {
     return her.bodyAt({0, -6});
 }
 
-/// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
-/// Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
-void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = false) {
+/// How Raz is in her arms.
+enum class Held { Glad, Licking, Sad, ToldOff };
+
+/// Held low against her, so that her face stays clear; told off, she holds him with one arm and wags a finger.
+/// Licking, he stretches up to her chin. Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+void drawRazInHerArms(const Act& act, Person her, Held how) {
+    const bool cross = how == Held::Sad || how == Held::ToldOff;
+    const bool toldOff = how == Held::ToldOff;
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
     if (toldOff) {
@@ -356,6 +362,7 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = fal
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
+    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -10 - 4 * act.swing(4)}).tilt(-10);
     if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
     if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
     dog.draw();
@@ -406,16 +413,20 @@ void catchesRaz(const Act& act) {
             .draw();
         return;
     }
-    drawRazInHerArms(act, her.face(faces::kJoyful), false);
+    // Caught, he licks her all over the chin, and the laughing soon turns to "Yuck!", her head pulled back.
+    constexpr int kYuck = 10;
+    if (act.frame < kYuck) her.face(faces::kJoyful);
+    if (act.frame >= kYuck) her.face(faces::kDisgusted).tilt(8).lean(5 * act.ease(kYuck, kYuck + 4));
+    drawRazInHerArms(act, her, Held::Licking);
 }
 
 void scoldsRaz(const Act& act) {
     Person her = byTheDoor(act).lean(3 * act.swing(16)).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross);
-    drawRazInHerArms(act, her.talk().shakeHead(), true, true);
+    drawRazInHerArms(act, her.talk().shakeHead(), Held::ToldOff);
 }
 
 void holdsRaz(const Act& act, Mood mood) {
-    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal);
+    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal ? Held::Sad : Held::Glad);
 }
 
 void letsRazOut(const Act& act) {
@@ -425,7 +436,7 @@ void letsRazOut(const Act& act) {
     const Point floor = kRazBesideHer;
     Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : kDoorway + Point{0, -30});
     her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
-    if (act.frame < 4) return drawRazInHerArms(act, her, false);
+    if (act.frame < 4) return drawRazInHerArms(act, her, Held::Glad);
     // Down on the floor he runs to the door at the back of the room, growing small on the way.
     Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);

@@ -29,7 +29,8 @@ Person atTheStove(const Act& act) {
 void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
-    if (act.frame > 14) mom.lookAt(kHibiscus.at);
+    // She bends to put the jar back on her table beside her.
+    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-12 * act.ease(14, 20));
     mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},

@@ -248,10 +248,18 @@ void drawAntPeeping(const Act& act) {
     act.canvas.draw("kitchen_things/ant", {.at = kSugarCube + Point{10 + 8 * out, -8}, .angle = -20, .scale = 1.3});
 }
 
+/// She jumps on her chair with her hands up, then leans over to the ant at her sugar, pointing, and frowns at it.
 void isStartled(const Act& act) {
+    constexpr int kPointing = 5;
     drawAntPeeping(act);
-    Person her = byThePot(act).lean(8 * act.arch(1, 9)).lift(5 * act.arch(1, 5)).lookAt(kSugarCube).gasp();
-    her.pointAt(kRight, kSugarCube).draw();
+    Person her = byThePot(act).lookAt(kSugarCube);
+    if (act.frame < kPointing) {
+        her.lift(8 * act.arch(1, kPointing)).gasp().hands({0.95, -0.55}, Grip::Open);
+    } else {
+        her.lean(10 * act.ease(kPointing, kPointing + 4)).face(act.frame < 9 ? faces::kShocked : faces::kCross);
+        her.pointAt(kRight, kSugarCube).hand(kLeft, {0.35, 0.3}, Grip::Open);
+    }
+    her.draw();
     bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{58, -62});
 }
 
@@ -267,8 +275,11 @@ void looksThroughTheMagnifier(const Act& act) {
     withTheMagnifier(lookingDown(act).face(faces::kCurious)).draw();
 }
 
+/// "An ant! It is taking my sugar!": she looks through the glass at it, and round at Mom, shaking her head.
 void talksAboutTheAnt(const Act& act) {
-    withTheMagnifier(lookingDown(act).face(faces::kAmazed).talk()).explain(kLeft).draw();
+    Person her = lookingDown(act).face(faces::kAmazed).talk();
+    if ((act.frame - 1) / 12 % 2 == 1) her.lookAt(momsFace(act)).face(faces::kWorried).talk().shakeHead();
+    withTheMagnifier(her).explain(kLeft).draw();
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {

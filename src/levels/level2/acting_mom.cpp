@@ -195,12 +195,21 @@ void asksForAStrawberry(const Act& act) {
     mom.draw();
 }
 
-/// "Drop it into the pot": she points at it.
-/// With Pemmi on the chair between her and the stove, she points at the pot over Pemmi's head, not across her face.
+/// With Pemmi on the chair between her and the stove, she points at things beyond her over Pemmi's head, not across
+/// her face.
 constexpr Point kOverPemmisHead{0, -100};
 
+/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she points high over at the pot,
+/// her hand well above Pemmi's hair.
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot + kOverPemmisHead).draw();
+    constexpr int kPointing = 12;
+    Person mom = serving(act).face(faces::kGlad).talk();
+    if (act.frame < kPointing) {
+        mom.face(faces::kJoyful).talk().clap();
+    } else {
+        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -70});
+    }
+    mom.draw();
 }
 
 /// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
@@ -305,7 +314,10 @@ void givesACookie(const Act& act) {
 void watchesPemmi(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     const Clip& pemmi = act.level.clip("pemmi1");
-    if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
+    if (act.level.clip("pemmi2").isAt("askmom")) {
+        // "Look, Mom! A strawberry!": she makes room for Pemmi with her eyes on it, amazed.
+        mom.lookAt(kPemmiFaceByThePot + Point{-40, 0}).face(faces::kAmazed).hands({0.3, -0.3}, Grip::Open);
+    } else if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
         // The teapot she wished for comes down onto the table: she steadies it with her hand, and nods.
         mom.lookAt(kTeapotOnTheTable).nodYes().reach(kRight, kTeapotOnTheTable + Point{-26, 4}, Grip::Open);
     } else if (pemmi.isAt("yipee")) {

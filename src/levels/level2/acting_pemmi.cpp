@@ -184,9 +184,9 @@ void drawThePot(const Act& act, std::string_view contents) {
 }
 
 /// A little throw of something in her hand, from the chair up and into the pot.
-/// `inHand` is where her hand has it when she starts.
+/// `inHand` is where her hand has it when she starts. `otherHand` poses her other hand, if it has something to do.
 void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand, std::string_view before,
-                      std::string_view after) {
+                      std::string_view after, const std::function<void(Person&)>& otherHand = {}) {
     constexpr int kLetGo = 11;
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
@@ -194,6 +194,7 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     her.lean(-14 * act.arch(1, 21)).turn(-0.8 * act.arch(1, 21), -0.3);
     her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
     if (act.frame < kLetGo) her.hold(kLeft, what, held);
+    if (otherHand) otherHand(her);
     her.draw();
     if (act.during(kLetGo, kInThePot - 1)) {
         const double flight = act.share(kLetGo, kInThePot);
@@ -227,8 +228,22 @@ void laughsWithMom(const Act& act) {
     her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
+/// One cube goes into the pot; the other she keeps for later and sets down on the counter beside her, where the ant
+/// will find it.
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.5}, {0.5, 0.5}, "leaf", "leaf");
+    constexpr int kOnTheCounter = 19;
+    const Point counter = kSugarCube + Point{-4, -8};
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, {0.5, 0.5}, "leaf", "leaf",
+                     [&](Person& her) {
+                         her.hand(kRight, {0.45, 0.45}, Grip::Loose);
+                         if (act.frame > 12) {
+                             her.reach(kRight, mix(her.handAt(kRight), counter, act.ease(12, kOnTheCounter)));
+                         }
+                         if (act.frame < kOnTheCounter) {
+                             her.hold(kRight, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.6});
+                         }
+                     });
+    if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
 void munchesHerWafer(const Act& act) {

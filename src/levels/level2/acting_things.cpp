@@ -101,8 +101,8 @@ void drawScentComing(const Act& act, Point from, Point nose) {
     for (int i = 0; i < 2; ++i) {
         const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
         const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
-        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 4.5 - i,
-                         kScent.faded(0.7));
+        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 6.5 - 1.5 * i,
+                         kScent.faded(0.75));
     }
 }
 

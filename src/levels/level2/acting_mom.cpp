@@ -181,7 +181,7 @@ void remembers(const Act& act) {
         mom.face(faces::kGlad).talk().lookAt(kPot).explain(kLeft).nodYes();
     }
     mom.draw();
-    bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
+    bob(act.canvas, "signs/idea", kMomFaceServing + Point{40, -72});
 }
 
 /// She calls across to Pemmi at her table, then points at the strawberries in their crate by the garden door.

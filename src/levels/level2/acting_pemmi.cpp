@@ -566,7 +566,12 @@ Acting actPemmiByThePot() {
                {"laugh", laughsWithMom},
                {"lookmom",
                 [](const Act& act) {
-                    byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30)).draw();
+                    Person her = byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30));
+                    // While the strawberry she has dropped in sinks into the tea, she leans to the pot to watch it.
+                    if (act.level.clip("bowl").isAt("strawberry")) {
+                        her.lookAt(kPot).lean(-10).face(faces::kJoyful).hands({0.3, -0.1}, Grip::Open);
+                    }
+                    her.draw();
                 }},
                {"dropsugar", dropsInTheSugar},
                {"eatwafer",

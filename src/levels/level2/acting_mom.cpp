@@ -419,10 +419,14 @@ void servesTheCakePops(const Act& act) {
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 
-/// Mom listens to Pemmi, nodding now and then.
+/// Mom listens to Pemmi, nodding now and then; to Pemmi's "Yes, Mom!" she nods along, glad, her hand open to her.
 void listens(const Act& act) {
     Person mom = serving(act).face(faces::kGlad).tilt(4 * act.swing(36));
-    if (act.frame % 30 < 10) mom.nodYes();
+    if (act.level.clip("pemmi2").isAt("sayyes")) {
+        mom.face(faces::kJoyful).nodYes().hand(kLeft, {0.6, -0.1 - 0.1 * act.swing(12)}, Grip::Open);
+    } else if (act.frame % 30 < 10) {
+        mom.nodYes();
+    }
     mom.draw();
 }
 

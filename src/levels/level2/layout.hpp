@@ -69,8 +69,8 @@ inline constexpr Rect kMomServingArea{586, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{232, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {742, 168}};
-// Her cheer goes beside her shoulder, under her thought of the sieve.
-inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 312}};
+// Her cheer goes up beside her head, by her mouth and clear of Mom's words.
+inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {758, 192}};
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 // Her answers go just above her head: by the pot beside her thoughts, and clear of the pot and the shelf of sweets.

@@ -137,7 +137,7 @@ BubbleDef wishes() {
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
                 thought("h_pot", overThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
                 thought("h_pemmi3", overThePot, errand(headOf(kPemmi), kitchenTable)),
-                thought("h_sieve", backAtTheTable, thing(kSieve.item.art, -12)),
+                thought("h_sieve", backAtTheTable, errand(thing(kSieve.item.art, -12), thing(kTeapot.item.art))),
                 thought("blank", atTheTable, [](Canvas&) {}),
             },
     };

@@ -205,7 +205,7 @@ void talks(const Act& act) {
     constexpr int kPointing = 12;
     Person mom = serving(act).face(faces::kGlad).talk();
     if (act.frame < kPointing) {
-        mom.face(faces::kJoyful).talk().clap();
+        mom.face(faces::kJoyful).clap();
     } else {
         mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -70});
     }
@@ -240,6 +240,8 @@ void saysTheTeaIsReady(const Act& act) {
 /// stove she hurries, so as to be there, clear of the pot, by the time her thought of it has opened.
 constexpr int kFramesToTheTable = 18;
 constexpr int kFramesToTheStove = 9;
+/// Her steps between the stove and the table begin in a short label of their own, this long, before the next.
+constexpr int kFramesOfTheFirstSteps = 5;
 
 /// How she goes: showing the way with a hand, or, back to the table, her hands empty and swinging, talking once her
 /// line is up.
@@ -269,8 +271,11 @@ bool isJustBackAtTheStove(const Act& act) {
 /// "Mmm! It smells so good.": she says it coming back, then bends over the teapot and fans its steam to her nose.
 void enjoysTheSmell(const Act& act) {
     const Going how = act.frame >= 2 ? Going::BackTalking : Going::Back;
-    if (walks(act, kMomCloseToTheStove, kMomServes, 5, kFramesToTheTable, kPemmiFaceAtTheTable, how)) return;
-    constexpr int kThere = kFramesToTheTable - 5 + 1;
+    if (walks(act, kMomCloseToTheStove, kMomServes, kFramesOfTheFirstSteps, kFramesToTheTable, kPemmiFaceAtTheTable,
+              how)) {
+        return;
+    }
+    constexpr int kThere = kFramesToTheTable - kFramesOfTheFirstSteps + 1;
     const double bent = act.ease(kThere, kThere + 4);
     Person mom = serving(act).lean(10 * bent).lookAt(kTeapotOnTheTable).tilt(8 * bent);
     mom.eyes(Eyes::Shut).mouth(Mouth::Smile);
@@ -486,8 +491,8 @@ Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) &&
-                 walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot, Going::ShowingTheWay))
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, kFramesOfTheFirstSteps,
+                                                    kFramesToTheStove, kPot, Going::ShowingTheWay))
                  return;
              standsAtTheStove(act);
          }},

@@ -271,7 +271,8 @@ void isStartled(const Act& act) {
     if (act.frame < kPointing) {
         her.lift(8 * act.arch(1, kPointing)).gasp().hands({0.95, -0.55}, Grip::Open);
     } else {
-        her.lean(10 * act.ease(kPointing, kPointing + 4)).face(act.frame < 9 ? faces::kShocked : faces::kCross);
+        constexpr int kFrowning = kPointing + 4;
+        her.lean(10 * act.ease(kPointing, kFrowning)).face(act.frame < kFrowning ? faces::kShocked : faces::kCross);
         her.pointAt(kRight, kSugarCube).hand(kLeft, {0.35, 0.3}, Grip::Open);
     }
     her.draw();

@@ -345,7 +345,10 @@ void letsTheAntGo(const Act& act) {
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
     // her face.
     her.hand(kLeft, {0.75, 0.35}, Grip::Open);
-    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, act.ease(1, kLetGo - 2)), Grip::Open);
+    // Over the hibiscus jar on the table, not behind it.
+    const double share = act.ease(1, kLetGo - 2);
+    const Point over{0, -44 * std::sin(3.14159 * share)};
+    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over, Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);

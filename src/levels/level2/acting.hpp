@@ -33,6 +33,9 @@ void drawTeapot(Canvas& canvas, Point at, std::string_view label, int ticksOnThe
 /// The tray on Mom's table, with the sweets that are on it.
 void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot);
 
+/// The cookie Mom gives Pemmi, big enough to be seen going from hand to hand.
+inline constexpr Place kCookieInHand{.at = {-2, -8}, .scale = 1.4};
+
 /// How long the door takes to swing shut behind Raz, once Pemmi has her strawberry.
 inline constexpr int kDoorSwingsShut = 8;
 

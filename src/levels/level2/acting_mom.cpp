@@ -307,11 +307,15 @@ Person& withTheCookies(const Act& act, Person& mom) {
     return mom.hand(kLeft, {0.55, 0.3}).hold(kLeft, "kitchen_things/cookies", {.at = {4, -8}});
 }
 
+/// She holds a cookie out to Pemmi, low before her and clear of her face, until Pemmi takes it from her hand.
 void givesACookie(const Act& act) {
     constexpr int kTaken = 9;
+    const bool taking = act.level.clip("pemmi1").isAt("takecookie");
     Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
-    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.1, -0.2}}, {kTaken, {1.1, -0.2}}, {16, {0.5, 0.4}}}));
-    if (act.frame < kTaken) mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}});
+    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {0.9, 0.15}}, {kTaken, {0.9, 0.15}}, {16, {0.5, 0.4}}}));
+    // Once Pemmi has it, her empty hand draws back.
+    if (taking) mom.hand(kRight, {0.6, 0.25}, Grip::Open);
+    if (act.frame < kTaken && !taking) mom.hold(kRight, "kitchen_things/cookie", kCookieInHand);
     withTheCookies(act, mom).draw();
 }
 

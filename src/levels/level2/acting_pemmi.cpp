@@ -152,21 +152,22 @@ void sobsForACookie(const Act& act) {
     drawAtTheTable(act, atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing));
 }
 
+/// She takes the cookie from Mom's hand and lifts it up before her, delighted.
 void takesTheCookie(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kJoyful);
-    her.hand(kLeft, act.path({{1, {1.4, -0.1}}, {8, {0.5, 0.4}}}));
-    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+    her.hand(kLeft, act.path({{1, {0.45, 0.3}}, {8, {0.75, -0.2}}}));
+    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", kCookieInHand));
 }
 
 void thanksMom(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
-    drawAtTheTable(act, her.hand(kLeft, {0.75, -0.2}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+    drawAtTheTable(act, her.hand(kLeft, {0.75, -0.2}).hold(kLeft, "kitchen_things/cookie", kCookieInHand));
 }
 
 void isHappy(const Act& act) {
     const Art cookie = act.frame < 20 ? Art("kitchen_things/cookie") : Art("kitchen_things/cookie_bitten");
     Person her = atTheTable(act).laugh().lift(5 * std::abs(act.swing(12)));
-    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}));
+    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), kCookieInHand));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{0, -56});
 }
 

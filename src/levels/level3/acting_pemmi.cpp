@@ -112,7 +112,7 @@ Person holdingTheDress(const Act& act) {
 
 /// Raz as he lies in her arms.
 Pet razInHerArms(const Act& act, const Person& her) {
-    Pet dog(act.canvas, kRaz, her.bodyAt({2, 16}), kRazInHerArms);
+    Pet dog(act.canvas, kRaz, her.bodyAt({2, 24}), kRazInHerArms);  // Low enough that his head is clear of her chin.
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     return dog;
 }

@@ -119,10 +119,30 @@ Place overHerEyes(const Person& her) {
     return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
 }
 
-Person& waitsBlindfolded(const Act& act, Person& her) {
+void waitsBlindfolded(const Act& act, const Guest& guest) {
+    Person her = seated(act, guest);
+    Place band = overHerEyes(her);
+    // Given it for her turn, she holds it up before her, both ends in her hands, and ties it on over her eyes.
+    constexpr int kTied = 10;
+    const bool fresh = act.level.clip(guest.firstGlass).currentFrame() < 3;
+    if (fresh && act.frame < kTied) {
+        const double up = act.ease(1, 7);
+        band.at = band.at + Point{0, 46 * (1 - up)};
+        const Point across = polar(26, band.angle);
+        her.face(up < 0.8 ? faces::kJoyful : faces::kGlad).lookAt(band.at + Point{0, 20});
+        her.reach(kLeft, band.at - across + Point{0, 4}, Grip::Fist).reach(kRight, band.at + across + Point{0, 4}, Grip::Fist);
+        her.drawBody();
+        act.canvas.draw("party_things/blindfold_worn", band);
+        drawLap(act.canvas, guest.seat);
+        return her.drawArms();
+    }
     // Giggling, she bobs her head and rubs her hands, all ears for what comes.
     her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
-    return her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+    her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+    her.drawBody();
+    drawBlindfold(act.canvas, her);
+    drawLap(act.canvas, guest.seat);
+    her.drawArms();
 }
 
 void drawBlindfold(Canvas& canvas, const Person& her) {
@@ -440,15 +460,7 @@ Acting actGuest(const Guest& guest) {
         {"nomilk", atTable([](const Act& act, Person& her) {
              her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(4 * act.swing(10));
          })},
-        {"withfold",
-         [guest](const Act& act) {
-             Person her = seated(act, guest);
-             waitsBlindfolded(act, her);
-             her.drawBody();
-             drawBlindfold(act.canvas, her);
-             drawLap(act.canvas, guest.seat);
-             her.drawArms();
-         }},
+        {"withfold", [guest](const Act& act) { waitsBlindfolded(act, guest); }},
         {"right", atTable([](const Act&, Person& her) { her.face(faces::kJoyful).talk().clap(); })},
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},

@@ -7,7 +7,9 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr int kFramesAcrossTheDoorway = 30;
+/// Out at her own pace; back in a hurry, for she must be at her place to ask for the last photo.
+constexpr int kFramesToTheDoor = 46;
+constexpr double kFramesInFromTheDoor = 29;
 
 Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
@@ -81,10 +83,37 @@ void momTalks(const Act& act, Face face, bool camera) {
     mom.draw();
 }
 
-Person momWalking(const Act& act, Point from, Point to, double share) {
-    Person mom(act.canvas, kMom, {}, kGrownUpScale);
-    mom.walk(from, to, share);
-    return share < 1 ? mom : mom.lookAt(kPemmiFace);
+/// Mom's way between her place and the front door: forward and back behind the trolley, then along the back wall,
+/// behind the table, where the children and their chairs hide her feet. Along the wall she is further off, and smaller.
+constexpr Point kMomByTheWall{262, 306};
+constexpr Point kMomInTheDoorway{kDoor.x, 306};
+constexpr double kMomByTheWallScale = 0.74;
+
+/// `share` runs from 0, at her place, to 1, in the doorway; she faces the way she goes, and is drawn at once when she
+/// stands still at her place. Stepping through the doorway she fades, and the door stands open while she is near it.
+void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
+    const double forward = (kMomByTheWall - kMomStands).length();
+    const double along = (kMomInTheDoorway - kMomByTheWall).length();
+    const double split = forward / (forward + along);
+    Point from = kMomStands;
+    Point to = kMomByTheWall;
+    double leg = share / split;
+    if (share > split) {
+        from = kMomByTheWall;
+        to = kMomInTheDoorway;
+        leg = (share - split) / (1 - split);
+    }
+    if (!goingOut) std::swap(from, to), leg = 1 - leg;
+    const Point at = mix(from, to, leg);
+    const double farOff = (kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y);
+    if (share > 0.86) act.canvas.draw("party_room/door_open", kDoor);
+    Person mom(act.canvas, kMom, {}, mix(kGrownUpScale, kMomByTheWallScale, farOff));
+    mom.walk(from, to, share > 0 ? leg : 1);
+    if (share <= 0) mom.lookAt(kPemmiFace);
+    if (pose) pose(mom);
+    withCamera(mom);
+    const auto stepping = act.canvas.group({.alpha = 1 - std::clamp((share - 0.9) / 0.1, 0.0, 1.0)});
+    mom.draw();
 }
 
 /// Pemmi's balloon stands on the table, so it comes again over a table that an action draws.
@@ -190,9 +219,9 @@ Acting actMom() {
         {"cameranormal",
          [](const Act& act) {
              Person mom = momListening(act, faces::kGlad);
-             // She is off to fetch more things: her free hand shows the way she will go.
+             // She is off to fetch more things: her free hand shows the way she will go, out at the front door.
              if (act.level.clip("btnIcon").visible) {
-                 mom.lookAt(kPemmiFace).pointAt(kLeft, {kOffstageLeft.x, kMomFace.y + 20 + 6 * act.swing(24)});
+                 mom.lookAt(act.frame % 48 < 24 ? kPemmiFace : kDoor).pointAt(kLeft, kDoor + Point{0, 6 * act.swing(24)});
              }
              withCamera(mom).draw();
          }},
@@ -208,23 +237,26 @@ Acting actMom() {
              Person mom = momStanding(act).face(faces::kJoyful).wave(kLeft);
              withCamera(mom).draw();
          }},
-        // She walks out after waving goodbye.
+        // After waving goodbye she walks out at the front door, which shuts behind her.
         {"blank",
          [](const Act& act) {
-             if (act.frame > kFramesAcrossTheDoorway) return;
-             Person mom = momWalking(act, kMomStands, kOffstageLeft, act.share(1, kFramesAcrossTheDoorway));
-             withCamera(mom).draw();
+             if (act.frame > kFramesToTheDoor + 4) return;
+             momOnHerWay(act, act.share(1, kFramesToTheDoor), true);
          }},
+        // Back with the camera, she comes in at the front door and hurries to her place, calling out to Pemmi.
         {"comecamera",
          [](const Act& act) {
-             Person mom = momWalking(act, kOffstageLeft, kMomStands, act.share(1, kFramesAcrossTheDoorway));
-             withCamera(mom).draw();
+             momOnHerWay(act, 1 - act.frame / kFramesInFromTheDoor, false,
+                         [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace); });
          }},
         {"askpose",
          [](const Act& act) {
-             const double share = std::min(1.0, (act.frame + 5.0) / kFramesAcrossTheDoorway);
-             Person mom = momWalking(act, kOffstageLeft, kMomStands, share).face(faces::kJoyful);
-             if (share >= 1) mom.talk();
+             const double share = std::max(0.0, 1 - (act.frame + 5.0) / kFramesInFromTheDoor);
+             if (share > 0) {
+                 return momOnHerWay(act, share, false,
+                                    [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace).talk(); });
+             }
+             Person mom = momStanding(act).face(faces::kJoyful).talk().explain(kLeft);
              withCamera(mom).draw();
          }},
         {"cameralaugh",

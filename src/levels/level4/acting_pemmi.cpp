@@ -182,15 +182,7 @@ Acting actPemmiAtTable() {
                 })},
                {"saywrong", [](const Act& act) { teasesNo(act, kHost, kVuvuzFace); }},
                {"thumbdown", [](const Act& act) { teasesNo(act, kHost, kDazFace); }},
-               {"withfold",
-                [](const Act& act) {
-                    Person her = pemmi(act);
-                    waitsBlindfolded(act, her);
-                    her.drawBody();
-                    drawBlindfold(act.canvas, her);
-                    drawLap(act.canvas, kHost.seat);
-                    her.drawArms();
-                }},
+               {"withfold", [](const Act& act) { waitsBlindfolded(act, kHost); }},
                {"drink", [](const Act& act) { tastes(act, kHost, kDrinks[4], 13); }},
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},

@@ -56,8 +56,6 @@ inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 inline constexpr Point kMomStands{160, 422};
 inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
-/// Beyond the left edge of the widest screens.
-inline constexpr Point kOffstageLeft{-230, 422};
 /// The button that sends Mom out, by her head, so that it reads as hers and not as Pemmi's.
 inline constexpr Point kIconButton{226, 176};
 
@@ -124,7 +122,9 @@ inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
 inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {726, 188}};
-inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};
+/// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};
+/// Over the doorway they stand in, on the wall above the door.
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {742, 70}};
 
 }  // namespace zoppel::level4

@@ -152,13 +152,14 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
-    // She bends to the cat, lifts her up to her chest, holds her there a moment and lets her jump down.
-    constexpr Point kInHerArms = kCatOnTable + Point{8, -52};
+    // She bends to the cat, lifts her up against her tummy, below her chin, holds her there a moment in both hands
+    // and lets her jump down.
+    constexpr Point kInHerArms = kCatOnTable + Point{14, -40};
     Point cat = kCatOnTable;
     if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
     if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
-    if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
+    if (held) her.reach(kLeft, cat + Point{-20, -4}, Grip::Open).reach(kRight, cat + Point{18, -4}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
     act.canvas.draw("party_room/table", kTable);

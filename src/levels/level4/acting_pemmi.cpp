@@ -72,12 +72,13 @@ void getsHerTeddy(const Act& act) {
 }
 
 void thePetsJumpUp(const Act& act) {
-    // Taken aback as they land beside her, she laughs at them and hugs her teddy.
-    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
-    if (act.frame < 9) {
-        her.face(faces::kAmazed).lean(-4 * act.arch(1, 9));
+    // Up they come beside her: she jumps, her teddy held high and her mouth wide, and then laughs at them.
+    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 6)));
+    if (act.frame < 5) {
+        her.face(faces::kAmazed).mouth(Mouth::Oh).lean(-8 * act.arch(1, 8)).lift(10 * act.arch(1, 8));
     } else {
-        her.face(faces::kJoyful).tilt(8 * act.swing(12)).lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
+        her.laugh().tilt(8 * act.swing(12)).lift(4 * std::abs(act.swing(8)));
+        her.lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
     }
     drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), act.ease(2, 7), false);
 }
@@ -88,10 +89,15 @@ void posesWithThePets(const Act& act) {
 }
 
 void thePetsJumpDown(const Act& act) {
-    // The cat goes first; Raz follows when she lands.
-    // She waves them off, and bounces with a laugh as Raz lands.
-    Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
-    her.hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    // "Down you get!": she points them off the table to the floor, the cat first; Raz follows when she lands, and
+    // Pemmi waves them off with a laugh and bounces as Raz lands.
+    Person her = pemmi(act).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
+    if (act.frame < 14) {
+        her.face({.brows = Brows::Raised, .mouth = Mouth::Grin}).lookAt(kCatBesidePemmi).tilt(5 * act.swing(8));
+        her.pointAt(kRight, kCatSits + Point{0, -10 + 6 * act.swing(6)}).hand(kLeft, {0.6, 0.1}, Grip::Open);
+    } else {
+        her.face(faces::kGlad).hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    }
     if (act.frame >= 22) her.face(faces::kJoyful).lift(4 * std::abs(act.swing(8)));
     drawPhotoWithPets(act, her, 1 - act.share(17, 24), 1 - act.share(12, 18), act.frame < 12);
 }

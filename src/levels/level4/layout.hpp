@@ -121,7 +121,7 @@ inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
 inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
 /// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};
 /// Over the doorway they stand in, on the wall above the door.

@@ -220,11 +220,16 @@ Acting actMom() {
         {"cameranormal",
          [](const Act& act) {
              Person mom = momListening(act, faces::kGlad);
-             // She is off to fetch more things: her free hand shows the way she will go, out at the front door.
-             if (act.level.clip("btnIcon").visible) {
-                 mom.lookAt(act.frame % 48 < 24 ? kPemmiFace : kDoor).pointAt(kLeft, kDoor + Point{0, 6 * act.swing(24)});
+             withCamera(mom);
+             // She is off to fetch more things: camera in hand, she shows the way she will go, up over Pemmi's head
+             // to the front door, and looks there and back to Pemmi.
+             const Clip& errand = act.level.clip("btnIcon");
+             if (errand.visible && errand.currentFrame() > 1) {
+                 const Point shoulder = mom.bodyAt({10, -100});
+                 const Point towards = shoulder + polar(64, heading(shoulder, kDoor + Point{0, -60}) + 4 * act.swing(24));
+                 mom.lookAt(act.frame % 48 < 24 ? kPemmiFace : kDoor).reach(kRight, towards, Grip::Fist);
              }
-             withCamera(mom).draw();
+             mom.draw();
          }},
         {"clickpic",
          [](const Act& act) { takesAPhoto(act, Shot::ThroughTheViewfinder, act.ease(1, 8) - act.ease(15, 17), 12); }},

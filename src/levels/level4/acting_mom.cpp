@@ -29,7 +29,7 @@ Person& withCamera(Person& mom) {
 /// Each photo is taken another way.
 enum class Shot {
     ThroughTheViewfinder,  ///< Standing, the camera at her eye.
-    Crouching,             ///< Down at the height of the children, the camera before her chest.
+    Crouching,             ///< Down at the height of the children and the pets, the camera at her eye.
     ArmOut,                ///< The camera held out towards Pemmi, her other hand up: "Smile!"
 };
 
@@ -41,7 +41,7 @@ void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
     Point ready = mom.faceAt({14, 2}) + Point{12, 6};
     if (shot == Shot::Crouching) {
         mom.lift(-28 * raised).lean(6 * raised).face(faces::kJoyful);
-        ready = mom.bodyAt({30, -58});
+        ready = mom.faceAt({14, 2}) + Point{14, 8};
     }
     if (shot == Shot::ArmOut) {
         mom.face(faces::kJoyful).lean(-3 * raised);
@@ -283,7 +283,17 @@ Acting actCatOnTheFloor() {
 }
 
 Acting actCatOnTheTable() {
-    return {{"normal", [](const Act& act) { catOnTheTable(act).mood(PetMood::Glad).tilt(8 * act.swing(40)).draw(); }}};
+    return {{"normal", [](const Act& act) {
+        Pet cat = catOnTheTable(act);
+        // Scolded, she looks up at Pemmi with her ears down, and now and then mews back; else she is pleased with
+        // her place.
+        if (act.level.clip("pemmi1").isAt("angry")) {
+            cat.turn(-0.8).crane({-2, -5}).mood(PetMood::Sad).tilt(6 * act.swing(24));
+            if (act.frame % 36 > 24) cat.call();
+            return cat.draw();
+        }
+        cat.mood(PetMood::Glad).tilt(8 * act.swing(40)).draw();
+    }}};
 }
 
 Acting actDog() {

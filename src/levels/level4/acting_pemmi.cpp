@@ -172,10 +172,10 @@ Acting actPemmiAtTable() {
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
                {"forgottalk", pose([](const Act& act, Person& her) {
-                    // "Oh!": a finger goes up beside her head, by her bun, her arm outside her face, and she looks off
+                    // "Oh!": a finger goes up out beside her head, her arm well clear of her face, and she looks off
                     // to the trolley, where what she forgot is waiting.
                     her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
-                    her.reach(kLeft, her.headAt({-62, -34 + 3 * act.swing(10)}), Grip::Point);
+                    her.hand(kLeft, {0.95, -0.75 + 0.05 * act.swing(10)}, Grip::Point);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {

@@ -150,6 +150,12 @@ Acting actPemmiAtTable() {
             her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
             her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
         }
+        // Thanked for the cups, she beams, her hands clasped at her chest, and sways, shy and pleased.
+        if (act.level.clip("duv2").isAt("thanks")) {
+            her.face(act.frame % 30 < 18 ? faces::kJoyful : Face{.eyes = Eyes::Happy, .mouth = Mouth::Grin});
+            her.tilt(8 * act.swing(30)).lean(2 * act.swing(30));
+            her.reach(kLeft, her.bodyAt({-4, -30}), Grip::Open).reach(kRight, her.bodyAt({4, -30}), Grip::Open);
+        }
         // Mom is back with her camera: Pemmi beams and waves to her.
         if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
         return her;

@@ -282,10 +282,35 @@ void drinksTea(const Act& act, const Guest& guest) {
 }
 
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) {
-    const double raised = act.track({{1, 0}, {4, 1}, {frames - 5.0, 1}, {frames - 1.0, 0}});
+    const double last = frames - 1.0;
+    // Vuvuz sniffs at it first, holding it under her nose a moment before she dares a sip.
+    const double raised = guest.manner == Manner::Careful
+                              ? act.track({{1, 0}, {4, 0.75}, {7, 0.75}, {9, 1}, {last - 4, 1}, {last, 0}})
+                              : act.track({{1, 0}, {4, 1}, {last - 4, 1}, {last, 0}});
     const double fullness = 1 - act.share(4, frames - 5);
+    const double done = act.share(last - 4, last);
     Person her = seated(act, guest);
     sips(her, {.art = fullness > 0.5 ? drink.full : drink.empty, .scale = 0.85, .rim = 38, .grip = {9, -17}}, raised);
+    // Each tastes her own way, so that no two turns of the game look alike.
+    switch (guest.manner) {
+        case Manner::Dainty:
+            // Little sips, her other hand held flat beneath the glass.
+            her.reach(kLeft, her.handAt(kRight) + Point{-4, 14}, Grip::Open);
+            break;
+        case Manner::Eager:
+            // She leans in to it, and rubs her tummy once it is down.
+            her.turn(0, 0.3 * raised);
+            if (done > 0) her.face(faces::kJoyful).reach(kLeft, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
+            break;
+        case Manner::Careful:
+            her.tilt(raised < 0.9 ? 8 : 0).reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
+            break;
+        case Manner::Merry:
+            // One gulp, her head back and her free hand up.
+            if (raised > 0.8) her.turn(0, -0.6);
+            her.hand(kLeft, {0.8, -0.4 + 0.1 * act.swing(8)}, Grip::Open);
+            break;
+    }
     her.drawBody();
     drawBlindfold(act.canvas, her);
     drawLap(act.canvas, guest.seat);
@@ -293,7 +318,22 @@ void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) 
 }
 
 void guesses(const Act& act, const Guest& guest, const Drink& drink) {
-    Person her = seated(act, guest).talk().explain(kRight).tilt(4 * act.swing(30));
+    Person her = seated(act, guest).talk().tilt(4 * act.swing(30));
+    // Each has her own way of thinking it over out loud.
+    switch (guest.manner) {
+        case Manner::Dainty:  // Both hands up and open: "it's...!"
+            her.hands({0.8, -0.5 + 0.06 * act.swing(10)}, Grip::Open);
+            break;
+        case Manner::Eager:  // A finger tapping her chin.
+            her.explain(kRight).reach(kLeft, her.faceAt({8, 44 + 3 * act.swing(6)}), Grip::Point);
+            break;
+        case Manner::Careful:  // Her cheek in her hand, her head to one side.
+            her.explain(kRight).tilt(10).reach(kLeft, her.faceAt({-34, 26}), Grip::Open);
+            break;
+        case Manner::Merry:  // A finger up: "I know!"
+            her.hand(kRight, {0.9, -0.85 + 0.05 * act.swing(8)}, Grip::Point).lift(3 * std::abs(act.swing(10)));
+            break;
+    }
     her.drawBody();
     drawBlindfold(act.canvas, her);
     drawLap(act.canvas, guest.seat);

@@ -85,7 +85,21 @@ void thePetsJumpUp(const Act& act) {
 
 void posesWithThePets(const Act& act) {
     Person her = pemmi(act).face(faces::kJoyful).tilt(-6).lookAt(kMomFace);
-    drawPhotoWithPets(act, withTeddy(her), 1, 1, true);
+    // Once the photo is taken she tosses her teddy back to its place on the floor, where it lands as the photo ends
+    // and it is seen there again.
+    const Clip& mom = act.level.clip("mom");
+    const int photo = mom.isAt("clickpic1") ? mom.ticksOnFrame() + 1 : 0;
+    constexpr int kTossed = 14;
+    constexpr int kLands = 19;
+    if (photo < kTossed) return drawPhotoWithPets(act, withTeddy(her), 1, 1, true);
+    const double flown = std::min(1.0, double(photo - kTossed) / (kLands - 1 - kTossed));
+    const Point from = kPemmiSeat + Point{0, -30};
+    her.lookAt(kTeddy).hand(kLeft, {0.9, 0.1 - 0.5 * (1 - flown)}, Grip::Open).hand(kRight, {0.5, 0.3}, Grip::Open);
+    drawPhotoWithPets(act, her, 1, 1, true);
+    // Out over the end of the table and round Raz, not across his face.
+    constexpr Point kOverTheEnd{200, 260};
+    const Point teddy = mix(mix(from, kOverTheEnd, flown), mix(kOverTheEnd, kTeddy, flown), flown);
+    act.canvas.draw("party_things/teddy", {.at = teddy, .angle = -200 * flown + 200 * flown * flown, .scale = 0.85 + 0.15 * flown});
 }
 
 void thePetsJumpDown(const Act& act) {

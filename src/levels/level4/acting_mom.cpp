@@ -30,7 +30,7 @@ Person& withCamera(Person& mom) {
 enum class Shot {
     ThroughTheViewfinder,  ///< Standing, the camera at her eye.
     Crouching,             ///< Down at the height of the children and the pets, the camera at her eye.
-    ArmOut,                ///< The camera held out towards Pemmi, her other hand up: "Smile!"
+    ArmOut,                ///< A wave, "Smile!", then the camera held out before her face in both hands.
 };
 
 /// `raised` runs from 0, the camera held low, to 1, ready. The flash goes off on `flashAt`, on the side of the camera
@@ -45,12 +45,12 @@ void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
     }
     if (shot == Shot::ArmOut) {
         mom.face(faces::kJoyful).lean(-3 * raised);
-        ready = mom.faceAt({0, 30}) + Point{58, 6};
+        ready = mom.faceAt({0, 4}) + Point{44, 2};
     }
     const Point camera = mix(low, ready, raised);
     mom.reach(kRight, camera + Point{6, 6}, Grip::Fist);
-    if (shot == Shot::ArmOut) {
-        mom.hand(kLeft, {0.5 + 0.1 * act.swing(8), -0.6 * raised}, Grip::Open);
+    if (shot == Shot::ArmOut && raised < 0.7) {
+        mom.hand(kLeft, {0.5 + 0.1 * act.swing(8), -0.6}, Grip::Open);
     } else {
         mom.reach(kLeft, camera + Point{-12, 8}, Grip::Fist);
     }

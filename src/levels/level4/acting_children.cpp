@@ -450,6 +450,13 @@ void teasesNo(const Act& act, const Guest& guest, Point at) {
 
 namespace {
 
+/// Duv, chosen to go first in the guessing game: "Me?" Her hands go to her chest, and she bounces with glee.
+void chosenFirst(const Act& act, const Guest& guest, Person& her) {
+    if (guest.who != &kDuv || !act.level.clip("pemmi1").isAt("startbella")) return;
+    her.lookAt(kPemmiFace).face(faces::kJoyful).lift(4 * std::abs(act.swing(10)));
+    her.reach(kLeft, her.bodyAt({-6, -34}), Grip::Open).reach(kRight, her.bodyAt({6, -34}), Grip::Open);
+}
+
 void thanks(const Act& act, const Guest& guest) {
     // Each has her own way with the little cup that Pemmi gave her, so that no two thank her alike.
     const Point gift = kCupPlaces[guest.who == &kDuv ? 0 : guest.who == &kVuvuz ? 1 : 2];
@@ -490,10 +497,14 @@ Acting actGuest(const Guest& guest) {
              listens(act, her, guest.face(), guest.rhythm);
              // A surprise? She leans to Pemmi, all eyes.
              if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
+             chosenFirst(act, guest, her);
          })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
-        {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
+        {"ok", atTable([guest](const Act& act, Person& her) {
+             her.nodYes().talk().face(faces::kJoyful);
+             chosenFirst(act, guest, her);
+         })},
         {"laugh", atTable([](const Act&, Person& her) { her.laugh(); })},
         {"clap", atTable([](const Act&, Person& her) { her.clap(); })},
         // Duv guessed wrong: the others look at her and giggle.

@@ -130,7 +130,8 @@ void waitsBlindfolded(const Act& act, const Guest& guest) {
         band.at = band.at + Point{0, 46 * (1 - up)};
         const Point across = polar(26, band.angle);
         her.face(up < 0.8 ? faces::kJoyful : faces::kGlad).lookAt(band.at + Point{0, 20});
-        her.reach(kLeft, band.at - across + Point{0, 4}, Grip::Fist).reach(kRight, band.at + across + Point{0, 4}, Grip::Fist);
+        her.reach(kLeft, band.at - across + Point{0, 4}, Grip::Fist)
+            .reach(kRight, band.at + across + Point{0, 4}, Grip::Fist);
         her.drawBody();
         act.canvas.draw("party_things/blindfold_worn", band);
         drawLap(act.canvas, guest.seat);

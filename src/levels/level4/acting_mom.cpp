@@ -134,6 +134,18 @@ Pet catOnTheTable(const Act& act) {
     return Pet(act.canvas, kCat, kCatOnTable, kPetScale).turn(-0.3);
 }
 
+void catSitsOnTheTable(const Act& act) {
+    Pet cat = catOnTheTable(act);
+    // Scolded, she looks up at Pemmi with her ears down, and now and then mews back; else she is pleased with her
+    // place.
+    if (act.level.clip("pemmi1").isAt("angry")) {
+        cat.turn(-0.8).crane({-2, -5}).mood(PetMood::Sad).tilt(6 * act.swing(24));
+        if (act.frame % 36 > 24) cat.call();
+        return cat.draw();
+    }
+    cat.mood(PetMood::Glad).tilt(8 * act.swing(40)).draw();
+}
+
 /// She jumps from the floor to the table.
 void catJumpsUp(const Act& act) {
     drawTheTable(act);
@@ -226,7 +238,8 @@ Acting actMom() {
              const Clip& errand = act.level.clip("btnIcon");
              if (errand.visible && errand.currentFrame() > 1) {
                  const Point shoulder = mom.bodyAt({10, -100});
-                 const Point towards = shoulder + polar(64, heading(shoulder, kDoor + Point{0, -60}) + 4 * act.swing(24));
+                 const Point towards =
+                     shoulder + polar(64, heading(shoulder, kDoor + Point{0, -60}) + 4 * act.swing(24));
                  mom.lookAt(act.frame % 48 < 24 ? kPemmiFace : kDoor).reach(kRight, towards, Grip::Fist);
              }
              mom.draw();
@@ -283,17 +296,7 @@ Acting actCatOnTheFloor() {
 }
 
 Acting actCatOnTheTable() {
-    return {{"normal", [](const Act& act) {
-        Pet cat = catOnTheTable(act);
-        // Scolded, she looks up at Pemmi with her ears down, and now and then mews back; else she is pleased with
-        // her place.
-        if (act.level.clip("pemmi1").isAt("angry")) {
-            cat.turn(-0.8).crane({-2, -5}).mood(PetMood::Sad).tilt(6 * act.swing(24));
-            if (act.frame % 36 > 24) cat.call();
-            return cat.draw();
-        }
-        cat.mood(PetMood::Glad).tilt(8 * act.swing(40)).draw();
-    }}};
+    return {{"normal", catSitsOnTheTable}};
 }
 
 Acting actDog() {

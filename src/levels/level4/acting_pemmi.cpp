@@ -99,7 +99,8 @@ void posesWithThePets(const Act& act) {
     // Out over the end of the table and round Raz, not across his face.
     constexpr Point kOverTheEnd{200, 260};
     const Point teddy = mix(mix(from, kOverTheEnd, flown), mix(kOverTheEnd, kTeddy, flown), flown);
-    act.canvas.draw("party_things/teddy", {.at = teddy, .angle = -200 * flown + 200 * flown * flown, .scale = 0.85 + 0.15 * flown});
+    act.canvas.draw("party_things/teddy",
+                    {.at = teddy, .angle = -200 * flown + 200 * flown * flown, .scale = 0.85 + 0.15 * flown});
 }
 
 void thePetsJumpDown(const Act& act) {

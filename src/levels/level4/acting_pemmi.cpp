@@ -147,11 +147,20 @@ void holdsUpHerBalloon(const Act& act, bool laughing) {
 }
 
 Person atTheDoor(const Act& act) {
-    // Once her friends have gone in to the table, she looks at her own place there.
+    // As the door opens she steps back from it, out of her friends' way, so that all three are seen; once they have
+    // gone in to the table she follows them a few steps, out from behind Daz's chair, and looks at her own place there.
+    // Her steps are timed by her friends, who stay on their last label from then on.
+    constexpr int kSteps = 8;
+    const Clip& friends = act.level.clip("allfrnd");
+    const double stepped = std::min(1.0, friends.ticksOnFrame() / double(kSteps));
+    Person her(act.canvas, kPemmi, {}, kAtTheDoorScale);
+    her.wear(kPartyOutfit);
     if (act.level.clip("daz2").visible) {
-        return Person(act.canvas, kPemmi, kPemmiAsideAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt(kPemmiFace);
+        return her.walk(kPemmiBackFromTheDoor, kPemmiAsideAtDoor, stepped).lookAt(kPemmiFace);
     }
-    return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
+    if (friends.isAt("hii")) return her.walk(kPemmiAtDoor, kPemmiBackFromTheDoor, stepped).lookAt({kDoor.x, 210});
+    const Point at = friends.isAt("normal") ? kPemmiBackFromTheDoor : kPemmiAtDoor;
+    return her.walk(at, at, 1).lookAt({kDoor.x, 210});
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
+/// Her friends at the door, she stands back from it, so as not to hide them.
+inline constexpr Point kPemmiBackFromTheDoor = kPemmiAtDoor + Point{-26, 0};
 /// Once her friends have gone in to the table, she waits where they stood, out from behind Daz's chair.
 inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
@@ -113,7 +115,7 @@ inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAt
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 /// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
 inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {606, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess

@@ -121,27 +121,26 @@ Place overHerEyes(const Person& her) {
 
 void waitsBlindfolded(const Act& act, const Guest& guest) {
     Person her = seated(act, guest);
-    Place band = overHerEyes(her);
     // Given it for her turn, she holds it up before her, both ends in her hands, and ties it on over her eyes.
     constexpr int kTied = 10;
-    const bool fresh = act.level.clip(guest.firstGlass).currentFrame() < 3;
-    if (fresh && act.frame < kTied) {
-        const double up = act.ease(1, 7);
-        band.at = band.at + Point{0, 46 * (1 - up)};
+    const bool tying = act.frame < kTied && act.level.clip(guest.firstGlass).currentFrame() < 3;
+    const double up = tying ? act.ease(1, 7) : 1;
+    if (tying) {
+        her.face(up < 0.8 ? faces::kJoyful : faces::kGlad).lookAt(her.faceAt({0, 60}));
+    } else {
+        // Giggling, she bobs her head and rubs her hands, all ears for what comes.
+        her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
+        her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+    }
+    Place band = overHerEyes(her);
+    band.at = band.at + Point{0, 46 * (1 - up)};
+    if (tying) {
         const Point across = polar(26, band.angle);
-        her.face(up < 0.8 ? faces::kJoyful : faces::kGlad).lookAt(band.at + Point{0, 20});
         her.reach(kLeft, band.at - across + Point{0, 4}, Grip::Fist)
             .reach(kRight, band.at + across + Point{0, 4}, Grip::Fist);
-        her.drawBody();
-        act.canvas.draw("party_things/blindfold_worn", band);
-        drawLap(act.canvas, guest.seat);
-        return her.drawArms();
     }
-    // Giggling, she bobs her head and rubs her hands, all ears for what comes.
-    her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
-    her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
     her.drawBody();
-    drawBlindfold(act.canvas, her);
+    act.canvas.draw("party_things/blindfold_worn", band);
     drawLap(act.canvas, guest.seat);
     her.drawArms();
 }
@@ -304,6 +303,7 @@ void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) 
             if (done > 0) her.face(faces::kJoyful).reach(kLeft, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
             break;
         case Manner::Careful:
+            // The glass in both hands, her head to one side while she sniffs.
             her.tilt(raised < 0.9 ? 8 : 0).reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
             break;
         case Manner::Merry:

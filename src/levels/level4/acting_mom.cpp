@@ -89,8 +89,8 @@ constexpr Point kMomByTheWall{262, 306};
 constexpr Point kMomInTheDoorway{kDoor.x, 306};
 constexpr double kMomByTheWallScale = 0.74;
 
-/// `share` runs from 0, at her place, to 1, in the doorway; she faces the way she goes, and is drawn at once when she
-/// stands still at her place. Stepping through the doorway she fades, and the door stands open while she is near it.
+/// `share` runs from 0, standing at her place and facing Pemmi, to 1, in the doorway; on the way she faces the way she
+/// goes. Stepping through the doorway she fades, and the door stands open while she is near it.
 void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
     const double forward = (kMomByTheWall - kMomStands).length();
     const double along = (kMomInTheDoorway - kMomByTheWall).length();
@@ -103,7 +103,10 @@ void momOnHerWay(const Act& act, double share, bool goingOut, const std::functio
         to = kMomInTheDoorway;
         leg = (share - split) / (1 - split);
     }
-    if (!goingOut) std::swap(from, to), leg = 1 - leg;
+    if (!goingOut) {
+        std::swap(from, to);
+        leg = 1 - leg;
+    }
     const Point at = mix(from, to, leg);
     const double farOff = (kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y);
     if (share > 0.86) act.canvas.draw("party_room/door_open", kDoor);

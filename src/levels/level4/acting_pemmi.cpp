@@ -231,7 +231,11 @@ Acting actPemmiAtTable() {
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},
-               {"asktea", talksTo(kTeaSet, faces::kGlad, kLeft)},
+               // "Now let's have tea!": she points to the teapot on the trolley, looking from it to her friends.
+               {"asktea", pose([](const Act& act, Person& her) {
+                    her.lookAt(act.frame % 40 < 20 ? kTeaSet : kDuvFace).face(faces::kJoyful).talk();
+                    her.pointAt(kLeft, kTeaSet + Point{0, -150 + 6 * act.swing(12)});
+                })},
                {"drinktea", [](const Act& act) { drinksTea(act, kHost); }},
                {"surprise", pose([](const Act& act, Person& her) {
                     her.face(faces::kAmazed).talk().lift(4 * std::abs(act.swing(12))).hands({0.9, -0.5}, Grip::Open);

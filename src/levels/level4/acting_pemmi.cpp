@@ -72,7 +72,7 @@ void getsHerTeddy(const Act& act) {
 }
 
 void thePetsJumpUp(const Act& act) {
-    // Up they come beside her: she jumps, her teddy held high and her mouth wide, and then laughs at them.
+    // Up they come beside her: she jumps, her teddy in her arms and her mouth wide, and then laughs at them.
     Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 6)));
     if (act.frame < 5) {
         her.face(faces::kAmazed).mouth(Mouth::Oh).lean(-8 * act.arch(1, 8)).lift(10 * act.arch(1, 8));

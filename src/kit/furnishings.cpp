@@ -173,7 +173,7 @@ ClipDef guideClip(const std::vector<GuideSpot>& spots) {
 ClipDef bighandcursorcopy_89() {
     const auto look = [](Canvas& canvas, const Clip& self) {
         // A finger needs no hand to show where it is, and one left behind would hide what the tap set going.
-        if (const double shown = self.stage.cursorShown(); shown > 0) canvas.draw("hud/cursor", {.alpha = shown});
+        if (self.stage.cursorShown()) canvas.draw("hud/cursor");
     };
     return ClipDef("bighandcursorcopy_89").still().look(look).at(1, [](Clip& self) { self.ignorePresses(); });
 }

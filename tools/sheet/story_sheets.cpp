@@ -1,9 +1,12 @@
+#include <cctype>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "autoplay/player.hpp"
 #include "contact_sheet.hpp"
+#include "levels/common/bubble.hpp"
 
 namespace zoppel {
 namespace {
@@ -22,7 +25,9 @@ struct Take {
     /// has left, or before she comes.
     std::size_t from = 0;
     std::size_t to = 0;
-    std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.
+    /// Around all that the character drew, her balloons and thoughts, and whom she spoke to, with their answers.
+    std::optional<Rect> box;
+    std::set<const Clip*> spokenTo;
 };
 
 bool isCharacter(const Clip& clip) {
@@ -40,15 +45,25 @@ std::vector<Clip*> charactersOf(const Level& level) {
     return characters;
 }
 
-/// Around all that a character draws just now within the wide stage, if she is there.
-std::optional<Rect> drawnBox(const HeadlessGame& game, const Clip& character) {
+/// Around all that a node draws just now within the wide stage, if anything.
+std::optional<Rect> drawnBox(const HeadlessGame& game, const Node& node) {
     DrawList alone;
     Canvas canvas(game.stage.art, alone, game.stage.ticks());
-    character.render(canvas);
+    node.render(canvas);
     std::optional<Rect> drawn;
     for (const Mark& mark : alone.marks) {
-        if (!mark.sprite) continue;
-        const Rect box = mark.transform.around(mark.sprite->extent);
+        Rect box;
+        if (mark.sprite) {
+            box = mark.transform.around(mark.sprite->extent);
+        } else if (mark.pointCount > 0) {
+            box = Rect{alone.points[mark.firstPoint].x, alone.points[mark.firstPoint].y, 0, 0};
+            for (std::size_t i = mark.firstPoint; i < mark.firstPoint + mark.pointCount; ++i) {
+                box = box.joined(Rect{alone.points[i].x, alone.points[i].y, 0, 0});
+            }
+            box = box.grown(mark.width / 2);
+        } else {
+            continue;
+        }
         if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
     }
     return drawn;
@@ -64,6 +79,27 @@ Drawn everybodyDrawn(const HeadlessGame& game) {
     return drawn;
 }
 
+/// Whom a character speaks to: whoever her words name, or else whoever stands nearest, if anyone stands near.
+std::vector<const Clip*> addressees(std::string_view words, const Clip& speaker, const Drawn& drawnNow) {
+    std::string named;
+    for (const char letter : words) named += std::isalpha(static_cast<unsigned char>(letter)) ? std::tolower(letter) : ' ';
+    const Rect& own = drawnNow.at(&speaker);
+    std::vector<const Clip*> found;
+    const Clip* nearest = nullptr;
+    double least = 0;
+    for (const auto& [other, box] : drawnNow) {
+        if (other == &speaker) continue;
+        std::string name(other->name);
+        std::erase_if(name, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+        if (!name.empty() && (" " + named + " ").find(" " + name + " ") != std::string::npos) found.push_back(other);
+        const double gap = std::max({box.x - own.right(), own.x - box.right(), 0.0});
+        if (!nearest || gap < least) nearest = other, least = gap;
+    }
+    constexpr double kNear = 120;
+    if (found.empty() && nearest && least <= kNear) found.push_back(nearest);
+    return found;
+}
+
 void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take& take) {
     constexpr std::size_t kLongestTake = 130;
     if (take.frames.size() >= kLongestTake) return;
@@ -75,11 +111,28 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
     const Rect drawn = own->second;
     if (!take.box) take.from = take.frames.size() - 1;
     take.to = take.frames.size();
-    // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
-    // drew. A line said as the take begins may come up a tick before its label.
     take.box = drawn.joined(take.box);
-    for (const Speech::Shown& balloon : game.level()->speech.shown()) {
-        if (balloon.since + 1 >= take.since && drawn.contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+    // Her words belong in the frame, and whom she speaks to in this take, with their words: balloons whose tails
+    // point into what she or they drew. A line said as the take begins may come up a tick before its label.
+    const Level& level = *game.level();
+    const auto saidBy = [&](const Speech::Shown& balloon, const Clip* who) {
+        const auto box = drawnNow.find(who);
+        return box != drawnNow.end() && box->second.contains(balloon.mouth);
+    };
+    for (const Speech::Shown& balloon : level.speech.shown()) {
+        if (!saidBy(balloon, &character)) continue;
+        take.box = balloon.box.joined(take.box);
+        // Whom she speaks to, as her words come up.
+        if (balloon.since + 1 < take.since || balloon.since + 1 < game.stage.ticks()) continue;
+        for (const Clip* other : addressees(balloon.words, character, drawnNow)) take.spokenTo.insert(other);
+    }
+    for (const Clip* other : take.spokenTo) {
+        const auto box = drawnNow.find(other);
+        if (box == drawnNow.end()) continue;
+        take.box = box->second.joined(take.box);
+        for (const Speech::Shown& balloon : level.speech.shown()) {
+            if (saidBy(balloon, other)) take.box = balloon.box.joined(take.box);
+        }
     }
     // Whoever stands in front of or behind her is seen whole from head to foot, so that a listener's face is not cut
     // by the frame's edge; the frame grows no wider for it.
@@ -88,6 +141,17 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
         const double right = std::min(box.right(), drawn.right());
         if (other == &character || !box.meets(drawn) || right <= left) continue;
         take.box = Rect{left, box.y, right - left, box.height}.joined(take.box);
+    }
+    // And the words and thoughts of whoever is framed: a balloon whose tail, or a bubble whose cloud or puffs, reach
+    // into the frame is seen whole.
+    for (const Speech::Shown& balloon : level.speech.shown()) {
+        if (take.box->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+    }
+    for (const auto& child : level.children()) {
+        if (!child->visible || !dynamic_cast<const Bubble*>(child.get())) continue;
+        if (const auto bubble = drawnBox(game, *child); bubble && bubble->meets(*take.box)) {
+            take.box = bubble->joined(take.box);
+        }
     }
 }
 
@@ -142,7 +206,9 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
 
 void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
-    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, 2.9);
+    // At the most, the view takes in as much of the stage as the cell's shape lets it.
+    constexpr double kWidest = std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
+    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, kWidest);
     Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
     view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
     view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);

@@ -98,7 +98,8 @@ double offScreen(const GuidePose& pose) {
 /// beside her.
 double hidden(const GuidePose& pose, const std::optional<Rect>& thing, const std::optional<Rect>& picture,
               const std::vector<Rect>& around) {
-    double cost = picture ? kThingWeight * overlap(pose.covers, *picture) / std::max(picture->width * picture->height, 1.0) : 0;
+    double cost =
+        picture ? kThingWeight * overlap(pose.covers, *picture) / std::max(picture->width * picture->height, 1.0) : 0;
     for (const Rect& box : around) {
         if (box != thing) cost += overlap(pose.covers, box);
         if (box.height > 1.3 * box.width) {
@@ -148,7 +149,8 @@ void drawGuide(Canvas& canvas, const Clip& guide, Point spot, GuideFrom from) {
     std::vector<Rect> around;
     collectPressable(guide.stage.root(), around);
     const auto box = thing ? boxOf(*thing) : std::nullopt;
-    const GuidePose pose = layGuide(onStage, box, around, from, box ? pictureOf(*thing, canvas.art(), canvas.time()) : box);
+    const GuidePose pose =
+        layGuide(onStage, box, around, from, box ? pictureOf(*thing, canvas.art(), canvas.time()) : box);
     const Point tip = toStage.inverse()(pose.tip);
 
     // The ripple spreads from the fingertip behind the hand, and not over the thing.
@@ -179,7 +181,7 @@ void drawBar(Canvas& canvas, const Clip& bar) {
 }  // namespace
 
 GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from,
-                    const std::optional<Rect>& picture) {
+                   const std::optional<Rect>& picture) {
     // Kept on the screen first; then a side named for the spot; then what hides least.
     using Cost = std::tuple<double, bool, double>;
     const auto alongThin = [&picture](Point outwards) {

@@ -81,14 +81,23 @@ TEST(Guide, ComesAtASmallOrThinThingAcrossItsShortSideAndLeavesItsPictureInSight
         Rect picture;
         std::vector<Rect> around;
     } rows[] = {
-        {"a strip lying on a table", {400, 330}, Rect::around({400, 330}, 120, 24), Rect::around({400, 330}, 120, 12),
+        {"a strip lying on a table",
+         {400, 330},
+         Rect::around({400, 330}, 120, 24),
+         Rect::around({400, 330}, 120, 12),
          {sitting}},
         {"a strip in a finger-sized area", {400, 330}, kFingerSized({400, 330}), Rect::around({400, 330}, 56, 20), {}},
-        {"a strip near the screen's right edge", {740, 330}, Rect::around({740, 330}, 110, 12),
-         Rect::around({740, 330}, 110, 12), {}},
+        {"a strip near the screen's right edge",
+         {740, 330},
+         Rect::around({740, 330}, 110, 12),
+         Rect::around({740, 330}, 110, 12),
+         {}},
         {"a stick standing up", {400, 330}, Rect::around({400, 330}, 10, 90), Rect::around({400, 330}, 10, 90), {}},
         {"a bowl low on a shelf at the left", {46, 400}, kFingerSized({46, 400}), Rect::around({46, 400}, 38, 38), {}},
-        {"a bowl beside a cup", {300, 330}, kFingerSized({300, 330}), Rect::around({300, 330}, 38, 38),
+        {"a bowl beside a cup",
+         {300, 330},
+         kFingerSized({300, 330}),
+         Rect::around({300, 330}, 38, 38),
          {kFingerSized({352, 322})}},
     };
     for (const auto& row : rows) {
@@ -100,7 +109,7 @@ TEST(Guide, ComesAtASmallOrThinThingAcrossItsShortSideAndLeavesItsPictureInSight
         // a thin picture's end, and not along it.
         const Point hides = overlap(pose.covers, row.picture);
         const Rect& picture = row.picture;
-        const double band = picture.width > 2 * picture.height    ? hides.x
+        const double band = picture.width > 2 * picture.height   ? hides.x
                             : picture.height > 2 * picture.width ? hides.y
                                                                  : std::min(hides.x, hides.y);
         EXPECT_LE(band, 16) << row.what << ": the glove lies across the thing";

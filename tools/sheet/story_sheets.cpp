@@ -81,8 +81,11 @@ Drawn everybodyDrawn(const HeadlessGame& game) {
 
 /// Whom a character speaks to: whoever her words name, or else whoever stands nearest, if anyone stands near.
 std::vector<const Clip*> addressees(std::string_view words, const Clip& speaker, const Drawn& drawnNow) {
-    std::string named;
-    for (const char letter : words) named += std::isalpha(static_cast<unsigned char>(letter)) ? std::tolower(letter) : ' ';
+    // Her words in small letters, each between spaces.
+    std::string named = " ";
+    for (const unsigned char letter : words)
+        named += std::isalpha(letter) ? static_cast<char>(std::tolower(letter)) : ' ';
+    named += ' ';
     const Rect& own = drawnNow.at(&speaker);
     std::vector<const Clip*> found;
     const Clip* nearest = nullptr;
@@ -91,7 +94,7 @@ std::vector<const Clip*> addressees(std::string_view words, const Clip& speaker,
         if (other == &speaker) continue;
         std::string name(other->name);
         std::erase_if(name, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
-        if (!name.empty() && (" " + named + " ").find(" " + name + " ") != std::string::npos) found.push_back(other);
+        if (!name.empty() && named.find(" " + name + " ") != std::string::npos) found.push_back(other);
         const double gap = std::max({box.x - own.right(), own.x - box.right(), 0.0});
         if (!nearest || gap < least) nearest = other, least = gap;
     }
@@ -207,7 +210,8 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
 void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
     // At the most, the view takes in as much of the stage as the cell's shape lets it.
-    constexpr double kWidest = std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
+    constexpr double kWidest =
+        std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
     const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, kWidest);
     Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
     view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);

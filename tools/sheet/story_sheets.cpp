@@ -115,27 +115,15 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
     if (!take.box) take.from = take.frames.size() - 1;
     take.to = take.frames.size();
     take.box = drawn.joined(take.box);
-    // Her words belong in the frame, and whom she speaks to in this take, with their words: balloons whose tails
-    // point into what she or they drew. A line said as the take begins may come up a tick before its label.
+    // Whom she speaks to belongs in the frame, found as her words come up in this take. A line said as the take
+    // begins may come up a tick before its label.
     const Level& level = *game.level();
-    const auto saidBy = [&](const Speech::Shown& balloon, const Clip* who) {
-        const auto box = drawnNow.find(who);
-        return box != drawnNow.end() && box->second.contains(balloon.mouth);
-    };
     for (const Speech::Shown& balloon : level.speech.shown()) {
-        if (!saidBy(balloon, &character)) continue;
-        take.box = balloon.box.joined(take.box);
-        // Whom she speaks to, as her words come up.
-        if (balloon.since + 1 < take.since || balloon.since + 1 < game.stage.ticks()) continue;
+        if (!drawn.contains(balloon.mouth) || balloon.since + 1 < std::max(take.since, game.stage.ticks())) continue;
         for (const Clip* other : addressees(balloon.words, character, drawnNow)) take.spokenTo.insert(other);
     }
     for (const Clip* other : take.spokenTo) {
-        const auto box = drawnNow.find(other);
-        if (box == drawnNow.end()) continue;
-        take.box = box->second.joined(take.box);
-        for (const Speech::Shown& balloon : level.speech.shown()) {
-            if (saidBy(balloon, other)) take.box = balloon.box.joined(take.box);
-        }
+        if (const auto box = drawnNow.find(other); box != drawnNow.end()) take.box = box->second.joined(take.box);
     }
     // Whoever stands in front of or behind her is seen whole from head to foot, so that a listener's face is not cut
     // by the frame's edge; the frame grows no wider for it.
@@ -145,8 +133,8 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
         if (other == &character || !box.meets(drawn) || right <= left) continue;
         take.box = Rect{left, box.y, right - left, box.height}.joined(take.box);
     }
-    // And the words and thoughts of whoever is framed: a balloon whose tail, or a bubble whose cloud or puffs, reach
-    // into the frame is seen whole.
+    // And the words and thoughts of whoever is framed, hers and the answers: a balloon whose tail, or a bubble whose
+    // cloud or puffs, reach into the frame is seen whole.
     for (const Speech::Shown& balloon : level.speech.shown()) {
         if (take.box->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
     }

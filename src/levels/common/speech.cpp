@@ -60,8 +60,9 @@ void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
     // would at the end of its reading time, under the new one.
     std::erase_if(balloons_, [&](const Balloon& older) { return older.until <= now; });
     for (Balloon& older : balloons_) {
-        if (older.box.meets(box) || older.mouth == speaker.mouth)
+        if (older.box.meets(box) || older.mouth == speaker.mouth) {
             older.until = std::min(older.until, now + kTicksToClose);
+        }
     }
     balloons_.push_back({words, lines, picture, box, speaker.mouth, now, now + ticksToRead(words)});
 }

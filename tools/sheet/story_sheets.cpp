@@ -28,6 +28,8 @@ struct Take {
     /// Around all that the character drew, her balloons and thoughts, and whom she spoke to, with their answers.
     std::optional<Rect> box;
     std::set<const Clip*> spokenTo;
+    /// The balloons and bubbles that were up while she was there: none is left cut by the frame's edge.
+    std::vector<Rect> said;
 };
 
 bool isCharacter(const Clip& clip) {
@@ -135,13 +137,18 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
     }
     // And the words and thoughts of whoever is framed, hers and the answers: a balloon whose tail, or a bubble whose
     // cloud or puffs, reach into the frame is seen whole.
+    const auto heard = [&take](const Rect& words) {
+        if (std::find(take.said.begin(), take.said.end(), words) == take.said.end()) take.said.push_back(words);
+    };
     for (const Speech::Shown& balloon : level.speech.shown()) {
         if (take.box->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+        heard(balloon.box);
     }
     for (const auto& child : level.children()) {
         if (!child->visible || !dynamic_cast<const Bubble*>(child.get())) continue;
-        if (const auto bubble = drawnBox(game, *child); bubble && bubble->meets(*take.box)) {
-            take.box = bubble->joined(take.box);
+        if (const auto bubble = drawnBox(game, *child)) {
+            if (bubble->meets(*take.box)) take.box = bubble->joined(take.box);
+            heard(*bubble);
         }
     }
 }
@@ -196,14 +203,28 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
 }
 
 void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
-    const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
-    // At the most, the view takes in as much of the stage as the cell's shape lets it.
-    constexpr double kWidest =
-        std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
-    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, kWidest);
-    Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
-    view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
-    view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+    const auto viewOf = [](const Rect& box) {
+        // At the most, the view takes in as much of the stage as the cell's shape lets it.
+        constexpr double kWidest =
+            std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
+        const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, kWidest);
+        Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
+        view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
+        view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+        return view;
+    };
+    Rect box = take.box.value_or(Stage::kWideArea).grown(14);
+    Rect view = viewOf(box);
+    // Whatever else was said or thought that the view would cut takes it a little wider, a few times at the most.
+    for (int widened = 0; widened < 3; ++widened) {
+        Rect wider = box;
+        for (const Rect& words : take.said) {
+            if (words.meets(view)) wider = words.grown(4).joined(wider);
+        }
+        if (wider == box) break;
+        box = wider;
+        view = viewOf(box);
+    }
     const std::size_t first = take.box ? take.from : 0;
     const std::size_t count = (take.box ? take.to : take.frames.size()) - first;
     for (int i = 0; i < cellCount; ++i) {

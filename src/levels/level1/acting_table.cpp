@@ -107,8 +107,10 @@ void tellsTheCatOff(const Act& act) {
 void catSlinksBack(const Act& act) {
     // She brings the bottle over to the side of the bin, and drops it in in a low arc.
     constexpr int kLetGo = 7;
-    constexpr int kInTheBin = 12;  // The bottle drops in over the rim, and sinks out of sight.
-    constexpr int kSinks = 16;
+    // The bottle drops in over the rim, and slowly sinks out of sight, its neck showing over the rim for a while,
+    // so that it is seen to be in the bin.
+    constexpr int kInTheBin = 12;
+    constexpr int kSinks = 21;
     constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
     constexpr int kLands = 24;
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
@@ -134,7 +136,7 @@ void catSlinksBack(const Act& act) {
         const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 30 * act.arch(kLetGo, kInTheBin)};
         drawGlue(act, flying, mix(180.0, 360.0, thrown));
     } else if (act.frame >= kInTheBin && act.frame < kSinks) {
-        drawGlue(act, rim + Point{0, 14 * act.share(kInTheBin, kSinks)}, 0);
+        drawGlue(act, rim + Point{0, 20 * act.ease(kInTheBin, kSinks)}, 6 * act.swing(4));
         act.canvas.draw("living_room/dustbin", kDustbin);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -229,8 +231,9 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
         Person her = atWork(act);
         if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
         if (act.frame < shown) {
-            // Up from where it was laid by her card.
-            const Point raised = mix(on + Point{sign(with) * 16, -6}, up, act.ease(1, shown));
+            // Up from where it came to her, at her chest, so that it is not taken for being on the card already.
+            const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
+            const Point raised = mix(given, up, act.ease(1, shown));
             her.face(faces::kJoyful)
                 .lookAt(raised)
                 .reach(with, raised)

@@ -170,6 +170,14 @@ void feelsForgotten(const Act& act) {
     pemmi(act).lookAt(kDadFace).face(faces::kWorried).talk().hand(kRight, {1.1, 0.1}, Grip::Open).draw();
 }
 
+/// She sobs; but once Mom is back with something under a cloth, she looks round at her, wide-eyed through her tears.
+void sobs(const Act& act) {
+    const bool momIsBack = act.level.clip("mom1").isAt("comeset") || act.level.clip("mom1").isAt("setnormal") ||
+                           act.level.clip("mom2").isAt("setnormalcover");
+    if (!momIsBack) return pemmi(act).mood(Mood::Sobbing).draw();
+    facingMom(act).mood(Mood::Sobbing).face({Eyes::Wide, Brows::Raised, Mouth::Oh, true}).lean(4).draw();
+}
+
 /// Between her tasks she is in on what happens beside her: she stares after the cat, who runs off with her comb and
 /// mirror, and giggles along when Mom laughs.
 void sitsOnTheSofa(const Act& act) {
@@ -250,6 +258,7 @@ Acting actPemmiOnSofa() {
                 }},
                {"tensemom", watchesMomsSurprise},
                {"ignore", feelsForgotten},
+               {"sobbing", sobs},
                {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
                {"happy", hugsHerTeaSet},
            };

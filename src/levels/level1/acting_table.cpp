@@ -111,25 +111,39 @@ void catSlinksBack(const Act& act) {
     // so that it is seen to be in the bin.
     constexpr int kInTheBin = 12;
     constexpr int kSinks = 21;
-    constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
-    constexpr int kLands = 24;
+    // Her hands meet, and the sticker goes over into the hand nearer its place. She lays it down on the table as far
+    // out as she can reach and gives it a push with her fingers; it slides on to lie among the other things.
+    constexpr int kPassed = 12;
+    constexpr int kSetDown = 16;
+    constexpr int kSlid = 25;
+    constexpr Point kHandsMeet{0.05, 0.5};
+    constexpr Point kLaysItDown{1.2, 0.75};
+    const Place inHerLeft{.at = {-8, -12}, .scale = 0.9};
+    const Place inHerRight{.at = {8, -12}, .scale = 0.9};
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
-    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {-0.3, 0.45}}, {10, {-0.2, 0.5}}, {14, {0.5, 0.75}}}),
+    her.hand(kRight,
+             act.path({{1, {1.0, -0.5}},
+                       {kLetGo, {-0.3, 0.45}},
+                       {10, {-0.2, 0.5}},
+                       {kPassed, kHandsMeet},
+                       {kSetDown, kLaysItDown},
+                       {19, kLaysItDown + Point{0.12, -0.04}},
+                       {kSlid, {1.0, 0.6}}}),
              act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
-    if (act.frame >= 10) {
-        her.hand(kLeft, act.path({{10, {0.8, 0.3}}, {kTossed, {0.3, 0.5}}, {16, {1.1, -0.1}}, {kLands, {0.9, 0}}}),
-                 act.frame < kTossed ? Grip::Loose : Grip::Point);
-    }
-    drawBehindTable(act, act.frame < kTossed ? holdingTheTemplet(her) : her,
-                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
-    // The sticker sails back over the table, clear of her hands, slowly enough to be followed.
-    if (act.frame >= kTossed && act.frame <= kLands) {
-        const Point from = kPemmiAtTable + Point{34, -40};
-        const Point tossed =
-            mix(from, kTemplet.at, act.ease(kTossed, kLands)) - Point{0, 50 * act.arch(kTossed, kLands)};
-        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 40 * act.arch(kTossed, kLands)});
-    }
+    her.hand(kLeft, act.path({{8, {0.8, 0.3}}, {kPassed, kHandsMeet}, {16, {0.3, 0.62}}}));
+    if (act.frame < kPassed) her.hold(kLeft, kTemplet.item.art, inHerLeft);
+    if (act.frame >= kPassed && act.frame < kSetDown) her.hold(kRight, kTemplet.item.art, inHerRight);
+    Person laying = pemmi(act);
+    const Point laidDown = laying.hand(kRight, kLaysItDown).handAt(kRight) + inHerRight.at;
+    drawBehindTable(act, her, [&] {
+        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
+        if (act.frame < kSetDown) return;
+        // Slowing as it goes, it comes to rest in its place.
+        const double slid = act.ease(kSetDown, kSlid);
+        act.canvas.draw(kTemplet.item.art,
+                        {.at = mix(laidDown, kTemplet.at, slid), .angle = 20 * act.arch(kSetDown, kSlid)});
+    });
     const Point rim = kDustbin + Point{0, -22};
     if (act.frame >= kLetGo && act.frame < kInTheBin) {
         const double thrown = act.share(kLetGo, kInTheBin);

@@ -66,6 +66,8 @@ inline constexpr Lying kRemote{
     {.art = "sofa_things/remote", .size = {52, 52}, .how = {.angle = 62}, .castsShadow = false}, {334, 408}};
 inline constexpr Lying kCake{{.art = "sofa_things/cake"}, {262, 392}};
 inline constexpr Point kShoppingBag{112, 392};
+/// Where Mom's shopping is put down on the low table, in a heap, before it is spread out.
+inline constexpr Point kShoppingPutDown{234, 392};
 /// Between Mom and Pemmi on the sofa, where Mom hands her the tea set.
 inline constexpr Point kTeaSetHandedOver{340, 268};
 

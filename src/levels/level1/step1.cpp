@@ -22,7 +22,6 @@ struct FromTheHeap {
     std::string_view name;
     Point inTheHeap;  ///< From where the heap was put down.
 };
-constexpr Point kShoppingPutDown{234, 392};
 constexpr std::array kSpreadOut{FromTheHeap{"cakepop", {10, -14}}, FromTheHeap{"dress", {-14, -8}},
                                 FromTheHeap{"cups", {-6, 8}},      FromTheHeap{"princess", {2, -20}},
                                 FromTheHeap{"cookies", {-16, 6}},  FromTheHeap{"cake", {8, 2}}};

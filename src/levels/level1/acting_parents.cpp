@@ -261,7 +261,12 @@ Acting actDad() {
     return {
         {"normal",
          [](const Act& act) {
-             dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open).draw();
+             Person dad = dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open);
+             // Hearing her yes, he nods with a smile and holds out his hand for the cards.
+             if (act.level.clip("pemmi2").isAt("sayok")) {
+                 dad.face(faces::kJoyful).nodYes().hand(kLeft, {0.75, 0.3 + 0.2 * act.arch(1, 8)}, Grip::Open);
+             }
+             dad.draw();
          }},
         {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
         {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},

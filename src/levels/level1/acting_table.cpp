@@ -63,6 +63,8 @@ void drawGlue(const Act& act, Point at, double angle) {
 void catUpsetsTheGlue(const Act& act) {
     // Wide awake, she watches the cat all through the leap.
     Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked).eyes(Eyes::Wide);
+    // As the cat leaps at the table she draws back, a hand up: careful!
+    if (act.frame >= 4 && act.frame < 11) her.lean(-6 * act.ease(4, 8)).hand(kRight, {0.9, -0.1}, Grip::Open);
     if (act.frame >= 11) her.lift(7 * act.arch(11, 17)).hand(kRight, {1.0, -0.5}, Grip::Open);
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         const double toppled = act.share(10, 13);

@@ -532,9 +532,20 @@ Pet catInHerPlace(Canvas& canvas) {
     return Pet(canvas, kCat, kCatSits, kCatScale).turn(-0.4);
 }
 
+/// Whether Pemmi is busy over her card: cutting, gluing or sticking.
+bool pemmiIsAtWork(const Clip& level) {
+    const Clip& pemmi = level.clip("pemmi2");
+    return pemmi.isAt("cutpaper") || pemmi.isAt("applyglue") || pemmi.isAt("sticktemplet") ||
+           pemmi.isAt("stickribbon") || pemmi.isAt("stickstrip");
+}
+
 Acting actCat() {
     const auto sits = [](const Act& act) {
-        if (!runsOffWithTheComb(act, false)) catInHerPlace(act.canvas).draw();
+        if (runsOffWithTheComb(act, false)) return;
+        Pet cat = catInHerPlace(act.canvas);
+        // She watches Pemmi at work, craning over and cocking her head this way and that.
+        if (pemmiIsAtWork(act.level)) cat.turn(-1).crane({-5, 4}).tilt(10 * act.swing(30));
+        cat.draw();
     };
     return {{"normal", sits}, {"meow", meows}};
 }

@@ -75,8 +75,8 @@ inline constexpr Point kTeaSetHandedOver{340, 268};
 inline constexpr Point kCardPlace{528, 382};
 inline constexpr Point kCardBag{682, 372};
 inline constexpr Lying kGlue{{.art = "craft_things/glue"}, {606, 375}};
-// The spare one up on the shelf is drawn larger, so that it shows from across the room.
-inline constexpr Lying kNewGlue{{.art = "craft_things/glue", .how = {.scale = 1.35}, .castsShadow = false}, {620, 111}};
+// The spare one up on the shelf, standing on it, is drawn larger, so that it shows from across the room.
+inline constexpr Lying kNewGlue{{.art = "craft_things/glue", .how = {.scale = 1.35}, .castsShadow = false}, {620, 123}};
 inline constexpr Lying kBrownCard{{.art = "craft_things/brown_card", .how = {.angle = -5}, .castsShadow = false},
                                   {466, 431}};
 inline constexpr Lying kGreenPaper{

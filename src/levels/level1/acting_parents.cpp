@@ -92,7 +92,8 @@ void drawTheCloth(const Act& act, bool fromHerHand) {
     constexpr Point kHeldUp = kMomFaceOnSofa + Point{74, 18};
     constexpr Point kOnTheArm = kMomSeat + Point{64, 4};
     const double fallen = fromHerHand ? act.ease(1, 7) : 1;
-    const Point at = mix(kHeldUp, kOnTheArm, fallen) + Point{6 * act.arch(1, 7) * (fromHerHand ? 1 : 0), 0};
+    const double drifted = fromHerHand ? 6 * act.arch(1, 7) : 0;  // Out a little, as cloth floats down.
+    const Point at = mix(kHeldUp, kOnTheArm, fallen) + Point{drifted, 0};
     act.canvas.draw("sofa_things/cover", {.at = at, .angle = mix(-16.0, 8.0, fallen), .scale = mix(1.0, 0.8, fallen)});
 }
 

@@ -73,7 +73,7 @@ void laughsAtTheTv(const Act& act) {
         her.clap().lookAt(kTvScreen).turn(-0.9);
     }
     her.draw();
-    floatUp(act.canvas, "signs/note", kTvScreen + Point{26, -50});
+    floatUp(act.canvas, "signs/note", kTvScreen + Point{60, -4});  // From the side of the set, below the window.
 }
 
 void eatsHerSnack(const Act& act) {

@@ -29,8 +29,15 @@ constexpr std::array<Point, 12> kGloveOutline{{{0, -1},
                                                {-5, 22}}};
 /// How far the fingertip reaches in over the edge of its thing.
 constexpr double kTouch = 6;
-/// How far at the most the fingertip goes out from the spot to the edge.
+/// How far at the most the fingertip goes out from the spot to the edge, on anything but a thin thing.
 constexpr double kReach = 44;
+/// A press area no thicker than this across the way that the fingertip comes is thin: the fingertip goes out along it
+/// to its end however far that is, so that the glove lies beyond the end and not across the thing.
+constexpr double kThin = 40;
+/// What hiding all of the thing's picture counts for, as so much hidden; hiding a part counts for that share.
+constexpr double kThingWeight = 2000;
+/// What coming at a thin picture across its length counts for: there the glove lies all along it.
+constexpr double kAlongThin = 1000;
 /// What a box counts for when it lies near the top of someone standing, where her face is.
 constexpr double kFaceWeight = 4;
 
@@ -62,12 +69,14 @@ double overlap(const Rect& a, const Rect& b) {
 /// The fingertip, moved out from the spot to just inside the thing's edge on that side.
 Point touching(Point spot, const std::optional<Rect>& thing, Point outwards) {
     if (!thing) return spot;
-    const auto reach = [](double from, double edge, double way) {
-        const double out = (edge - from) * way - kTouch;
-        return from + way * std::clamp(out, 0.0, kReach);
+    const auto reach = [](double from, double edge, double way, double thickness) {
+        const double out = std::max((edge - from) * way - kTouch, 0.0);
+        return from + way * (thickness <= kThin ? out : std::min(out, kReach));
     };
-    if (outwards.x != 0) return {reach(spot.x, outwards.x > 0 ? thing->right() : thing->x, outwards.x), spot.y};
-    return {spot.x, reach(spot.y, outwards.y > 0 ? thing->bottom() : thing->y, outwards.y)};
+    if (outwards.x != 0) {
+        return {reach(spot.x, outwards.x > 0 ? thing->right() : thing->x, outwards.x, thing->height), spot.y};
+    }
+    return {spot.x, reach(spot.y, outwards.y > 0 ? thing->bottom() : thing->y, outwards.y, thing->width)};
 }
 
 GuidePose posed(const Side& side, Point tip) {
@@ -84,10 +93,13 @@ double offScreen(const GuidePose& pose) {
 }
 
 /// What the glove hides there: the boxes of what can be pressed, and the top of anyone standing more. Of the thing
-/// itself only the top counts: the glove keeps off anything small, and over someone big, or a table, it may lie on
-/// her lower half rather than on what stands beside her.
-double hidden(const GuidePose& pose, const std::optional<Rect>& thing, const std::vector<Rect>& around) {
-    double cost = 0;
+/// itself the share of its picture that it hides counts, and its top: a small or thin thing is hidden by the glove's
+/// finger alone, while over someone big, or a table, the glove may lie on her lower half rather than on what stands
+/// beside her.
+double hidden(const GuidePose& pose, const std::optional<Rect>& thing, const std::optional<Rect>& picture,
+              const std::vector<Rect>& around) {
+    double cost =
+        picture ? kThingWeight * overlap(pose.covers, *picture) / std::max(picture->width * picture->height, 1.0) : 0;
     for (const Rect& box : around) {
         if (box != thing) cost += overlap(pose.covers, box);
         if (box.height > 1.3 * box.width) {
@@ -113,6 +125,22 @@ void collectPressable(const Node& node, std::vector<Rect>& boxes) {
     for (const auto& child : node.children()) collectPressable(*child, boxes);
 }
 
+/// Around what a thing draws, on the stage: a small or thin picture within the finger-sized area that takes its
+/// presses.
+std::optional<Rect> pictureOf(const Node& node, const ArtLibrary& art, Ticks time) {
+    DrawList drawn;
+    Canvas canvas(art, drawn, time);
+    {
+        const Canvas::Group onStage(canvas, node.parent() ? node.parent()->toStage() : Transform{}, 1);
+        node.render(canvas);
+    }
+    std::optional<Rect> picture;
+    for (const Mark& mark : drawn.marks) {
+        if (mark.sprite) picture = mark.transform.around(mark.sprite->extent).joined(picture);
+    }
+    return picture;
+}
+
 void drawGuide(Canvas& canvas, const Clip& guide, Point spot, GuideFrom from) {
     const Transform toStage = guide.toStage();
     const Point onStage = toStage(spot);
@@ -120,13 +148,18 @@ void drawGuide(Canvas& canvas, const Clip& guide, Point spot, GuideFrom from) {
     const Node* thing = guide.stage.nodeAt(onStage);
     std::vector<Rect> around;
     collectPressable(guide.stage.root(), around);
-    const GuidePose pose = layGuide(onStage, thing ? boxOf(*thing) : std::nullopt, around, from);
+    const auto box = thing ? boxOf(*thing) : std::nullopt;
+    const GuidePose pose =
+        layGuide(onStage, box, around, from, box ? pictureOf(*thing, canvas.art(), canvas.time()) : box);
     const Point tip = toStage.inverse()(pose.tip);
 
+    // The ripple spreads from the fingertip behind the hand, and not over the thing.
     const double ripple = std::fmod(static_cast<double>(canvas.time()) / 20.0, 1);
     const double alpha = std::min(1.0, 2.5 - 2.5 * ripple);
-    canvas.ring(tip, 14 + 18 * ripple, 6, palette::kCoral.faded(0.55 * alpha));
-    canvas.ring(tip, 14 + 18 * ripple, 3, palette::kWhite.faded(alpha));
+    const double radius = 14 + 18 * ripple;
+    const Point centre = tip + polar(radius - 4, pose.angle + 90);
+    canvas.ring(centre, radius, 6, palette::kCoral.faded(0.55 * alpha));
+    canvas.ring(centre, radius, 3, palette::kWhite.faded(alpha));
 
     const Point bob = polar(2.5 + 2.5 * canvas.sway(20, 0.75), pose.angle + 90);
     canvas.draw("hud/guide", {.at = tip + bob, .angle = pose.angle, .flip = pose.flip});
@@ -147,14 +180,20 @@ void drawBar(Canvas& canvas, const Clip& bar) {
 
 }  // namespace
 
-GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from) {
+GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from,
+                   const std::optional<Rect>& picture) {
     // Kept on the screen first; then a side named for the spot; then what hides least.
     using Cost = std::tuple<double, bool, double>;
+    const auto alongThin = [&picture](Point outwards) {
+        if (!picture) return false;
+        return outwards.y != 0 ? picture->width > 2 * picture->height : picture->height > 2 * picture->width;
+    };
     std::optional<GuidePose> best;
     Cost least;
     for (const Side& side : kSides) {
         const GuidePose pose = posed(side, touching(spot, thing, side.outwards));
-        const Cost cost{offScreen(pose), side.from != from, hidden(pose, thing, around) + side.dearer};
+        const double dearer = side.dearer + (alongThin(side.outwards) ? kAlongThin : 0);
+        const Cost cost{offScreen(pose), side.from != from, hidden(pose, thing, picture, around) + dearer};
         if (!best || cost < least) best = pose, least = cost;
     }
     return *best;
@@ -173,7 +212,7 @@ ClipDef guideClip(const std::vector<GuideSpot>& spots) {
 ClipDef bighandcursorcopy_89() {
     const auto look = [](Canvas& canvas, const Clip& self) {
         // A finger needs no hand to show where it is, and one left behind would hide what the tap set going.
-        if (const double shown = self.stage.cursorShown(); shown > 0) canvas.draw("hud/cursor", {.alpha = shown});
+        if (self.stage.cursorShown()) canvas.draw("hud/cursor");
     };
     return ClipDef("bighandcursorcopy_89").still().look(look).at(1, [](Clip& self) { self.ignorePresses(); });
 }

@@ -35,8 +35,10 @@ struct GuidePose {
 
 /// Lays the glove for a spot on a thing with that box (or on nothing known), among the boxes of everything else that
 /// can be pressed. Only the fingertip reaches onto the thing, at its edge on the glove's side, so that the thing stays
-/// in sight; a thing too big to reach across is touched a little way out from the spot.
-GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from);
+/// in sight; a thin thing is touched at an end, and a thing too big to reach across a little way out from the spot.
+/// The thing's `picture`, where known, is what must stay in sight of it.
+GuidePose layGuide(Point spot, const std::optional<Rect>& thing, const std::vector<Rect>& around, GuideFrom from,
+                   const std::optional<Rect>& picture = std::nullopt);
 
 /// The pointing hand. Frame 1, like any frame without a spot, shows nothing. Each frame's tip is its spot, where a
 /// press lands on the thing; the glove is laid anew by what lies there as it is drawn.

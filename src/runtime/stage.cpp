@@ -96,12 +96,6 @@ Node* Stage::movePointer(Point point) {
     return target;
 }
 
-double Stage::cursorShown() const {
-    constexpr double kTicksToFade = 6;
-    if (pointing_ == Pointer::Mouse || fingerDown_) return 1;
-    return std::clamp(1 - static_cast<double>(ticks_ - fingerLiftedAt_) / kTicksToFade, 0.0, 1.0);
-}
-
 void Stage::pointerDown(Point point, Pointer by) {
     pointing_ = by;
     fingerDown_ = by == Pointer::Finger;
@@ -111,7 +105,7 @@ void Stage::pointerDown(Point point, Pointer by) {
 }
 
 void Stage::pointerUp(Point point) {
-    if (std::exchange(fingerDown_, false)) fingerLiftedAt_ = ticks_;
+    fingerDown_ = false;
     Node* const target = movePointer(point);
     bubble(EventType::Release, target);
     if (std::exchange(pressed_, nullptr) == target) bubble(EventType::Click, target);

@@ -67,10 +67,10 @@ public:
     [[nodiscard]] Node* nodeAt(Point point) const { return root_->pressTarget(point); }
     /// Whether the system pointer should look like a hand.
     [[nodiscard]] bool pointerOverButton() const;
-    /// How much of a hand cursor that the game draws itself should show, from 0 to 1: all of it for a mouse, and
-    /// for a finger while it is down. Once a finger lifts, the hand fades within a few ticks, so that none is left
-    /// behind where it lifted. Only drawing asks this; what the rules read of a cursor does not change with it.
-    [[nodiscard]] double cursorShown() const;
+    /// Whether a hand cursor that the game draws itself should show: always for a mouse, and for a finger while it
+    /// is down. A finger that lifts takes it along at once, so that no hand is left where it tapped. Only drawing
+    /// asks this; what the rules read of a cursor does not change with it.
+    [[nodiscard]] bool cursorShown() const { return pointing_ == Pointer::Mouse || fingerDown_; }
     [[nodiscard]] bool fingerDown() const { return fingerDown_; }
 
     /// Keeps the node's pivot on the pointer. One node is dragged at a time.
@@ -112,7 +112,6 @@ private:
     Point pointer_{-100, -100};
     Pointer pointing_ = Pointer::Mouse;
     bool fingerDown_ = false;
-    Ticks fingerLiftedAt_ = 0;
     Node* dragged_ = nullptr;
     Node* hovered_ = nullptr;
     Node* pressed_ = nullptr;

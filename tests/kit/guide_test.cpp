@@ -64,6 +64,64 @@ TEST(Guide, OnlyTheFingertipTouchesTheThingAndTheGloveStaysOnTheScreen) {
     }
 }
 
+/// How far the two boxes overlap, across and down.
+Point overlap(const Rect& a, const Rect& b) {
+    const double width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+    const double height = std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? Point{width, height} : Point{};
+}
+
+TEST(Guide, ComesAtASmallOrThinThingAcrossItsShortSideAndLeavesItsPictureInSight) {
+    // Someone sits behind the table, a cup stands beside.
+    const Rect sitting = Rect::around({400, 200}, 90, 170);
+    const struct {
+        const char* what;
+        Point spot;
+        Rect thing;
+        Rect picture;
+        std::vector<Rect> around;
+    } rows[] = {
+        {"a strip lying on a table",
+         {400, 330},
+         Rect::around({400, 330}, 120, 24),
+         Rect::around({400, 330}, 120, 12),
+         {sitting}},
+        {"a strip in a finger-sized area", {400, 330}, kFingerSized({400, 330}), Rect::around({400, 330}, 56, 20), {}},
+        {"a strip near the screen's right edge",
+         {740, 330},
+         Rect::around({740, 330}, 110, 12),
+         Rect::around({740, 330}, 110, 12),
+         {}},
+        {"a stick standing up", {400, 330}, Rect::around({400, 330}, 10, 90), Rect::around({400, 330}, 10, 90), {}},
+        {"a bowl low on a shelf at the left", {46, 400}, kFingerSized({46, 400}), Rect::around({46, 400}, 38, 38), {}},
+        {"a bowl beside a cup",
+         {300, 330},
+         kFingerSized({300, 330}),
+         Rect::around({300, 330}, 38, 38),
+         {kFingerSized({352, 322})}},
+    };
+    for (const auto& row : rows) {
+        std::vector<Rect> around = row.around;
+        around.push_back(row.thing);
+        const GuidePose pose = layGuide(row.spot, row.thing, around, GuideFrom::Auto, row.picture);
+        EXPECT_TRUE(row.thing.contains(pose.tip)) << row.what;
+        // The glove may lie over a band at the picture's edge as deep as the fingertip's reach in and its shadow; at
+        // a thin picture's end, and not along it.
+        const Point hides = overlap(pose.covers, row.picture);
+        const Rect& picture = row.picture;
+        const double band = picture.width > 2 * picture.height   ? hides.x
+                            : picture.height > 2 * picture.width ? hides.y
+                                                                 : std::min(hides.x, hides.y);
+        EXPECT_LE(band, 16) << row.what << ": the glove lies across the thing";
+        for (const Rect& other : row.around) {
+            EXPECT_FALSE(pose.covers.meets(other.grown(-12))) << row.what << ": the glove lies over something beside";
+        }
+        EXPECT_TRUE(Stage::kWideArea.contains({pose.covers.x, pose.covers.y}) &&
+                    Stage::kWideArea.contains({pose.covers.right(), pose.covers.bottom()}))
+            << row.what << ": the glove leaves the screen";
+    }
+}
+
 TEST(Guide, ComesFromBelowOfItselfAndFromTheSideThatASpotNamesWhereThatFits) {
     const struct {
         const char* what;

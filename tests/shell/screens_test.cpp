@@ -304,9 +304,7 @@ TEST_F(Screens, AFingerLeavesNoHandCursorBehindWhileAMouseKeepsOne) {
     EXPECT_EQ(cursorDrawn(game), 1) << "on the finger while it is down";
     game.up(bar);
     game.tick();
-    EXPECT_GT(cursorDrawn(game), 0) << "fading";
-    game.tick(6);
-    EXPECT_EQ(cursorDrawn(game), 0) << "gone where the finger lifted";
+    EXPECT_EQ(cursorDrawn(game), 0) << "gone with the finger that lifted";
     EXPECT_TRUE(hand.visible) << "for the rules, it is shown as before";
 
     game.move(bar + Point{20, 0});

@@ -1,9 +1,12 @@
+#include <cctype>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "autoplay/player.hpp"
 #include "contact_sheet.hpp"
+#include "levels/common/bubble.hpp"
 
 namespace zoppel {
 namespace {
@@ -22,7 +25,11 @@ struct Take {
     /// has left, or before she comes.
     std::size_t from = 0;
     std::size_t to = 0;
-    std::optional<Rect> box;  ///< Around all that the character drew, and her own balloons.
+    /// Around all that the character drew, her balloons and thoughts, and whom she spoke to, with their answers.
+    std::optional<Rect> box;
+    std::set<const Clip*> spokenTo;
+    /// The balloons and bubbles that were up while she was there: none is left cut by the frame's edge.
+    std::vector<Rect> said;
 };
 
 bool isCharacter(const Clip& clip) {
@@ -40,15 +47,25 @@ std::vector<Clip*> charactersOf(const Level& level) {
     return characters;
 }
 
-/// Around all that a character draws just now within the wide stage, if she is there.
-std::optional<Rect> drawnBox(const HeadlessGame& game, const Clip& character) {
+/// Around all that a node draws just now within the wide stage, if anything.
+std::optional<Rect> drawnBox(const HeadlessGame& game, const Node& node) {
     DrawList alone;
     Canvas canvas(game.stage.art, alone, game.stage.ticks());
-    character.render(canvas);
+    node.render(canvas);
     std::optional<Rect> drawn;
     for (const Mark& mark : alone.marks) {
-        if (!mark.sprite) continue;
-        const Rect box = mark.transform.around(mark.sprite->extent);
+        Rect box;
+        if (mark.sprite) {
+            box = mark.transform.around(mark.sprite->extent);
+        } else if (mark.pointCount > 0) {
+            box = Rect{alone.points[mark.firstPoint].x, alone.points[mark.firstPoint].y, 0, 0};
+            for (std::size_t i = mark.firstPoint; i < mark.firstPoint + mark.pointCount; ++i) {
+                box = box.joined(Rect{alone.points[i].x, alone.points[i].y, 0, 0});
+            }
+            box = box.grown(mark.width / 2);
+        } else {
+            continue;
+        }
         if (box.meets(Stage::kWideArea)) drawn = box.joined(drawn);
     }
     return drawn;
@@ -64,6 +81,30 @@ Drawn everybodyDrawn(const HeadlessGame& game) {
     return drawn;
 }
 
+/// Whom a character speaks to: whoever her words name, or else whoever stands nearest, if anyone stands near.
+std::vector<const Clip*> addressees(std::string_view words, const Clip& speaker, const Drawn& drawnNow) {
+    // Her words in small letters, each between spaces.
+    std::string named = " ";
+    for (const unsigned char letter : words)
+        named += std::isalpha(letter) ? static_cast<char>(std::tolower(letter)) : ' ';
+    named += ' ';
+    const Rect& own = drawnNow.at(&speaker);
+    std::vector<const Clip*> found;
+    const Clip* nearest = nullptr;
+    double least = 0;
+    for (const auto& [other, box] : drawnNow) {
+        if (other == &speaker) continue;
+        std::string name(other->name);
+        std::erase_if(name, [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)); });
+        if (!name.empty() && named.find(" " + name + " ") != std::string::npos) found.push_back(other);
+        const double gap = std::max({box.x - own.right(), own.x - box.right(), 0.0});
+        if (!nearest || gap < least) nearest = other, least = gap;
+    }
+    constexpr double kNear = 120;
+    if (found.empty() && nearest && least <= kNear) found.push_back(nearest);
+    return found;
+}
+
 void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take& take) {
     constexpr std::size_t kLongestTake = 130;
     if (take.frames.size() >= kLongestTake) return;
@@ -75,11 +116,16 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
     const Rect drawn = own->second;
     if (!take.box) take.from = take.frames.size() - 1;
     take.to = take.frames.size();
-    // The character's own words belong in the frame: balloons said in this take, whose tails point into what she
-    // drew. A line said as the take begins may come up a tick before its label.
     take.box = drawn.joined(take.box);
-    for (const Speech::Shown& balloon : game.level()->speech.shown()) {
-        if (balloon.since + 1 >= take.since && drawn.contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+    // Whom she speaks to belongs in the frame, found as her words come up in this take. A line said as the take
+    // begins may come up a tick before its label.
+    const Level& level = *game.level();
+    for (const Speech::Shown& balloon : level.speech.shown()) {
+        if (!drawn.contains(balloon.mouth) || balloon.since + 1 < std::max(take.since, game.stage.ticks())) continue;
+        for (const Clip* other : addressees(balloon.words, character, drawnNow)) take.spokenTo.insert(other);
+    }
+    for (const Clip* other : take.spokenTo) {
+        if (const auto box = drawnNow.find(other); box != drawnNow.end()) take.box = box->second.joined(take.box);
     }
     // Whoever stands in front of or behind her is seen whole from head to foot, so that a listener's face is not cut
     // by the frame's edge; the frame grows no wider for it.
@@ -88,6 +134,22 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
         const double right = std::min(box.right(), drawn.right());
         if (other == &character || !box.meets(drawn) || right <= left) continue;
         take.box = Rect{left, box.y, right - left, box.height}.joined(take.box);
+    }
+    // And the words and thoughts of whoever is framed, hers and the answers: a balloon whose tail, or a bubble whose
+    // cloud or puffs, reach into the frame is seen whole.
+    const auto heard = [&take](const Rect& words) {
+        if (std::find(take.said.begin(), take.said.end(), words) == take.said.end()) take.said.push_back(words);
+    };
+    for (const Speech::Shown& balloon : level.speech.shown()) {
+        if (take.box->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
+        heard(balloon.box);
+    }
+    for (const auto& child : level.children()) {
+        if (!child->visible || !dynamic_cast<const Bubble*>(child.get())) continue;
+        if (const auto bubble = drawnBox(game, *child)) {
+            if (bubble->meets(*take.box)) take.box = bubble->joined(take.box);
+            heard(*bubble);
+        }
     }
 }
 
@@ -141,11 +203,28 @@ Take filmAlone(int number, const std::string& name, std::string_view label) {
 }
 
 void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
-    const Rect box = take.box.value_or(Stage::kWideArea).grown(14);
-    const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, 2.9);
-    Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
-    view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
-    view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+    const auto viewOf = [](const Rect& box) {
+        // At the most, the view takes in as much of the stage as the cell's shape lets it.
+        constexpr double kWidest =
+            std::min(Stage::kTallArea.width / kStrips.cell.x, Stage::kTallArea.height / kStrips.cell.y);
+        const double zoom = std::clamp(std::max(box.width / kStrips.cell.x, box.height / kStrips.cell.y), 1.1, kWidest);
+        Rect view = Rect::around(box.centre(), kStrips.cell.x * zoom, kStrips.cell.y * zoom);
+        view.x = std::clamp(view.x, 0.0, Stage::kTallArea.width - view.width);
+        view.y = std::clamp(view.y, 0.0, Stage::kTallArea.height - view.height);
+        return view;
+    };
+    Rect box = take.box.value_or(Stage::kWideArea).grown(14);
+    Rect view = viewOf(box);
+    // Whatever else was said or thought that the view would cut takes it a little wider, a few times at the most.
+    for (int widened = 0; widened < 3; ++widened) {
+        Rect wider = box;
+        for (const Rect& words : take.said) {
+            if (words.meets(view)) wider = words.grown(4).joined(wider);
+        }
+        if (wider == box) break;
+        box = wider;
+        view = viewOf(box);
+    }
     const std::size_t first = take.box ? take.from : 0;
     const std::size_t count = (take.box ? take.to : take.frames.size()) - first;
     for (int i = 0; i < cellCount; ++i) {

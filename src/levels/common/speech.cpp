@@ -30,6 +30,9 @@ std::vector<std::string_view> wrap(const ArtLibrary& art, std::string_view words
     return lines;
 }
 
+/// A balloon opens and closes over this many ticks.
+constexpr Ticks kTicksToClose = 3;
+
 int ticksToRead(std::string_view words) {
     return 45 + 8 * static_cast<int>(std::count(words.begin(), words.end(), ' '));
 }
@@ -53,7 +56,14 @@ void Speech::say(const Speaker& speaker, std::string_view words, Art picture) {
     Rect box = Rect::around(speaker.balloon, size.x, size.y);
     box.x = std::clamp(box.x, 6.0, Stage::kWideArea.width - 6 - box.width);
 
-    std::erase_if(balloons_, [&](const Balloon& older) { return older.until <= now || older.box.meets(box); });
+    // An older balloon gives way to one that would cover it, and to its own speaker's next words: it closes as it
+    // would at the end of its reading time, under the new one.
+    std::erase_if(balloons_, [&](const Balloon& older) { return older.until <= now; });
+    for (Balloon& older : balloons_) {
+        if (older.box.meets(box) || older.mouth == speaker.mouth) {
+            older.until = std::min(older.until, now + kTicksToClose);
+        }
+    }
     balloons_.push_back({words, lines, picture, box, speaker.mouth, now, now + ticksToRead(words)});
 }
 
@@ -81,7 +91,7 @@ void Speech::paint(Canvas& canvas) const {
     for (const Balloon& balloon : balloons_) {
         const auto ticksFromAnEnd = std::min(canvas.time() - balloon.from + 1, balloon.until - canvas.time());
         if (ticksFromAnEnd <= 0) continue;
-        const double scale = std::min(1.0, 0.4 + 0.2 * static_cast<double>(ticksFromAnEnd));
+        const double scale = std::min(1.0, 1 - 0.2 * static_cast<double>(kTicksToClose - ticksFromAnEnd));
         const auto popping = canvas.group({.at = balloon.box.centre() * (1 - scale), .scale = scale});
         paint(canvas, balloon);
     }

@@ -18,8 +18,9 @@ class Speech final : public Node {
 public:
     using Node::Node;
 
-    /// `words` is a literal. The balloon takes the place of any that it would cover, and may show a picture too.
-    /// The same words from the same mouth, said again while they still show, only stay up longer.
+    /// `words` is a literal, and the balloon may show a picture too. An older balloon that it would cover, or that
+    /// the same mouth said, closes as it opens. The same words from the same mouth, said again while they still
+    /// show, only stay up longer.
     void say(const Speaker& speaker, std::string_view words, Art picture = {});
     /// Somebody leaves the scene, and their words go with them.
     void hush(const Speaker& speaker);

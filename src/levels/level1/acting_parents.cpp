@@ -87,8 +87,19 @@ void momLiftsTheCover(const Act& act) {
     if (act.frame >= 6) teaSetShines(act, mom);
 }
 
+/// Let go once the tea set is shown, the cloth drops onto the sofa's arm beside her, and lies there from then on.
+void drawTheCloth(const Act& act, bool fromHerHand) {
+    constexpr Point kHeldUp = kMomFaceOnSofa + Point{74, 18};
+    constexpr Point kOnTheArm = kMomSeat + Point{64, 4};
+    const double fallen = fromHerHand ? act.ease(1, 7) : 1;
+    const double drifted = fromHerHand ? 6 * act.arch(1, 7) : 0;  // Out a little, as cloth floats down.
+    const Point at = mix(kHeldUp, kOnTheArm, fallen) + Point{drifted, 0};
+    act.canvas.draw("sofa_things/cover", {.at = at, .angle = mix(-16.0, 8.0, fallen), .scale = mix(1.0, 0.8, fallen)});
+}
+
 /// She shows Pemmi her tea set, and laughs along with her cheers.
 void momShowsTheTeaSet(const Act& act) {
+    drawTheCloth(act, true);
     Person mom = momFacingPemmi(act).face(faces::kGlad);
     if (act.level.clip("pemmi1").isAt("hurray")) mom.laugh().lift(2 * std::abs(act.swing(10)));
     mom = withTeaSet(mom);
@@ -101,6 +112,7 @@ void momLaughs(const Act& act) {
     // She rocks back, away from Pemmi, so that their heads keep apart.
     Person mom = momSeated(act).laugh().lean(5 + 5 * act.swing(14)).tilt(5 * act.swing(7));
     const Clip& pemmi = act.level.clip("pemmi1");
+    if (pemmi.isAt("happy")) drawTheCloth(act, false);
     if (pemmi.isAt("happy") && pemmi.ticksOnFrame() + 1 < kTeaSetOnHerLap / 2) {
         mom.lean(-6).lookAt(kTeaSetHandedOver).reach(kLeft, kTeaSetHandedOver + Point{28, 2}, Grip::Fist);
     }
@@ -250,7 +262,12 @@ Acting actDad() {
     return {
         {"normal",
          [](const Act& act) {
-             dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open).draw();
+             Person dad = dadStanding(act).hand(kLeft, {0.55, 0.75}, Grip::Open);
+             // Hearing her yes, he nods with a smile and holds out his hand for the cards.
+             if (act.level.clip("pemmi2").isAt("sayok")) {
+                 dad.face(faces::kJoyful).nodYes().hand(kLeft, {0.75, 0.3 + 0.2 * act.arch(1, 8)}, Grip::Open);
+             }
+             dad.draw();
          }},
         {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
         {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},

@@ -73,7 +73,7 @@ void laughsAtTheTv(const Act& act) {
         her.clap().lookAt(kTvScreen).turn(-0.9);
     }
     her.draw();
-    floatUp(act.canvas, "signs/note", kTvScreen + Point{26, -50});
+    floatUp(act.canvas, "signs/note", kTvScreen + Point{60, -4});  // From the side of the set, below the window.
 }
 
 void eatsHerSnack(const Act& act) {
@@ -170,6 +170,14 @@ void feelsForgotten(const Act& act) {
     pemmi(act).lookAt(kDadFace).face(faces::kWorried).talk().hand(kRight, {1.1, 0.1}, Grip::Open).draw();
 }
 
+/// She sobs; but once Mom is back with something under a cloth, she looks round at her, wide-eyed through her tears.
+void sobs(const Act& act) {
+    const bool momIsBack = act.level.clip("mom1").isAt("comeset") || act.level.clip("mom1").isAt("setnormal") ||
+                           act.level.clip("mom2").isAt("setnormalcover");
+    if (!momIsBack) return pemmi(act).mood(Mood::Sobbing).draw();
+    facingMom(act).mood(Mood::Sobbing).face({Eyes::Wide, Brows::Raised, Mouth::Oh, true}).lean(4).draw();
+}
+
 /// Between her tasks she is in on what happens beside her: she stares after the cat, who runs off with her comb and
 /// mirror, and giggles along when Mom laughs.
 void sitsOnTheSofa(const Act& act) {
@@ -250,6 +258,7 @@ Acting actPemmiOnSofa() {
                 }},
                {"tensemom", watchesMomsSurprise},
                {"ignore", feelsForgotten},
+               {"sobbing", sobs},
                {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
                {"happy", hugsHerTeaSet},
            };

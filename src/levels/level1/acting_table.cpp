@@ -63,6 +63,8 @@ void drawGlue(const Act& act, Point at, double angle) {
 void catUpsetsTheGlue(const Act& act) {
     // Wide awake, she watches the cat all through the leap.
     Person her = pemmi(act).lookAt(kCatLands).face(act.frame < 11 ? faces::kCurious : faces::kShocked).eyes(Eyes::Wide);
+    // As the cat leaps at the table she draws back, a hand up: careful!
+    if (act.frame >= 4 && act.frame < 11) her.lean(-6 * act.ease(4, 8)).hand(kRight, {0.9, -0.1}, Grip::Open);
     if (act.frame >= 11) her.lift(7 * act.arch(11, 17)).hand(kRight, {1.0, -0.5}, Grip::Open);
     drawBehindTable(act, holdingTheTemplet(her), [&] {
         const double toppled = act.share(10, 13);
@@ -107,34 +109,50 @@ void tellsTheCatOff(const Act& act) {
 void catSlinksBack(const Act& act) {
     // She brings the bottle over to the side of the bin, and drops it in in a low arc.
     constexpr int kLetGo = 7;
-    constexpr int kInTheBin = 12;  // The bottle drops in over the rim, and sinks out of sight.
-    constexpr int kSinks = 16;
-    constexpr int kTossed = 13;  // The sticker leaves her hand, and lands among the other things.
-    constexpr int kLands = 24;
+    // The bottle drops in over the rim, and slowly sinks out of sight, its neck showing over the rim for a while,
+    // so that it is seen to be in the bin.
+    constexpr int kInTheBin = 12;
+    constexpr int kSinks = 21;
+    // Her hands meet, and the sticker goes over into the hand nearer its place. She lays it down on the table as far
+    // out as she can reach and gives it a push with her fingers; it slides on to lie among the other things.
+    constexpr int kPassed = 12;
+    constexpr int kSetDown = 16;
+    constexpr int kSlid = 25;
+    constexpr Point kHandsMeet{0.05, 0.5};
+    constexpr Point kLaysItDown{1.2, 0.75};
+    const Place inHerLeft{.at = {-8, -12}, .scale = 0.9};
+    const Place inHerRight{.at = {8, -12}, .scale = 0.9};
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
-    her.hand(kRight, act.path({{1, {1.0, -0.5}}, {kLetGo, {-0.3, 0.45}}, {10, {-0.2, 0.5}}, {14, {0.5, 0.75}}}),
+    her.hand(kRight,
+             act.path({{1, {1.0, -0.5}},
+                       {kLetGo, {-0.3, 0.45}},
+                       {10, {-0.2, 0.5}},
+                       {kPassed, kHandsMeet},
+                       {kSetDown, kLaysItDown},
+                       {19, kLaysItDown + Point{0.12, -0.04}},
+                       {kSlid, {1.0, 0.6}}}),
              act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = 180, .scale = 0.9});
-    if (act.frame >= 10) {
-        her.hand(kLeft, act.path({{10, {0.8, 0.3}}, {kTossed, {0.3, 0.5}}, {16, {1.1, -0.1}}, {kLands, {0.9, 0}}}),
-                 act.frame < kTossed ? Grip::Loose : Grip::Point);
-    }
-    drawBehindTable(act, act.frame < kTossed ? holdingTheTemplet(her) : her,
-                    [&] { act.canvas.draw("craft_things/spoiled_card", kCardPlace); });
-    // The sticker sails back over the table, clear of her hands, slowly enough to be followed.
-    if (act.frame >= kTossed && act.frame <= kLands) {
-        const Point from = kPemmiAtTable + Point{34, -40};
-        const Point tossed =
-            mix(from, kTemplet.at, act.ease(kTossed, kLands)) - Point{0, 50 * act.arch(kTossed, kLands)};
-        act.canvas.draw(kTemplet.item.art, {.at = tossed, .angle = 40 * act.arch(kTossed, kLands)});
-    }
+    her.hand(kLeft, act.path({{8, {0.8, 0.3}}, {kPassed, kHandsMeet}, {16, {0.3, 0.62}}}));
+    if (act.frame < kPassed) her.hold(kLeft, kTemplet.item.art, inHerLeft);
+    if (act.frame >= kPassed && act.frame < kSetDown) her.hold(kRight, kTemplet.item.art, inHerRight);
+    Person laying = pemmi(act);
+    const Point laidDown = laying.hand(kRight, kLaysItDown).handAt(kRight) + inHerRight.at;
+    drawBehindTable(act, her, [&] {
+        act.canvas.draw("craft_things/spoiled_card", kCardPlace);
+        if (act.frame < kSetDown) return;
+        // Slowing as it goes, it comes to rest in its place.
+        const double slid = act.ease(kSetDown, kSlid);
+        act.canvas.draw(kTemplet.item.art,
+                        {.at = mix(laidDown, kTemplet.at, slid), .angle = 20 * act.arch(kSetDown, kSlid)});
+    });
     const Point rim = kDustbin + Point{0, -22};
     if (act.frame >= kLetGo && act.frame < kInTheBin) {
         const double thrown = act.share(kLetGo, kInTheBin);
         const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 30 * act.arch(kLetGo, kInTheBin)};
         drawGlue(act, flying, mix(180.0, 360.0, thrown));
     } else if (act.frame >= kInTheBin && act.frame < kSinks) {
-        drawGlue(act, rim + Point{0, 14 * act.share(kInTheBin, kSinks)}, 0);
+        drawGlue(act, rim + Point{0, 20 * act.ease(kInTheBin, kSinks)}, 6 * act.swing(4));
         act.canvas.draw("living_room/dustbin", kDustbin);
     }
     Pet cat = catInHerPlace(act.canvas);
@@ -229,8 +247,9 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
         Person her = atWork(act);
         if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
         if (act.frame < shown) {
-            // Up from where it was laid by her card.
-            const Point raised = mix(on + Point{sign(with) * 16, -6}, up, act.ease(1, shown));
+            // Up from where it came to her, at her chest, so that it is not taken for being on the card already.
+            const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
+            const Point raised = mix(given, up, act.ease(1, shown));
             her.face(faces::kJoyful)
                 .lookAt(raised)
                 .reach(with, raised)
@@ -513,9 +532,20 @@ Pet catInHerPlace(Canvas& canvas) {
     return Pet(canvas, kCat, kCatSits, kCatScale).turn(-0.4);
 }
 
+/// Whether Pemmi is busy over her card: cutting, gluing or sticking.
+bool pemmiIsAtWork(const Clip& level) {
+    const Clip& pemmi = level.clip("pemmi2");
+    return pemmi.isAt("cutpaper") || pemmi.isAt("applyglue") || pemmi.isAt("sticktemplet") ||
+           pemmi.isAt("stickribbon") || pemmi.isAt("stickstrip");
+}
+
 Acting actCat() {
     const auto sits = [](const Act& act) {
-        if (!runsOffWithTheComb(act, false)) catInHerPlace(act.canvas).draw();
+        if (runsOffWithTheComb(act, false)) return;
+        Pet cat = catInHerPlace(act.canvas);
+        // She watches Pemmi at work, craning over and cocking her head this way and that.
+        if (pemmiIsAtWork(act.level)) cat.turn(-1).crane({-5, 4}).tilt(10 * act.swing(30));
+        cat.draw();
     };
     return {{"normal", sits}, {"meow", meows}};
 }

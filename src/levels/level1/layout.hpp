@@ -66,6 +66,8 @@ inline constexpr Lying kRemote{
     {.art = "sofa_things/remote", .size = {52, 52}, .how = {.angle = 62}, .castsShadow = false}, {334, 408}};
 inline constexpr Lying kCake{{.art = "sofa_things/cake"}, {262, 392}};
 inline constexpr Point kShoppingBag{112, 392};
+/// Where Mom's shopping is put down on the low table, in a heap, before it is spread out.
+inline constexpr Point kShoppingPutDown{234, 392};
 /// Between Mom and Pemmi on the sofa, where Mom hands her the tea set.
 inline constexpr Point kTeaSetHandedOver{340, 268};
 
@@ -73,8 +75,8 @@ inline constexpr Point kTeaSetHandedOver{340, 268};
 inline constexpr Point kCardPlace{528, 382};
 inline constexpr Point kCardBag{682, 372};
 inline constexpr Lying kGlue{{.art = "craft_things/glue"}, {606, 375}};
-// The spare one up on the shelf is drawn larger, so that it shows from across the room.
-inline constexpr Lying kNewGlue{{.art = "craft_things/glue", .how = {.scale = 1.35}, .castsShadow = false}, {620, 111}};
+// The spare one up on the shelf, standing on it, is drawn larger, so that it shows from across the room.
+inline constexpr Lying kNewGlue{{.art = "craft_things/glue", .how = {.scale = 1.35}, .castsShadow = false}, {620, 123}};
 inline constexpr Lying kBrownCard{{.art = "craft_things/brown_card", .how = {.angle = -5}, .castsShadow = false},
                                   {466, 431}};
 inline constexpr Lying kGreenPaper{

@@ -172,7 +172,7 @@ std::vector<GuideSpot> guideSpots() {
         {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
         {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
-        {21, kMomsLap + Point{20, 26}},         {22, kLowTable},
+        {21, kMomsLap + Point{20, 26}},         {22, kShoppingPutDown},
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.

@@ -2,6 +2,9 @@
 
 #include "levels/level1/step1.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "levels/level1/acting.hpp"
 #include "levels/level1/layout.hpp"
 #include "levels/level1/story.hpp"
@@ -12,6 +15,19 @@ namespace {
 using namespace level1;
 
 constexpr int kTicksToAMeow = 150;
+
+/// Mom's shopping comes down on the low table in a heap, which is then spread out, one thing hopping to its place
+/// after another, so that nothing is simply there. The cake, which lies nearest, is left till last.
+struct FromTheHeap {
+    std::string_view name;
+    Point inTheHeap;  ///< From where the heap was put down.
+};
+constexpr std::array kSpreadOut{FromTheHeap{"cakepop", {10, -14}}, FromTheHeap{"dress", {-14, -8}},
+                                FromTheHeap{"cups", {-6, 8}},      FromTheHeap{"princess", {2, -20}},
+                                FromTheHeap{"cookies", {-16, 6}},  FromTheHeap{"cake", {8, 2}}};
+constexpr int kEachAfter = 3;  ///< Ticks between one thing's hop and the next.
+constexpr int kHop = 8;
+constexpr int kAllSpreadOut = kEachAfter * (static_cast<int>(kSpreadOut.size()) - 1) + kHop;
 
 ClipDef television() {
     const auto cartoon = [](Canvas& canvas, const Clip&) {
@@ -114,6 +130,11 @@ void Step1_Zoppel::buildSofaSide() {
     place("cups", partyThing("sofa_things/cups"), {213, 414});
     place("bag", bagwithstuffontable_267(), kShoppingBag);
     placeItem("cake", kCake);
+    // Hidden until it is put down, the shopping waits in its heap.
+    for (const FromTheHeap& thing : kSpreadOut) {
+        Clip& there = clip(thing.name);
+        there.lift = kShoppingPutDown + thing.inTheHeap - there.position;
+    }
 }
 
 void Step1_Zoppel::buildCraftSide() {
@@ -168,6 +189,21 @@ void Step1_Zoppel::catReaction() {
     if (!due(catresponseTime, kTicksToAMeow) || !theCat.isAt("normal")) return;
     ++catMeows;
     theCat.gotoAndStop("meow");
+}
+
+void Step1_Zoppel::spreadOutTheShopping() {
+    if (!clip("dress").visible || unpackedFor >= kAllSpreadOut) return;
+    ++unpackedFor;
+    for (std::size_t order = 0; order < kSpreadOut.size(); ++order) {
+        Clip& thing = clip(kSpreadOut[order].name);
+        const int start = kEachAfter * static_cast<int>(order);
+        const double hopped = std::clamp(static_cast<double>(unpackedFor - start) / kHop, 0.0, 1.0);
+        const double along = hopped * hopped * (3 - 2 * hopped);
+        const double arch = 4 * hopped * (1 - hopped);
+        const Point heap = kShoppingPutDown + kSpreadOut[order].inTheHeap - thing.position;
+        thing.lift = heap * (1 - along) - Point{0, 30 * arch};
+        thing.rotation = (order % 2 == 0 ? 16 : -16) * arch;
+    }
 }
 
 }  // namespace zoppel

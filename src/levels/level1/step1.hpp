@@ -11,6 +11,7 @@ public:
 
     int catresponseTime = 0;  ///< Ticks since the cat last meowed.
     int catMeows = 0;         ///< How often she has meowed; her acting goes by it, so that no two meows look alike.
+    int unpackedFor = -1;     ///< Ticks since Mom's shopping came down on the low table; -1 until it has.
 
     // Passes of the story's loops.
     int thinkCount = 0;
@@ -21,8 +22,12 @@ public:
 
 private:
     void begin() override { showHint("h_comb"); }
-    void furtherReactions() override { catReaction(); }
+    void furtherReactions() override {
+        catReaction();
+        spreadOutTheShopping();
+    }
     void catReaction();
+    void spreadOutTheShopping();
 
     void buildSofaSide();
     void buildCraftSide();

@@ -48,6 +48,18 @@ void doorway(Canvas& canvas) {
     canvas.draw("sofa_things/teapot", {.at = {2, 2}, .scale = 0.38});
 }
 
+/// The spare glue bottle, standing up on its shelf: that one, since the other is empty.
+void spareGlueOnTheShelf(Canvas& canvas) {
+    constexpr Rect kPlank{-26, 2, 52, 6};
+    // Held up by a bracket under the middle, as the shelf on the wall is.
+    canvas.line({0, kPlank.bottom()}, {0, kPlank.bottom() + 7}, 4, palette::kPlum);
+    canvas.line({-8, kPlank.bottom()}, {0, kPlank.bottom() + 7}, 3, palette::kPlum);
+    canvas.line({8, kPlank.bottom()}, {0, kPlank.bottom() + 7}, 3, palette::kPlum);
+    canvas.box(kPlank.grown(palette::kOutline / 2 + 0.5), palette::kPlum);
+    canvas.box(kPlank, {0xe8b06a});
+    canvas.draw(kNewGlue.item.art, {.at = {0, -17}});
+}
+
 /// Pemmi throws the spoiled card, and it flies into the bin.
 void spoiledCardIntoTheBin(Canvas& canvas) {
     Person(canvas, kPemmi, {-26, 30}, 0.3)
@@ -125,7 +137,7 @@ BubbleDef wishes() {
                 {"h_pemmi", kPemmiToTheRight, pemmiToTheCraftTable},
                 {"h_browncard", kPemmiAtWork, thing(kBrownCard.item.art, -5)},
                 {"h_templet", kPemmiAtWork, thing(kTemplet.item.art)},
-                {"h_glue1", kPemmiAtWork, thing(kNewGlue.item.art, 10)},
+                {"h_glue1", kPemmiAtWork, spareGlueOnTheShelf},
                 {"h_pemmi1", kPemmiAtWork, spoiledCardIntoTheBin},
                 {"h_gpaper", kPemmiAtWork, thing(kGreenPaper.item.art, 3)},
                 {"h_stencil", kPemmiAtWork, thing(kStencil.item.art, -3)},

@@ -21,10 +21,20 @@ void drawFlame(Canvas& canvas, Point at, double strength);
 void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt = 0, double sunk = 1);
 std::string_view potContents(int frame);
 void drawKnobs(Canvas& canvas, bool turnedUp);
+/// A ribbon of the tea's scented steam that drifts from `from` to somebody's nose, the more the further the take
+/// has gone.
+void drawScentComing(const Act& act, Point from, Point nose);
+/// How long the teapot takes to come down onto the kitchen table once the finger has set it there.
+inline constexpr int kTicksToSetTheTeapotDown = 16;
+/// Ticks since the finger set the teapot on the kitchen table, up to `kTicksToSetTheTeapotDown`.
+int ticksSinceTheTeapotCame(const Clip& level);
 /// "plain", "withsieve", "blank" (nothing) or "final", with the tea in it.
-void drawTeapot(Canvas& canvas, Point at, std::string_view label);
+void drawTeapot(Canvas& canvas, Point at, std::string_view label, int ticksOnTheTable = kTicksToSetTheTeapotDown);
 /// The tray on Mom's table, with the sweets that are on it.
 void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot);
+
+/// The cookie Mom gives Pemmi, big enough to be seen going from hand to hand.
+inline constexpr Place kCookieInHand{.at = {-2, -8}, .scale = 1.4};
 
 /// How long the door takes to swing shut behind Raz, once Pemmi has her strawberry.
 inline constexpr int kDoorSwingsShut = 8;

@@ -29,7 +29,8 @@ Person atTheStove(const Act& act) {
 void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
-    if (act.frame > 14) mom.lookAt(kHibiscus.at);
+    // She bends to put the jar back on her table beside her.
+    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-12 * act.ease(14, 20));
     mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
@@ -91,28 +92,23 @@ void poursTheTea(const Act& act) {
     constexpr int kPoured = 20;
     constexpr int kBackAtTheStove = 27;
     constexpr int kSetDown = 30;
-    constexpr int kLetGo = 36;
     const Point teapotTop = kTeapotOnTheTable + Point{2, -18};
-    // She sets the pot down standing close to the stove, and then steps back to her place beside it.
-    constexpr Point kCloseToTheStove = kMomAtTheStove + Point{56, 0};
     if (act.frame >= kSetDown) {
-        // The pot is back on the stove: her hands stay on its handles a moment, then come away from it.
-        const double away = act.ease(kSetDown + 2, kLetGo);
-        Person mom(act.canvas, kMom, {}, kGrownUpScale);
-        mom.walk(kCloseToTheStove, kMomAtTheStove, away).turn(0.5, 0.2).lookAt(kPot).face(faces::kGlad);
-        mom.reach(Side::Left, mix(kPot + Point{-26, 2}, mom.bodyAt({-30, 10}), away), Grip::Open);
-        mom.reach(Side::Right, mix(kPot + Point{30, -2}, mom.bodyAt({30, 10}), away), Grip::Open);
-        return mom.draw();
+        // The pot is back on the stove, her hands still on its handles: she has just set it down. She lets go of
+        // it as she turns to walk back to the table.
+        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom.face(faces::kGlad).reach(Side::Left, kPot + Point{-26, 2}, Grip::Open);
+        return mom.reach(Side::Right, kPot + Point{30, -2}, Grip::Open).draw();
     }
 
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
         mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = Person(act.canvas, kMom, kCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
         mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kCloseToTheStove, act.share(kPoured, kBackAtTheStove));
+        mom.walk(kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
@@ -124,7 +120,8 @@ void poursTheTea(const Act& act) {
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
     if (act.during(kThere + 1, kPoured - 2)) {
         const Point spout = potAt + polar(34, tip) + Point{0, -4};
-        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 4, Colour{0xd9365a});
+        act.canvas.curve(spout, mix(spout, teapotTop, 0.5) + Point{4, -6}, teapotTop, 6, Colour{0xd9365a});
+        sparkles(act.canvas, teapotTop + Point{0, -6}, 14);
     }
     mom.drawArms();
 }
@@ -184,7 +181,7 @@ void remembers(const Act& act) {
         mom.face(faces::kGlad).talk().lookAt(kPot).explain(kLeft).nodYes();
     }
     mom.draw();
-    bob(act.canvas, "signs/idea", kMomFaceServing + Point{44, -44});
+    bob(act.canvas, "signs/idea", kMomFaceServing + Point{40, -72});
 }
 
 /// She calls across to Pemmi at her table, then points at the strawberries in their crate by the garden door.
@@ -198,12 +195,21 @@ void asksForAStrawberry(const Act& act) {
     mom.draw();
 }
 
-/// "Drop it into the pot": she points at it.
-/// With Pemmi on the chair between her and the stove, she points at the pot over Pemmi's head, not across her face.
+/// With Pemmi on the chair between her and the stove, she points at things beyond her over Pemmi's head, not across
+/// her face.
 constexpr Point kOverPemmisHead{0, -100};
 
+/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she points high over at the pot,
+/// her hand well above Pemmi's hair.
 void talks(const Act& act) {
-    serving(act).face(faces::kGlad).talk().nodYes().pointAt(kLeft, kPot + kOverPemmisHead).draw();
+    constexpr int kPointing = 12;
+    Person mom = serving(act).face(faces::kGlad).talk();
+    if (act.frame < kPointing) {
+        mom.face(faces::kJoyful).clap();
+    } else {
+        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -70});
+    }
+    mom.draw();
 }
 
 /// "Now let's get the party food ready!": she shows the sweets waiting on the dresser, then turns to Pemmi.
@@ -217,10 +223,10 @@ void proposesThePartyFood(const Act& act) {
     mom.draw();
 }
 
-/// She bends to the pot to see, a hand pointing at it, while its steam puffs up.
+/// Is the tea ready? Up on her toes, she bends to see over to the pot and shows it, while its steam puffs up.
 void looksIntoThePot(const Act& act) {
-    Person mom = serving(act).lean(-12 * act.ease(1, 4)).lookAt(kPot).face(faces::kCurious);
-    mom.pointAt(kLeft, kPot).draw();
+    Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
+    mom.hand(kRight, {0.5, 0.1}, Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
@@ -234,16 +240,25 @@ void saysTheTeaIsReady(const Act& act) {
 /// stove she hurries, so as to be there, clear of the pot, by the time her thought of it has opened.
 constexpr int kFramesToTheTable = 18;
 constexpr int kFramesToTheStove = 9;
+/// Her steps between the stove and the table begin in a short label of their own, this long, before the next.
+constexpr int kFramesOfTheFirstSteps = 5;
+
+/// How she goes: showing the way with a hand, or, back to the table, her hands empty and swinging, talking once her
+/// line is up.
+enum class Going { ShowingTheWay, Back, BackTalking };
 
 /// Whether she is on her way, `framesBefore` frames into a walk of `frames` when this label began. She looks at what
-/// she goes for, `goal`, and for the first steps shows it with a hand.
-bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal) {
+/// she goes for, `goal`.
+bool walks(const Act& act, Point from, Point to, int framesBefore, int frames, Point goal, Going how) {
     const int step = act.frame - 1 + framesBefore;
     const double share = double(step) / frames;
     if (share >= 1) return false;
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     mom.walk(from, to, share).face(faces::kGlad).lookAt(goal);
-    if (step < frames / 2 + 1) mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    if (how == Going::ShowingTheWay && step < frames / 2 + 1) {
+        mom.pointAt(goal.x < mom.bodyAt({}).x ? kLeft : kRight, goal);
+    }
+    if (how == Going::BackTalking) mom.talk().hand(kRight, {0.6, -0.2 + 0.1 * act.swing(12)}, Grip::Open);
     mom.draw();
     return true;
 }
@@ -253,14 +268,36 @@ bool isJustBackAtTheStove(const Act& act) {
     return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
 }
 
+/// "Mmm! It smells so good.": she says it coming back, then bends over the teapot and fans its steam to her nose.
 void enjoysTheSmell(const Act& act) {
-    if (walks(act, kMomAtTheStove, kMomServes, 5, kFramesToTheTable, kTeapotOnTheTable)) return;
-    serving(act).eyes(Eyes::Shut).mouth(Mouth::Smile).tilt(-6).hand(kLeft, {0.4, -0.6}, Grip::Open).draw();
+    const Going how = act.frame >= 2 ? Going::BackTalking : Going::Back;
+    if (walks(act, kMomCloseToTheStove, kMomServes, kFramesOfTheFirstSteps, kFramesToTheTable, kPemmiFaceAtTheTable,
+              how)) {
+        return;
+    }
+    constexpr int kThere = kFramesToTheTable - kFramesOfTheFirstSteps + 1;
+    const double bent = act.ease(kThere, kThere + 4);
+    Person mom = serving(act).lean(10 * bent).lookAt(kTeapotOnTheTable).tilt(8 * bent);
+    mom.eyes(Eyes::Shut).mouth(Mouth::Smile);
+    // Her hand sweeps the steam from the teapot's lid up to her face, and again.
+    const double fan = 0.5 - 0.5 * std::cos((act.frame - kThere) * 3.14159 / 5);
+    mom.reach(kRight, mix(kTeapotOnTheTable + Point{-10, -30}, mom.faceAt({34, 36}), fan), Grip::Open).draw();
+    drawScentComing(act, kTeapotOnTheTable + Point{-4, -26}, mom.faceAt({14, 30}));
     floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-30, -40});
 }
 
+/// "Wait, Pemmi!": her finger up, wagging, her head shaking. When Pemmi bursts into tears, she is sorry for her, and
+/// shows her the cookies that she will give her.
 void asksPemmiToWait(const Act& act) {
-    serving(act).lookAt(kPemmiFaceAtTheTable).face(faces::kGlad).talk().hand(kLeft, {0.5, -1.0}, Grip::Point).draw();
+    constexpr int kTears = 15;
+    Person mom = serving(act).lookAt(kPemmiFaceAtTheTable);
+    if (act.frame < kTears) {
+        mom.face(faces::kGlad).talk().shakeHead().hand(kLeft, {0.5 + 0.12 * act.swing(8), -1.0}, Grip::Point);
+    } else {
+        mom.face(faces::kWorried).tilt(8).lean(4).hand(kLeft, {0.2, -0.15}, Grip::Open);
+        mom.pointAt(kRight, kCookiesOnTheTray);
+    }
+    mom.draw();
 }
 
 /// Once she has been given the bowl of cookies from the tray she keeps it in her hand, to the end.
@@ -270,11 +307,15 @@ Person& withTheCookies(const Act& act, Person& mom) {
     return mom.hand(kLeft, {0.55, 0.3}).hold(kLeft, "kitchen_things/cookies", {.at = {4, -8}});
 }
 
+/// She holds a cookie out to Pemmi, low before her and clear of her face, until Pemmi takes it from her hand.
 void givesACookie(const Act& act) {
     constexpr int kTaken = 9;
+    const bool taking = act.level.clip("pemmi1").isAt("takecookie");
     Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
-    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {1.1, -0.2}}, {kTaken, {1.1, -0.2}}, {16, {0.5, 0.4}}}));
-    if (act.frame < kTaken) mom.hold(kRight, "kitchen_things/cookie", {.at = {0, -6}});
+    mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {0.9, 0.15}}, {kTaken, {0.9, 0.15}}, {16, {0.5, 0.4}}}));
+    // Once Pemmi has it, her empty hand draws back.
+    if (taking) mom.hand(kRight, {0.6, 0.25}, Grip::Open);
+    if (act.frame < kTaken && !taking) mom.hold(kRight, "kitchen_things/cookie", kCookieInHand);
     withTheCookies(act, mom).draw();
 }
 
@@ -282,7 +323,13 @@ void givesACookie(const Act& act) {
 void watchesPemmi(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     const Clip& pemmi = act.level.clip("pemmi1");
-    if (pemmi.isAt("yipee")) {
+    if (act.level.clip("pemmi2").isAt("askmom")) {
+        // "Look, Mom! A strawberry!": she makes room for Pemmi with her eyes on it, amazed.
+        mom.lookAt(kPemmiFaceByThePot + Point{-40, 0}).face(faces::kAmazed).hands({0.3, -0.3}, Grip::Open);
+    } else if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
+        // The teapot she wished for comes down onto the table: she steadies it with her hand, and nods.
+        mom.lookAt(kTeapotOnTheTable).nodYes().reach(kRight, kTeapotOnTheTable + Point{-26, 4}, Grip::Open);
+    } else if (pemmi.isAt("yipee")) {
         mom.clap();
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
@@ -292,10 +339,13 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
-        // She sees the little hand going for the cookies.
-        mom.lookAt(kCookiesOnTheTray).face(faces::kAmazed).lean(-4).hand(kLeft, {0.4, -0.8}, Grip::Open);
+        // She sees the little hand going for the cookies: "Oh!", her hands up and open.
+        mom.lookAt(kCookiesOnTheTray).face(faces::kShocked).lean(6 * act.ease(1, 4));
+        mom.hands({0.5, -0.45 - 0.1 * act.ease(1, 4)}, Grip::Open);
     } else if (pemmi.isAt("thanks")) {
-        mom.face(faces::kContent).nodYes().tilt(-6).hand(kRight, {0.2, -0.15}, Grip::Open);
+        // Touched, she bends to Pemmi with her hand on her heart.
+        mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);
+        floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-34, -40});
     }
     withTheCookies(act, mom).draw();
 }
@@ -378,10 +428,14 @@ void servesTheCakePops(const Act& act) {
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 
-/// Mom listens to Pemmi, nodding now and then.
+/// Mom listens to Pemmi, nodding now and then; to Pemmi's "Yes, Mom!" she nods along, glad, her hand open to her.
 void listens(const Act& act) {
     Person mom = serving(act).face(faces::kGlad).tilt(4 * act.swing(36));
-    if (act.frame % 30 < 10) mom.nodYes();
+    if (act.level.clip("pemmi2").isAt("sayyes")) {
+        mom.face(faces::kJoyful).nodYes().hand(kLeft, {0.6, -0.1 - 0.1 * act.swing(12)}, Grip::Open);
+    } else if (act.frame % 30 < 10) {
+        mom.nodYes();
+    }
     mom.draw();
 }
 
@@ -441,7 +495,8 @@ Acting actMomAtTheStove() {
     return {
         {"normal",
          [](const Act& act) {
-             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, 5, kFramesToTheStove, kPot))
+             if (isJustBackAtTheStove(act) && walks(act, kMomServes, kMomAtTheStove, kFramesOfTheFirstSteps,
+                                                    kFramesToTheStove, kPot, Going::ShowingTheWay))
                  return;
              standsAtTheStove(act);
          }},
@@ -466,9 +521,14 @@ Acting actMomServing() {
         {"arrangefood", proposesThePartyFood},
         {"looktea", looksIntoThePot},
         {"ready", saysTheTeaIsReady},
-        {"gogas", [](const Act& act) { walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot); }},
+        {"gogas",
+         [](const Act& act) {
+             walks(act, kMomServes, kMomAtTheStove, 0, kFramesToTheStove, kPot, Going::ShowingTheWay);
+         }},
         {"comegas",
-         [](const Act& act) { walks(act, kMomAtTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable); }},
+         [](const Act& act) {
+             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kPemmiFaceAtTheTable, Going::Back);
+         }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},
         {"placecupcake", servesTheCupcake},

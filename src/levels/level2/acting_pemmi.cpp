@@ -51,32 +51,39 @@ void spreadsJam(const Act& act) {
     drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
 }
 
-/// The pink of hibiscus in the steam.
-constexpr Colour kScent{0xf49ab0};
-
-/// A ribbon of scented steam that drifts from `from` to her nose, the more the further the take has gone.
-void drawScentComing(const Act& act, Point from, Point nose) {
-    const double reach = act.ease(1, 8);
-    for (int i = 0; i < 2; ++i) {
-        const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
-        const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
-        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 4.5 - i,
-                         kScent.faded(0.7));
-    }
-}
-
-/// The smell of the tea comes to her, from the pot on the stove or, later, from the teapot before her, and she
-/// breathes it in, eyes shut; the second time she looks up at Mom, coming over.
-void smells(const Act& act) {
-    const bool teapot = act.level.clip("teapot").visible && act.level.clip("teapot").isAt("final");
+/// The smell of the tea drifts over to her from the pot on the stove, and she breathes it in, eyes shut, her hands
+/// under her chin.
+void smellsThePot(const Act& act) {
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    if (teapot && act.frame > 14) her.lookAt(momsFace(act)).face(faces::kJoyful);
     for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
     drawAtTheTable(act, her);
-    const Point nose = her.faceAt({-14, 30});
-    drawScentComing(act, teapot ? kTeapotOnTheTable + Point{10, -24} : kPot + Point{110, -18}, nose);
+    drawScentComing(act, kPot + Point{110, -18}, her.faceAt({-14, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+/// The teapot full of tea before her: she takes it in both hands and bends down to its lid to sniff, then sits up
+/// and nods to Mom, coming back to her.
+void smellsTheTeapot(const Act& act) {
+    constexpr int kSniffed = 11;
+    const Point lid = kTeapotOnTheTable + Point{0, -30};
+    Person her = atTheTable(act);
+    if (act.frame < kSniffed) {
+        her.lean(-16 * act.ease(1, 4)).lookAt(lid).eyes(Eyes::Shut).mouth(Mouth::Smile).lift(2 * act.swing(6));
+    } else {
+        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful).nodYes();
+    }
+    her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
+    her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    drawAtTheTable(act, her);
+    if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
+    floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
+}
+
+void smells(const Act& act) {
+    const Clip& teapot = act.level.clip("teapot");
+    if (teapot.visible && teapot.isAt("final")) return smellsTheTeapot(act);
+    smellsThePot(act);
 }
 
 void asksWhichTea(const Act& act) {
@@ -94,21 +101,25 @@ void cheers(const Act& act) {
     sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
 }
 
+/// She holds the sieve up for all to see, then lowers it into the teapot's open top, lets go and sits back, pleased.
 void putsTheSieveOn(const Act& act) {
-    constexpr int kLetGo = 6;
-    constexpr int kOn = 9;
-    Person her = atTheTable(act).lookAt(kTeapotOnTheTable).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
-    her.lean(-8 * act.arch(1, 12));
-    her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kLetGo, {1.3, -0.2}}, {13, {0.6, 0.5}}}));
-    if (act.frame < kLetGo) her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
-    drawAtTheTable(act, her);
-    if (act.during(kLetGo, kOn - 1)) {
-        const double flight = act.share(kLetGo, kOn);
-        const Point to = kTeapotOnTheTable + Point{4, -15};
-        act.canvas.draw(
-            kSieve.item.art,
-            {.at = mix(her.handAt(kLeft), to, flight) + Point{0, -16 * std::sin(3.14159 * flight)}, .scale = 0.8});
+    constexpr int kShown = 4;
+    constexpr int kLowering = 5;
+    constexpr int kOn = 8;
+    const Point inTheTop = kTeapotOnTheTable + Point{4, -15};
+    Person her = atTheTable(act).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
+    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{-60, 0} : kTeapotOnTheTable);
+    her.lean(-8 * act.arch(kLowering, 13));
+    if (act.frame < kOn) {
+        her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kShown, {1.25, -0.5}}}));
+        if (act.frame > kLowering) {
+            her.reach(kLeft, mix(her.handAt(kLeft), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
+        }
+        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+    } else {
+        her.hand(kLeft, act.path({{kOn, {1.1, 0.1}}, {13, {0.6, 0.5}}}), Grip::Open);
     }
+    drawAtTheTable(act, her);
 }
 
 /// The party table is ready. Her eyes go from one sweet to the next, her hands together before her; then she licks
@@ -129,32 +140,34 @@ void licksHerLips(const Act& act) {
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
+/// Her hand goes out for the cookies on the tray, on the side away from the teapot, so that it is seen.
 void reachesForTheCookies(const Act& act) {
     const Point cookies = kTray + Point{20, -16};
-    Person her = atTheTable(act).lean(-18 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
+    Person her = atTheTable(act).lean(10 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
     her.face(faces::kCurious).mouth(Mouth::Oh);
-    drawAtTheTable(act, her.reach(kLeft, mix(her.handAt(kLeft), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
 }
 
 void sobsForACookie(const Act& act) {
     drawAtTheTable(act, atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing));
 }
 
+/// She takes the cookie from Mom's hand and lifts it up before her, delighted.
 void takesTheCookie(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kJoyful);
-    her.hand(kLeft, act.path({{1, {1.4, -0.1}}, {8, {0.5, 0.4}}}));
-    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+    her.hand(kLeft, act.path({{1, {0.45, 0.3}}, {8, {0.75, -0.2}}}));
+    drawAtTheTable(act, her.hold(kLeft, "kitchen_things/cookie", kCookieInHand));
 }
 
 void thanksMom(const Act& act) {
     Person her = lookingAtMom(act).face(faces::kContent).talk().nodYes();
-    drawAtTheTable(act, her.hand(kLeft, {0.75, -0.2}).hold(kLeft, "kitchen_things/cookie", {.at = {-2, -6}}));
+    drawAtTheTable(act, her.hand(kLeft, {0.75, -0.2}).hold(kLeft, "kitchen_things/cookie", kCookieInHand));
 }
 
 void isHappy(const Act& act) {
     const Art cookie = act.frame < 20 ? Art("kitchen_things/cookie") : Art("kitchen_things/cookie_bitten");
     Person her = atTheTable(act).laugh().lift(5 * std::abs(act.swing(12)));
-    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), {.at = {-2, -6}}));
+    drawAtTheTable(act, her.eat(kLeft, cookie, act.arch(10, 30), kCookieInHand));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{0, -56});
 }
 
@@ -172,9 +185,9 @@ void drawThePot(const Act& act, std::string_view contents) {
 }
 
 /// A little throw of something in her hand, from the chair up and into the pot.
-/// `inHand` is where her hand has it when she starts.
+/// `inHand` is where her hand has it when she starts. `otherHand` poses her other hand, if it has something to do.
 void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand, std::string_view before,
-                      std::string_view after) {
+                      std::string_view after, const std::function<void(Person&)>& otherHand = {}) {
     constexpr int kLetGo = 11;
     constexpr int kInThePot = 16;
     drawThePot(act, act.frame < kInThePot ? before : after);
@@ -182,6 +195,7 @@ void tossesIntoThePot(const Act& act, Art what, const Place& held, Point inHand,
     her.lean(-14 * act.arch(1, 21)).turn(-0.8 * act.arch(1, 21), -0.3);
     her.hand(kLeft, act.path({{1, inHand}, {7, {0.9, -0.9}}, {kLetGo, {1.2, -0.6}}, {21, {0.5, 0.5}}}));
     if (act.frame < kLetGo) her.hold(kLeft, what, held);
+    if (otherHand) otherHand(her);
     her.draw();
     if (act.during(kLetGo, kInThePot - 1)) {
         const double flight = act.share(kLetGo, kInThePot);
@@ -215,8 +229,22 @@ void laughsWithMom(const Act& act) {
     her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
+/// One cube goes into the pot; the other she keeps for later and sets down on the counter beside her, where the ant
+/// will find it.
 void dropsInTheSugar(const Act& act) {
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.5}, {0.5, 0.5}, "leaf", "leaf");
+    constexpr int kOnTheCounter = 19;
+    const Point counter = kSugarCube + Point{-4, -8};
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, {0.5, 0.5}, "leaf", "leaf",
+                     [&](Person& her) {
+                         her.hand(kRight, {0.45, 0.45}, Grip::Loose);
+                         if (act.frame > 12) {
+                             her.reach(kRight, mix(her.handAt(kRight), counter, act.ease(12, kOnTheCounter)));
+                         }
+                         if (act.frame < kOnTheCounter) {
+                             her.hold(kRight, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.6});
+                         }
+                     });
+    if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
 void munchesHerWafer(const Act& act) {
@@ -236,10 +264,19 @@ void drawAntPeeping(const Act& act) {
     act.canvas.draw("kitchen_things/ant", {.at = kSugarCube + Point{10 + 8 * out, -8}, .angle = -20, .scale = 1.3});
 }
 
+/// She jumps on her chair with her hands up, then leans over to the ant at her sugar, pointing, and frowns at it.
 void isStartled(const Act& act) {
+    constexpr int kPointing = 5;
     drawAntPeeping(act);
-    Person her = byThePot(act).lean(8 * act.arch(1, 9)).lift(5 * act.arch(1, 5)).lookAt(kSugarCube).gasp();
-    her.pointAt(kRight, kSugarCube).draw();
+    Person her = byThePot(act).lookAt(kSugarCube);
+    if (act.frame < kPointing) {
+        her.lift(8 * act.arch(1, kPointing)).gasp().hands({0.95, -0.55}, Grip::Open);
+    } else {
+        constexpr int kFrowning = kPointing + 4;
+        her.lean(10 * act.ease(kPointing, kFrowning)).face(act.frame < kFrowning ? faces::kShocked : faces::kCross);
+        her.pointAt(kRight, kSugarCube).hand(kLeft, {0.35, 0.3}, Grip::Open);
+    }
+    her.draw();
     bob(act.canvas, "signs/alarm", kPemmiFaceByThePot + Point{58, -62});
 }
 
@@ -255,8 +292,11 @@ void looksThroughTheMagnifier(const Act& act) {
     withTheMagnifier(lookingDown(act).face(faces::kCurious)).draw();
 }
 
+/// "An ant! It is taking my sugar!": she looks through the glass at it, and round at Mom, shaking her head.
 void talksAboutTheAnt(const Act& act) {
-    withTheMagnifier(lookingDown(act).face(faces::kAmazed).talk()).explain(kLeft).draw();
+    Person her = lookingDown(act).face(faces::kAmazed).talk();
+    if ((act.frame - 1) / 12 % 2 == 1) her.lookAt(momsFace(act)).face(faces::kWorried).talk().shakeHead();
+    withTheMagnifier(her).explain(kLeft).draw();
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
@@ -306,7 +346,10 @@ void letsTheAntGo(const Act& act) {
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
     // her face.
     her.hand(kLeft, {0.75, 0.35}, Grip::Open);
-    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, act.ease(1, kLetGo - 2)), Grip::Open);
+    // Over the hibiscus jar on the table, not behind it.
+    const double share = act.ease(1, kLetGo - 2);
+    const Point over{0, -44 * std::sin(3.14159 * share)};
+    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over, Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);
@@ -331,9 +374,14 @@ Point inHerArms(const Person& her) {
     return her.bodyAt({0, -6});
 }
 
-/// Held low against her, so that her face stays clear; `wagging`, she holds him with one arm and wags a finger.
-/// Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
-void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = false) {
+/// How Raz is in her arms.
+enum class Held { Glad, Licking, Sad, ToldOff };
+
+/// Held low against her, so that her face stays clear; told off, she holds him with one arm and wags a finger.
+/// Licking, he stretches up to her chin. Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+void drawRazInHerArms(const Act& act, Person her, Held how) {
+    const bool cross = how == Held::Sad || how == Held::ToldOff;
+    const bool toldOff = how == Held::ToldOff;
     const Point raz = inHerArms(her) + Point{0, 10};
     her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
     if (toldOff) {
@@ -345,6 +393,7 @@ void drawRazInHerArms(const Act& act, Person her, bool cross, bool toldOff = fal
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
+    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -10 - 4 * act.swing(4)}).tilt(-10);
     if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
     if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
     dog.draw();
@@ -395,16 +444,20 @@ void catchesRaz(const Act& act) {
             .draw();
         return;
     }
-    drawRazInHerArms(act, her.face(faces::kJoyful), false);
+    // Caught, he licks her all over the chin, and the laughing soon turns to "Yuck!", her head pulled back.
+    constexpr int kYuck = 10;
+    if (act.frame < kYuck) her.face(faces::kJoyful);
+    if (act.frame >= kYuck) her.face(faces::kDisgusted).tilt(8).lean(5 * act.ease(kYuck, kYuck + 4));
+    drawRazInHerArms(act, her, Held::Licking);
 }
 
 void scoldsRaz(const Act& act) {
     Person her = byTheDoor(act).lean(3 * act.swing(16)).lookAt(inHerArms(byTheDoor(act))).face(faces::kCross);
-    drawRazInHerArms(act, her.talk().shakeHead(), true, true);
+    drawRazInHerArms(act, her.talk().shakeHead(), Held::ToldOff);
 }
 
 void holdsRaz(const Act& act, Mood mood) {
-    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal);
+    drawRazInHerArms(act, byTheDoor(act).mood(mood), mood != Mood::Normal ? Held::Sad : Held::Glad);
 }
 
 void letsRazOut(const Act& act) {
@@ -414,7 +467,7 @@ void letsRazOut(const Act& act) {
     const Point floor = kRazBesideHer;
     Person her = byTheDoor(act).lookAt(act.frame < kDown ? floor : kDoorway + Point{0, -30});
     her.face(act.frame < kAtTheDoor ? faces::kCurious : faces::kGlad);
-    if (act.frame < 4) return drawRazInHerArms(act, her, false);
+    if (act.frame < 4) return drawRazInHerArms(act, her, Held::Glad);
     // Down on the floor he runs to the door at the back of the room, growing small on the way.
     Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);
@@ -518,7 +571,12 @@ Acting actPemmiByThePot() {
                {"laugh", laughsWithMom},
                {"lookmom",
                 [](const Act& act) {
-                    byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30)).draw();
+                    Person her = byThePot(act).lookAt(momsFace(act)).face(faces::kGlad).tilt(5 * act.swing(30));
+                    // While the strawberry she has dropped in sinks into the tea, she leans to the pot to watch it.
+                    if (act.level.clip("bowl").isAt("strawberry")) {
+                        her.lookAt(kPot).lean(-10).face(faces::kJoyful).hands({0.3, -0.1}, Grip::Open);
+                    }
+                    her.draw();
                 }},
                {"dropsugar", dropsInTheSugar},
                {"eatwafer",

@@ -94,12 +94,43 @@ void drawPot(Canvas& canvas, Point at, std::string_view contents, double tilt, d
     }
 }
 
+void drawScentComing(const Act& act, Point from, Point nose) {
+    // The pink of hibiscus in the steam.
+    constexpr Colour kScent{0xf49ab0};
+    const double reach = act.ease(1, 8);
+    for (int i = 0; i < 2; ++i) {
+        const Point wave{0, 10 * std::sin(act.frame / 4.0 + i * 2.0)};
+        const Point to = mix(from, nose + Point{0, 6.0 * i}, reach);
+        act.canvas.curve(from + Point{0, 8.0 * i}, mix(from, to, 0.5) + Point{0, -22} + wave, to, 6.5 - 1.5 * i,
+                         kScent.faded(0.75));
+    }
+}
+
 void drawKnobs(Canvas& canvas, bool turnedUp) {
     canvas.draw(turnedUp ? Art("kitchen/knobs_on") : Art("kitchen/knobs"), kStove);
 }
 
-void drawTeapot(Canvas& canvas, Point at, std::string_view label) {
+int ticksSinceTheTeapotCame(const Clip& level) {
+    // The finger sets it down as Pemmi's wish for the sieve comes up, and it stays plain until the sieve is on.
+    const Clip& wish = level.clip("hint.hint");
+    if (!level.clip("teapot").isAt("plain") || !wish.isAt("h_sieve")) return kTicksToSetTheTeapotDown;
+    return std::min(wish.ticksOnFrame(), kTicksToSetTheTeapotDown);
+}
+
+void drawTeapot(Canvas& canvas, Point at, std::string_view label, int ticksOnTheTable) {
     if (label == "blank") return;
+    if (label == "plain" && ticksOnTheTable < kTicksToSetTheTeapotDown) {
+        // It comes down from where the finger held it up, lands on its foot and rocks there a moment.
+        constexpr double kHeldUp = 24;
+        constexpr int kLanded = 5;
+        const double t = ticksOnTheTable;
+        const double down = std::min(1.0, t / kLanded);
+        const double rock = t < kLanded ? 0 : 6 * std::sin((t - kLanded) * 1.6) * (1 - t / kTicksToSetTheTeapotDown);
+        canvas.ellipse(at + Point{0, 22}, 20 + 6 * down, 4 + 1.5 * down, palette::kPlum.faded(0.15 + 0.1 * down));
+        const auto there = canvas.group({.at = at + Point{0, -kHeldUp * (1 - down * down)}});
+        const auto rocking = canvas.group({.at = {0, 22}, .angle = rock});
+        return canvas.draw("kitchen_things/teapot", Point{0, -22});
+    }
     const auto there = canvas.group({.at = at});
     if (label == "plain") return canvas.draw("kitchen_things/teapot");
     canvas.draw("kitchen_things/teapot_open");
@@ -118,7 +149,9 @@ void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot) {
     if (has("traypop")) canvas.draw("kitchen_things/cakepops", kCakepopsOnTheTray);
     if (has("traycupcake")) canvas.draw("kitchen_things/cupcake", kCupcakeOnTheTray);
     if (has("traycookies")) canvas.draw("kitchen_things/cookies", kCookiesOnTheTray);
-    if (withTeapot) drawTeapot(canvas, kTeapotOnTheTable, level.clip("teapot").currentLabel());
+    if (withTeapot) {
+        drawTeapot(canvas, kTeapotOnTheTable, level.clip("teapot").currentLabel(), ticksSinceTheTeapotCame(level));
+    }
 }
 
 void drawSteam(Canvas& canvas, int frame) {

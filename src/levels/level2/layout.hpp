@@ -43,6 +43,9 @@ inline constexpr Point kMomAtTheStove{340, 326};
 inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
+// With the pot of tea she comes back to the stove's side, a little nearer than her place, to reach over and set it
+// down there with her body clear of it; she goes back to the table from there.
+inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{16, 0};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
 
@@ -66,8 +69,8 @@ inline constexpr Rect kMomServingArea{586, 214, 52, 232};
 inline constexpr Rect kMomAtHerTableArea{232, 164, 62, 150};
 
 inline constexpr Speaker kPemmiAtTheTableSays{.mouth = {692, 272}, .balloon = {742, 168}};
-// Her cheer goes beside her shoulder, under her thought of the sieve.
-inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {756, 312}};
+// Her cheer goes up beside her head, by her mouth and clear of Mom's words.
+inline constexpr Speaker kPemmiCheersAtTheTable{.mouth = {692, 272}, .balloon = {758, 192}};
 // By the pot her words go low over the oven, where they cover no face and point at nobody else.
 inline constexpr Speaker kPemmiByThePotSays{.mouth = {534, 296}, .balloon = {424, 304}};
 // Her answers go just above her head: by the pot beside her thoughts, and clear of the pot and the shelf of sweets.

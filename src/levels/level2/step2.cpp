@@ -70,7 +70,8 @@ ClipDef bread() {
 ClipDef teapotOnTheTable() {
     // While Mom pours, the tea goes into the teapot with the sieve on it.
     const auto look = [](Canvas& canvas, const Clip& teapot) {
-        drawTeapot(canvas, {}, teapot.isAt("blank") ? "withsieve" : teapot.currentLabel());
+        drawTeapot(canvas, {}, teapot.isAt("blank") ? "withsieve" : teapot.currentLabel(),
+                   ticksSinceTheTeapotCame(*teapot.ancestor<Clip>()));
     };
     return ClipDef("teapot", 4)
         .still()

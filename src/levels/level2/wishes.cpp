@@ -78,9 +78,15 @@ void teapotToTheTable(Canvas& canvas) {
     errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
+/// Mom from head to toe, her arms open to take what is brought to her: her coral top and spotted skirt tell her from
+/// Pemmi, where a small head alone might not.
+void momTakingIt(Canvas& canvas) {
+    Person(canvas, kMom, {0, 38}, 0.3).face(faces::kGlad).hands({0.75, -0.35}, Grip::Open).draw();
+}
+
 /// The bowl of cookies handed to Mom, who is to give Pemmi one.
 void cookiesForMom(Canvas& canvas) {
-    errand(thing(kCookies.item.art), headOf(kMom))(canvas);
+    errand(thing(kCookies.item.art), momTakingIt)(canvas);
 }
 
 /// The glass over the sugar cube: "let me look at that".
@@ -131,7 +137,7 @@ BubbleDef wishes() {
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
                 thought("h_pot", overThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
                 thought("h_pemmi3", overThePot, errand(headOf(kPemmi), kitchenTable)),
-                thought("h_sieve", backAtTheTable, thing(kSieve.item.art, -12)),
+                thought("h_sieve", backAtTheTable, errand(thing(kSieve.item.art, -12), thing(kTeapot.item.art))),
                 thought("blank", atTheTable, [](Canvas&) {}),
             },
     };
@@ -160,7 +166,7 @@ BubbleDef momsWishes() {
                 thought("h_ready", serving, teaInThePot),
                 thought("h_teapot", serving, teapotToTheTable),
                 thought("h_asktpot", serving, toTheStove),
-                thought("h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), headOf(kMom))),
+                thought("h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), momTakingIt)),
                 thought("h_cookies", serving, thing(kCookies.item.art)),
                 thought("h_cakepop", serving, thing(kCakepops.item.art)),
                 thought("h_cupcake", serving, thing(kCupcake.item.art)),

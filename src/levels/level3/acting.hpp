@@ -14,6 +14,13 @@ Acting actCatOnTheNightstand();
 Acting actCatOnTheBed();
 
 void drawMakeUpBox(Canvas& canvas, const Clip& box);
+/// The dress over the foot of the bed, laid down there as Mom comes in.
+void drawDressOnTheBed(Canvas& canvas, const Clip& dress);
+/// The dress where Raz dropped it, and played with it.
+void drawDressOnTheFloor(Canvas& canvas, const Clip& dress);
+
+/// Mom's entrance at the door shows so many frames; the label after it goes on with her way in.
+inline constexpr int kAtTheDoor = 4;
 
 /// What Pemmi has put on so far: each thing stays on once its wish has come true.
 Outfit dressedFor(const Clip& level);
@@ -34,5 +41,9 @@ inline constexpr int kRazRunsFor = 24;
 Point razRunningOff(int frame);
 /// Raz in his bow, once Pemmi has tied it on him.
 Pet& withBow(Pet& dog);
+
+/// Where a thing that a finger has just let go near `rest` comes from on its way there: the finger's last place, but
+/// no further off than `reach`.
+Point letGoNear(const Clip& level, Point rest, double reach);
 
 }  // namespace zoppel::level3

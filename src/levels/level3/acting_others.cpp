@@ -5,6 +5,7 @@
 #include "levels/common/level.hpp"
 #include "levels/level3/acting.hpp"
 #include "levels/level3/layout.hpp"
+#include "runtime/stage.hpp"
 
 namespace zoppel::level3 {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr Art kNewDress = "dressing_things/new_dress";
+/// One pass of Raz's jumping about the dress on the floor; on every other pass he tugs at it between those frames.
+constexpr int kRazBoundsFor = 17;
+constexpr int kTugsFrom = 3;
+constexpr int kTugsTill = 13;
 
 /// How far the door's free edge swings, from shut (0) to against the wall (1), and how much nearer it comes.
 double doorReach(double open) {
@@ -47,9 +52,6 @@ Person withTheWand(Person mom, double raised) {
 }
 
 using Carrying = Person (*)(Person, double);
-
-/// Her entrance at the door shows so many frames; the label after it goes on with her way in.
-constexpr int kAtTheDoor = 4;
 
 /// Mom somewhere between the doorway and the front of the room: the further back, the smaller.
 Person momAt(Canvas& canvas, Point at, std::optional<Side> walking = std::nullopt) {
@@ -208,6 +210,11 @@ void runsAway(const Act& act) {
         dog.run(kRight).mood(PetMood::Glad);
     } else {
         dog.mood(PetMood::Glad);
+        // When the cat up on the bed meows down at him in her tiara, he looks up at her and barks back.
+        if (act.level.clip("cat2").isAt("meowcrown")) {
+            dog.turn(-0.6).crane({-4, -8}).tilt(-12);
+            if (act.canvas.time() % 24 < 8) dog.call();
+        }
     }
     withBow(dog).draw();
 }
@@ -236,18 +243,21 @@ void takesTheTiara(const Act& act) {
     Pet cat = theCat(act.canvas, kCatOnTheBed);
     cat.leap(kTiara.at + Point{18, 8}, kCatOnTheBed, act.share(7, 14), 40).mood(PetMood::Glad);
     if (act.frame < 14) {
-        cat.bite("pemmi/tiara", {.at = {0, 6}, .scale = 0.8});  // By its band, hanging from her mouth.
+        cat.bite("pemmi/tiara", {.at = {0, 8}, .scale = 1.0});  // By its band, hanging from her mouth.
     } else {
-        // Landed, she puts it on with both paws.
-        inTheTiara(cat);
-        if (act.frame < 17) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+        // Landed, she lifts it from her mouth up onto her head with both paws.
+        const double up = act.ease(14, 17);
+        const Point at{0, mix(14.0, -22.0, up)};
+        cat.wear("pemmi/tiara", {.at = at, .scale = mix(0.8, 0.62, up)});
+        if (act.frame < 18)
+            cat.reach(kLeft, cat.headAt(at + Point{-12, 4})).reach(kRight, cat.headAt(at + Point{12, 4}));
     }
     cat.draw();
 }
 
-/// A meow, and one way after the other. On the nightstand: to Pemmi, with a paw held out to her; or up on all fours,
-/// leaning over to her with a meow, and a lick of the paw after. In the tiara, on the bed: up on all fours in a long
-/// stretch, and a meow over her shoulder; or showing it off, a paw up to it and her nose in the air, this way and that;
+/// A meow, and one way after the other. On the nightstand: patting Pemmi's tiara beside her; or up on all fours,
+/// leaning over to Pemmi with a meow, and a lick of the paw after. In the tiara, on the bed: leaning over the edge to
+/// show it to Raz below, a paw up to it; or showing it off, a paw up to it and her nose in the air, this way and that;
 /// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
     // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
@@ -256,8 +266,9 @@ void meows(const Act& act, Pet cat, bool crowned) {
     const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
     const bool calling = act.during(6, 24);
     if (!crowned && !other) {
-        cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad);
-        if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-30, 10 - 8 * act.arch(4, 30)}));
+        // She eyes the tiara beside her, and pats it with a paw, meowing: she would like it for herself.
+        cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad).crane({-4 * act.arch(4, 30), 4});
+        if (act.during(4, 30)) cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
     } else if (!crowned) {
         if (act.frame <= 24) {
             cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
@@ -271,8 +282,14 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
+        // The cookie she has in mind, faint over her head: a thought, not a thing.
+        const auto faint = act.canvas.group({.alpha = 0.5});
+        bob(act.canvas, "dressing_things/cookie", cat.headAt({-34, -40}));
     } else if (other) {
-        if (act.frame <= 30) cat.stand(kRight).lean(-12 * act.arch(1, 16)).lift(4 * act.arch(1, 16)).turn(-0.5);
+        // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
+        const double over = act.arch(1, 34);
+        cat.mood(PetMood::Glad).turn(0.8).tilt(16 * over).crane({14 * over, 16 * over});
+        if (act.during(4, 30)) cat.reach(kLeft, cat.headAt({-12, -18}));
     } else {
         cat.mood(PetMood::Glad).tilt(-8).turn(act.frame < 18 ? -0.7 : 0.7).crane({0, -5});
         if (act.during(2, 34)) cat.reach(kRight, cat.headAt({14, -20}));
@@ -291,16 +308,19 @@ void saysNo(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Cross).call().turn(0.9 * away).tilt(12 * away);
     cat.lean(-8 * std::abs(away)).crane({8 * away, -6 * std::abs(away)}).reach(kRight, cat.headAt({14, -18}));
     inTheTiara(cat).draw();
-    bob(act.canvas, "signs/cross", kCatOnTheBed + Point{40, -64});
+    bob(act.canvas, "signs/cross", kCatOnTheBed + Point{-40, -64});  // On Pemmi's side, away from the teddy.
 }
 
-/// The cookie drops before her on the bed from where it was held up: she bends to it, takes it up in both paws, and
-/// nibbles on and on.
+/// The cookie drops before her on the bed from where the finger let it go: she bends to it, takes it up in both paws,
+/// and nibbles on and on.
 void eatsTheCookie(const Act& act) {
     Pet cat = catOnTheBed(act).mood(PetMood::Glad);
     const double up = act.ease(3, 8);
     if (act.frame < 8) cat.crane({-8 * (1 - up), 12 * (1 - up)}).tilt(-10 * (1 - up));
-    const Point lying = kCatOnTheBed + Point{-24, 6 - 24 * (1 - act.share(1, 3))};
+    // Let go, it drops straight down onto the bed, just before her.
+    const Point from = letGoNear(act.level, kCatOnTheBed + Point{0, -20}, 50);
+    const Point before{std::clamp(from.x, kCatOnTheBed.x - 28, kCatOnTheBed.x + 20), kCatOnTheBed.y + 6};
+    const Point lying = mix(Point{before.x, std::min(from.y, before.y)}, before, act.share(1, 3));
     const Point cookie = mix(lying, cat.mouthAt() + Point{2, 13}, up);
     const bool bitten = act.frame > 7 && act.frame % 27 > 6;
     cat.reach(kLeft, cookie + Point{-4, -1}).reach(kRight, cookie + Point{4, -1});
@@ -310,6 +330,55 @@ void eatsTheCookie(const Act& act) {
 }
 
 }  // namespace
+
+Point letGoNear(const Clip& level, Point rest, double reach) {
+    const Point off = level.stage.pointer() - rest;
+    const double far = off.length();
+    return far <= reach ? rest + off : rest + off * (reach / far);
+}
+
+/// Brought back from the floor, the dress is laid over the foot of the bed: from the finger that carried it, down it
+/// comes, flaps and settles, while Mom comes in at the door.
+void drawDressOnTheBed(Canvas& canvas, const Clip& dress) {
+    constexpr int kLaidDown = 9;
+    const Clip& level = *dress.ancestor<Level>();
+    const Clip& mom = level.clip("mom1");
+    const int since = mom.isAt("comedress")   ? mom.ticksOnFrame()
+                      : mom.isAt("dresstalk") ? kAtTheDoor + mom.ticksOnFrame()
+                                              : kLaidDown;
+    constexpr Art kDress = "dressing_things/bed_dress";
+    if (since >= kLaidDown) return canvas.draw(kDress);
+    const double down = std::clamp(since / (kLaidDown - 2.0), 0.0, 1.0);
+    const double settled = down * down * (3 - 2 * down);
+    const Point from = letGoNear(level, kBedDress, 40) - kBedDress;
+    const double bounce = since >= kLaidDown - 2 ? 2 : 0;
+    canvas.draw(kDress, {.at = mix(from, Point{0, -bounce}, settled),
+                         .angle = 10 * (1 - settled) * std::sin(since * 1.3),
+                         .scale = mix(1.3, 1.0, settled),
+                         .stretch = 1 + 0.08 * std::sin(std::numbers::pi * down)});
+    sparkles(canvas, {0, -6}, 30);
+}
+
+void drawDressOnTheFloor(Canvas& canvas, const Clip& dress) {
+    // As Raz bounds onto it, its skirt flips up; as he plays with it, down on his front paws, he tugs it to and fro.
+    const Clip& dog = dress.ancestor<Level>()->clip("dog2");
+    Place how;
+    if (dog.isAt("jump")) {
+        const int frame = dog.ticksOnFrame() + 1;
+        const int into = (frame - 1) % kRazBoundsFor;
+        if ((frame - 1) / kRazBoundsFor % 2 == 1) {
+            const double tug =
+                into >= kTugsFrom && into < kTugsTill ? std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5) : 0;
+            how.at.x = 5 * tug;
+            how.angle = 5 * tug;
+        } else if (into >= 6 && into <= 11) {
+            const double flip = std::sin(std::numbers::pi * (into - 6) / 5.0);
+            how.angle = -10 * flip;
+            how.stretch = 1 + 0.18 * flip;
+        }
+    }
+    canvas.draw("dressing_things/fallen_dress", how);
+}
 
 Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDoorway) {
     if (open <= 0) {
@@ -367,7 +436,7 @@ Point razRunningOff(int frame) {
 }
 
 Pet& withBow(Pet& dog) {
-    return dog.wear("dressing_things/bow", {.at = {12, -26}, .angle = 12, .scale = 0.9});
+    return dog.wear("dressing_things/bow", {.at = {12, -28}, .angle = 12, .scale = 1.1});
 }
 
 Acting actMom() {
@@ -408,16 +477,22 @@ Acting actDogJumpingAbout() {
         {"normal", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Glad).draw(); }},
         {"jump",
          [](const Act& act) {
-             // A bound over to the dress and back; on the next pass, down on his front paws before it, and a bark.
-             const int into = (act.frame - 1) % 17;
-             const bool playing = (act.frame - 1) / 17 % 2 == 1;
+             // A bound over to the dress and back; on the next pass, a hop to it, a tug at its hem to and fro with
+             // his head down, and a hop back.
+             const int into = (act.frame - 1) % kRazBoundsFor;
+             const bool playing = (act.frame - 1) / kRazBoundsFor % 2 == 1;
              const Point there = kDressOnTheFloor + Point{-34, 4};
              Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Laughing);
              if (!playing) {
                  dog.leap(into < 8 ? kDogJumpsAbout : there, into < 8 ? there : kDogJumpsAbout,
                           (into < 8 ? into : into - 8) / 8.0, 34);
+             } else if (into < kTugsFrom) {
+                 dog.leap(kDogJumpsAbout, there, into / static_cast<double>(kTugsFrom), 14);
+             } else if (into < kTugsTill) {
+                 dog = raz(act.canvas, there).mood(PetMood::Glad).stand(kRight);
+                 dog.lean(10).crane({8 + 4 * std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5), 8});
              } else {
-                 dog.stand(kRight).lean(14 * std::sin(std::numbers::pi * into / 16)).call();
+                 dog.leap(there, kDogJumpsAbout, (into - kTugsTill) / 4.0, 14).call();
              }
              dog.draw();
          }},
@@ -436,6 +511,11 @@ Acting actDogByPemmi() {
              const bool glad = pemmi.isAt("jump") || pemmi.isAt("dance");
              dog.mood(glad ? PetMood::Glad : PetMood::Sad).tilt((glad ? 12 : 6) * act.swing(glad ? 13 : 40));
              if (act.frame % 50 > 30 || glad) dog.turn(-0.8).crane({-4, -6});
+             // As Mom comes in with something held up high, talks and goes, he looks round at her, and up.
+             const Clip& mom = act.level.clip("mom1");
+             const bool momTalks = mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("teatalk");
+             if (!glad && (momTalks || mom.isAt("goout")))
+                 dog.mood(PetMood::Calm).turn(-0.9).crane({-6, -10}).tilt(-10 + 4 * act.swing(20));
              if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},
@@ -460,6 +540,11 @@ Acting actCatOnTheNightstand() {
              // She watches Raz at his mischief with the dress: startled back as he leaps onto the bed, and then
              // amused as he pulls it down.
              Pet cat = sits(act);
+             // While Mom is in the room with the new dress, she watches her and Pemmi, and a jump for joy pleases her.
+             const Clip& mom = act.level.clip("mom1");
+             if (mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("normaldress") || mom.isAt("teatalk"))
+                 cat.turn(-0.9).tilt(-6 * act.swing(60));
+             if (act.level.clip("pemmi2").isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
              const Clip& dog = act.level.clip("dog1");
              if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
              if (dog.isAt("stand")) cat.mood(PetMood::Startled).lean(-8);

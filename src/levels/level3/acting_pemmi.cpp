@@ -44,7 +44,7 @@ void paintsHerNails(const Act& act) {
     const int into = (act.frame - 1) % kRound;
     const bool blowing = into >= kBlowsFrom;
     Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
-    her.hand(kLeft, blowing ? Point{0.55, -0.05} : Point{0.75, 0.4}, Grip::Open);
+    her.hand(kLeft, blowing ? Point{0.9, -0.1} : Point{0.75, 0.4}, Grip::Open);
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
     if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
@@ -52,17 +52,24 @@ void paintsHerNails(const Act& act) {
     const double dip = into < kDabsFrom ? std::sin(std::numbers::pi * into / kDabsFrom) : 0;
     const int finger = std::clamp((into - kDabsFrom) / 3, 0, 3);
     const Point dab = fingertips + Point{-6 + 4.0 * finger, 2.0 * (into % 2)};
-    const Point tip = blowing ? bottle + Point{0, -16} : mix(dab, bottle + Point{0, -14}, dip);
-    // The brush lies to the right, from its tip to her hand.
-    constexpr double kBrushScale = 1.6;
-    constexpr double kBrushAngle = 100;
-    her.reach(kRight, tip + polar(26, kBrushAngle - 90), Grip::Fist);
+    // Into the bottle for more paint, and back in it, capped, while she blows.
+    const Point inTheBottle = bottle + Point{0, -2};
+    const Point tip = blowing ? inTheBottle : mix(dab, inTheBottle, dip);
+    const bool inside = blowing || dip > 0.6;
+    // The brush on the bottle's cap leans to the right, from its tip to her hand; upright in the bottle.
+    constexpr double kBrushScale = 1.15;
+    const double angle = inside ? 180 + 12 * (1 - dip) : 100;
+    her.reach(kRight, tip + polar(26, angle - 90), Grip::Fist);
+    const auto brush = [&] {
+        act.canvas.draw("dressing_things/nail_brush",
+                        {.at = tip - polar(5 * kBrushScale, angle + 90), .angle = angle, .scale = kBrushScale});
+    };
     her.drawBody();
     shadow(act.canvas, bottle + Point{0, 12}, 13);  // Stood on her lap.
+    if (inside) brush();
     act.canvas.draw("dressing_things/nail_paint_open", {.at = bottle, .scale = 1.15});
     her.drawArms();
-    act.canvas.draw("dressing_things/nail_brush",
-                    {.at = tip - polar(5 * kBrushScale, kBrushAngle + 90), .angle = kBrushAngle, .scale = kBrushScale});
+    if (!inside) brush();
     if (!blowing) return;
     // Her breath, in little streaks from her pursed lips to the wet nails.
     const Point lips = her.mouthAt();
@@ -81,11 +88,16 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// As she stands, she looks round at the door when Mom comes in at it.
+/// As she stands, she turns round to the door when Mom comes in at it, up on her toes for a look.
+Person& turningToTheDoor(const Act& act, Person& her) {
+    const Clip& mom = act.level.clip("mom1");
+    if (!mom.isAt("comedress") && !mom.isAt("comestick")) return her;
+    return her.turn(-0.5).lift(3 * act.arch(1, 5)).lookAt(kInTheDoorway + Point{0, -100});
+}
+
 Person turnsToTheDoor(const Act& act) {
     Person her = pemmi(act);
-    if (act.level.clip("mom1").isAt("comedress")) her.lookAt(kInTheDoorway + Point{0, -100});
-    return her;
+    return turningToTheDoor(act, her);
 }
 
 /// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
@@ -100,7 +112,7 @@ Person holdingTheDress(const Act& act) {
 
 /// Raz as he lies in her arms.
 Pet razInHerArms(const Act& act, const Person& her) {
-    Pet dog(act.canvas, kRaz, her.bodyAt({2, 16}), kRazInHerArms);
+    Pet dog(act.canvas, kRaz, her.bodyAt({2, 24}), kRazInHerArms);  // Low enough that his head is clear of her chin.
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     return dog;
 }
@@ -144,10 +156,10 @@ void putsOnLipstick(const Act& act) {
     Person her = pemmi(act).wear(outfit);
     if (act.frame < 24) {
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.3);
-        her.reach(kRight, her.faceAt({6 + 10 * act.swing(8), 26}), Grip::Fist);
+        her.reach(kRight, her.faceAt({30 + 6 * act.swing(8), 42}), Grip::Fist);  // From the side, clear of her face.
     } else if (act.frame < 32) {
         her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh});
-        her.reach(kRight, her.faceAt(mix(Point{6, 26}, Point{30, 14}, act.share(24, 30))), Grip::Fist);
+        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(24, 30))), Grip::Fist);
     } else if (act.frame < 50) {
         her.face(faces::kShocked).lift(16 * act.arch(32, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
         her.hand(kLeft, {0.9, 0.1}, Grip::Open);
@@ -173,38 +185,81 @@ void brushesHerCheeks(const Act& act) {
     Person her = pemmi(act).wear(outfit).face(faces::kContent).turn(-0.3);
     // Round and round on the near cheek, so that the brush never crosses her face.
     const Point cheek = her.faceAt({25 + 4 * act.swing(5), 14 + 4 * std::cos(2 * std::numbers::pi * act.frame / 5)});
-    her.reach(kRight, cheek + Point{4, 6}, Grip::Fist);
+    her.reach(kRight, cheek + Point{15, 25}, Grip::Fist);  // The brush's tuft, held up and in, on the cheek.
     her.hold(kRight, "dressing_things/brush_loaded", {.at = {-6, -10}, .angle = -120, .scale = 0.8}).draw();
     if (act.frame > 7) sparkles(act.canvas, her.faceAt({0, 6}), 56);  // Round her face, not on it.
 }
 
-/// She holds the necklace up for a look and puts it on, hands at her collar; but where the tiara should be, on her
-/// head, there is nothing: she shrugs.
+/// She holds the necklace up for a look, brings it down to her neck in both hands, and it is on; then she pats her
+/// head for the tiara that should be there, and there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
-    constexpr int kOn = 6;
+    constexpr int kDown = 3;
+    constexpr int kOn = 9;
+    constexpr int kPats = 13;
+    constexpr int kShrugs = 22;
     Outfit outfit = dressedFor(act.level);
     outfit.necklace = act.frame >= kOn;
     Person her = pemmi(act).wear(outfit);
-    if (act.frame < kOn) {
+    if (act.frame < kDown) {
         her.face(faces::kAmazed).turn(0.4, 0.1).hand(kRight, {0.9, -0.25}, Grip::Fist);
         her.hold(kRight, kNecklace.item.art, {.at = {0, 16}, .scale = 1.5}).draw();
         return;
     }
-    if (act.frame < 12) {
-        her.face(faces::kGlad).turn(0, 0.4);
-        for (const Side side : {kLeft, kRight}) her.reach(side, her.faceAt({sign(side) * 22.0, 58}), Grip::Fist);
+    if (act.frame < kOn) {
+        // Held by its clasp at each end, in it comes under her chin, to her collar.
+        const Point at = mix(her.faceAt({44, 62}), her.faceAt({0, 50}), act.ease(kDown, kOn - 1));
+        her.face(faces::kGlad).turn(0, 0.3);
+        for (const Side side : {kLeft, kRight}) her.reach(side, at + Point{sign(side) * 20.0, -8}, Grip::Fist);
         her.draw();
-        if (act.frame >= kOn + 3) sparkles(act.canvas, her.faceAt({0, 62}), 30);
+        act.canvas.draw(kNecklace.item.art, {.at = at, .scale = 1.3});
         return;
+    }
+    if (act.frame < kPats) {
+        // Fastened at the back of her neck.
+        her.face(faces::kGlad).turn(0, 0.4);
+        for (const Side side : {kLeft, kRight}) her.reach(side, her.faceAt({sign(side) * 30.0, 44}), Grip::Fist);
+        her.draw();
+        sparkles(act.canvas, her.faceAt({0, 62}), 30);
+        return;
+    }
+    // Where the tiara should be, just over her hair, faint: a thought, not a thing.
+    const auto missing = [&] {
+        const auto faint = act.canvas.group({.alpha = 0.45});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -62}), .scale = 0.9});
+    };
+    if (act.frame < kShrugs) {
+        // A pat on the top of her head, and another: nothing there.
+        const double pat = std::abs(act.swing(6));
+        her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.5);
+        for (const Side side : {kLeft, kRight})
+            her.reach(side, her.headAt({sign(side) * 42.0, -18 - 6 * pat}), Grip::Open);
+        her.draw();
+        return missing();
     }
     her.face({.brows = Brows::Worried, .mouth = Mouth::Oh}).turn(0.3 * act.swing(22), -0.6).shrug();
     her.draw();
-    {
-        // Where it should be, but high above her head, and faint: a thought, not a thing.
-        const auto missing = act.canvas.group({.alpha = 0.5});
-        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -84}), .scale = 0.9});
-    }
-    if (act.frame >= 16) bob(act.canvas, "signs/question", kBesideHerHead);
+    missing();
+    bob(act.canvas, "signs/question", kBesideHerHead);
+}
+
+/// So many frames after the finger has let a thing go on her, she has it in her hands.
+constexpr int kCaught = 4;
+
+/// Just let go on her by the finger, the thing comes on into her hands: she reaches out for it with both, eyes on it,
+/// and it sparkles as it comes. Whether she is still catching it.
+bool catches(const Act& act, Person& her, Art art, Place how) {
+    if (act.frame >= kCaught) return false;
+    const Point held = her.bodyAt({0, -10});
+    // From wherever the finger was, but never over her face.
+    Point from = letGoNear(act.level, held, 90);
+    from.y = std::max(from.y, held.y - 10);
+    how.at = mix(from, held, act.ease(1, kCaught));
+    her.face(faces::kAmazed).lookAt(how.at);
+    for (const Side side : {kLeft, kRight}) her.reach(side, how.at + Point{sign(side) * 12.0, 8}, Grip::Open);
+    her.draw();
+    act.canvas.draw(art, how);
+    sparkles(act.canvas, how.at, 24);
+    return true;
 }
 
 /// Her tiara back from the cat, she holds it before her for a look, puts it on with a hand at each side, and then
@@ -214,6 +269,7 @@ void putsOnHerTiara(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.tiara = act.frame >= kOn;
     Person her = pemmi(act).wear(outfit);
+    if (catches(act, her, "pemmi/tiara", {.scale = 1.25})) return;
     if (act.frame < kOn) {
         her.face(faces::kGlad).turn(0, 0.4).carry("pemmi/tiara", 56, {.at = {0, 2}, .scale = 1.25}).draw();
     } else if (act.frame < kOn + 6) {
@@ -231,9 +287,13 @@ void remembers(const Act& act) {
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
+/// "Please!": leaning over to the cat, she holds out her open hand for it; then a hand on her tiara-less head, and
+/// the other held out still.
 void asksForHerTiara(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30});
-    if (act.frame < 29) her.face(faces::kWorried).talk().hand(kRight, {0.9, 0.1 + 0.1 * act.swing(12)}, Grip::Open);
+    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30}).turn(0.4);
+    if (act.frame < 29) her.face(faces::kWorried).talk().lean(-6 * act.ease(1, 6));
+    her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open);
+    if (act.during(14, 28)) her.reach(kLeft, her.headAt({-42, -18}), Grip::Open);
     her.draw();
 }
 
@@ -363,7 +423,7 @@ void tiesTheBowOnRaz(const Act& act) {
     const Point start = her.bodyAt({40, -30});  // Held out first, for him to see.
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
-        her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 0.75});
+        her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});
     } else {
         her.face(faces::kGlad).reach(kRight, onHisHead + Point{6 + 3 * act.swing(4), 8}, Grip::Fist);
     }
@@ -411,11 +471,13 @@ void putsOnHerShoes(const Act& act) {
 /// The wand just taken from Mom, held before her in both hands for a look; then up in her raised hand, swishing to
 /// and fro.
 void wavesTheWand(const Act& act) {
-    constexpr int kUp = 5;
+    constexpr int kUp = 8;
     if (act.frame < kUp) {
         Outfit outfit = dressedFor(act.level);
         outfit.wand = false;
-        Person her = pemmi(act).wear(outfit).face(faces::kAmazed).turn(0.5, 0.5).hand(kRight, {0.75, 0.2}, Grip::Fist);
+        Person her = pemmi(act).wear(outfit);
+        if (catches(act, her, "pemmi/wand", {.angle = 60})) return;
+        her.face(faces::kAmazed).turn(0.5, 0.5).hand(kRight, {0.75, 0.2}, Grip::Fist);
         her.hold(kRight, "pemmi/wand", {.at = {0, -4}, .angle = 60});
         her.reach(kLeft, her.handAt(kRight) + Point{-12, 6}, Grip::Fist).draw();
         return sparkles(act.canvas, her.handAt(kRight) + Point{30, -22}, 18);
@@ -562,7 +624,9 @@ Acting actPemmiByTheDog() {
                {"jump", jumpsForJoy},
                {"lookmomdress",
                 [](const Act& act) {
-                    // Mom tells her what to do with it: she holds it up against herself for a look, and nods along.
+                    // Mom tells her what to do with it: she takes it, holds it up against herself for a look, and
+                    // nods along.
+                    if (Person her = pemmi(act); catches(act, her, kNewDress, {.scale = 0.8})) return;
                     if (act.frame < 14) {
                         pemmi(act)
                             .face(faces::kAmazed)
@@ -636,8 +700,9 @@ Acting actPemmiByTheDog() {
                {"wearshoes", putsOnHerShoes},
                {"lookmom1",
                 [](const Act& act) {
-                    // Mom admires her, and she sways to and fro, all smiles.
+                    // Mom comes in, and admires her; she sways to and fro, all smiles.
                     Person her = pemmi(act).lookAt(kMomFace).face(act.frame < 14 ? faces::kAmazed : faces::kJoyful);
+                    turningToTheDoor(act, her);
                     if (act.frame >= 14) her.tilt(6 * act.swing(24)).hands({0.3, 0.7 + 0.05 * act.swing(12)});
                     her.draw();
                 }},

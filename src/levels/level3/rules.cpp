@@ -110,7 +110,7 @@ std::vector<GuideSpot> guideSpots() {
     return {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
-        {4, kDressInMomsHand + Point{-12, 24}, BelowLeft},  // The hem of the dress.
+        {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
         {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
@@ -120,11 +120,11 @@ std::vector<GuideSpot> guideSpots() {
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
-        {15, kCatOnTheBed + Point{26, -44}, AboveRight},  // By her ear and her tiara, from the wall.
+        {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
         {16, kCatsTiara.at + Point{23, 12}, BelowRight},
-        {17, kShoes.at + Point{23, -12}, AboveRight},
-        {18, kWandInMomsHand + Point{8, 10}, BelowRight},
-        {19, kDogByPemmi + Point{26, -12}, BelowRight},
+        {17, kShoes.at + Point{12, 0}, Right},  // On the shoes from their side, not on the rug above them.
+        {18, kWandInMomsHand + Point{-8, -18}, Left},  // The wand's stick, below its star.
+        {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
         {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.

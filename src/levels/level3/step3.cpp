@@ -17,10 +17,7 @@ constexpr int kRubsToWipe = 8;
 constexpr Point kWhereTheBrushIsHandedOver{188, 295};
 
 ClipDef dressOnTheBed() {
-    return ClipDef("beddress")
-        .still()
-        .look([](Canvas& canvas, const Clip&) { canvas.draw("dressing_things/bed_dress"); })
-        .area(Rect::around({}, 64, 40));
+    return ClipDef("beddress").still().look(drawDressOnTheBed).area(Rect::around({}, 64, 40));
 }
 
 /// Frame 1 as it was bought, frame 2 loaded with powder.

@@ -180,11 +180,10 @@ ClipDef tiaraOnTheNightstand() {
 }
 
 ClipDef dressOnTheFloor() {
-    const auto look = [](Canvas& canvas, const Clip&) { canvas.draw("dressing_things/fallen_dress"); };
     return ClipDef("falldress", 3)
         .still()
-        .look(look, 1)
-        .look(look, 3)
+        .look(drawDressOnTheFloor, 1)
+        .look(drawDressOnTheFloor, 3)
         .area(Rect::around({}, 64, kFingerSize), 1)
         .area(Rect::around({}, 64, kFingerSize), 3);
 }

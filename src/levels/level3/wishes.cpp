@@ -74,7 +74,8 @@ void paintMyNails(Canvas& canvas) {
     canvas.draw("pemmi/hand_open", {.at = {24, 4}, .angle = -90, .scale = 1.7});
     canvas.draw("pemmi/nails_open", {.at = {24, 4}, .angle = -90, .scale = 1.7});
     canvas.draw(kNailPaint.item.art, {.at = {26, 30}, .scale = 0.8});
-    canvas.draw("dressing_things/nail_brush", {.at = {36, -12 + 2 * canvas.sway(12)}, .angle = 30, .scale = 1.6});
+    // The bottle's cap and brush, small enough to stay inside the bubble.
+    canvas.draw("dressing_things/nail_brush", {.at = {33, -4 + 2 * canvas.sway(12)}, .angle = 30, .scale = 1.2});
 }
 
 void tissueBox(Canvas& canvas) {

@@ -119,10 +119,30 @@ Place overHerEyes(const Person& her) {
     return {.at = mix(left, right, 0.5), .angle = heading(left, right), .scale = kAtTableScale};
 }
 
-Person& waitsBlindfolded(const Act& act, Person& her) {
-    // Giggling, she bobs her head and rubs her hands, all ears for what comes.
-    her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
-    return her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+void waitsBlindfolded(const Act& act, const Guest& guest) {
+    Person her = seated(act, guest);
+    // Given it for her turn, she holds it up before her, both ends in her hands, and ties it on over her eyes.
+    constexpr int kTied = 10;
+    const bool tying = act.frame < kTied && act.level.clip(guest.firstGlass).currentFrame() < 3;
+    const double up = tying ? act.ease(1, 7) : 1;
+    if (tying) {
+        her.face(up < 0.8 ? faces::kJoyful : faces::kGlad).lookAt(her.faceAt({0, 60}));
+    } else {
+        // Giggling, she bobs her head and rubs her hands, all ears for what comes.
+        her.face(act.frame % 40 < 20 ? faces::kGlad : faces::kJoyful).tilt(7 * act.swing(24)).lift(2 * act.arch(1, 12));
+        her.hands({0.25 + 0.08 * act.swing(8), 0.15}, Grip::Open);
+    }
+    Place band = overHerEyes(her);
+    band.at = band.at + Point{0, 46 * (1 - up)};
+    if (tying) {
+        const Point across = polar(26, band.angle);
+        her.reach(kLeft, band.at - across + Point{0, 4}, Grip::Fist)
+            .reach(kRight, band.at + across + Point{0, 4}, Grip::Fist);
+    }
+    her.drawBody();
+    act.canvas.draw("party_things/blindfold_worn", band);
+    drawLap(act.canvas, guest.seat);
+    her.drawArms();
 }
 
 void drawBlindfold(Canvas& canvas, const Person& her) {
@@ -262,10 +282,36 @@ void drinksTea(const Act& act, const Guest& guest) {
 }
 
 void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) {
-    const double raised = act.track({{1, 0}, {4, 1}, {frames - 5.0, 1}, {frames - 1.0, 0}});
+    const double last = frames - 1.0;
+    // Vuvuz sniffs at it first, holding it under her nose a moment before she dares a sip.
+    const double raised = guest.manner == Manner::Careful
+                              ? act.track({{1, 0}, {4, 0.75}, {7, 0.75}, {9, 1}, {last - 4, 1}, {last, 0}})
+                              : act.track({{1, 0}, {4, 1}, {last - 4, 1}, {last, 0}});
     const double fullness = 1 - act.share(4, frames - 5);
+    const double done = act.share(last - 4, last);
     Person her = seated(act, guest);
     sips(her, {.art = fullness > 0.5 ? drink.full : drink.empty, .scale = 0.85, .rim = 38, .grip = {9, -17}}, raised);
+    // Each tastes her own way, so that no two turns of the game look alike.
+    switch (guest.manner) {
+        case Manner::Dainty:
+            // Little sips, her other hand held flat beneath the glass.
+            her.reach(kLeft, her.handAt(kRight) + Point{-4, 14}, Grip::Open);
+            break;
+        case Manner::Eager:
+            // She leans in to it, and rubs her tummy once it is down.
+            her.turn(0, 0.3 * raised);
+            if (done > 0) her.face(faces::kJoyful).reach(kLeft, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
+            break;
+        case Manner::Careful:
+            // The glass in both hands, her head to one side while she sniffs.
+            her.tilt(raised < 0.9 ? 8 : 0).reach(kLeft, her.handAt(kRight) + Point{-16, 2}, Grip::Fist);
+            break;
+        case Manner::Merry:
+            // One gulp, her head back and her free hand up.
+            if (raised > 0.8) her.turn(0, -0.6);
+            her.hand(kLeft, {0.8, -0.4 + 0.1 * act.swing(8)}, Grip::Open);
+            break;
+    }
     her.drawBody();
     drawBlindfold(act.canvas, her);
     drawLap(act.canvas, guest.seat);
@@ -273,7 +319,22 @@ void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames) 
 }
 
 void guesses(const Act& act, const Guest& guest, const Drink& drink) {
-    Person her = seated(act, guest).talk().explain(kRight).tilt(4 * act.swing(30));
+    Person her = seated(act, guest).talk().tilt(4 * act.swing(30));
+    // Each has her own way of thinking it over out loud.
+    switch (guest.manner) {
+        case Manner::Dainty:  // Both hands up and open: "it's...!"
+            her.hands({0.8, -0.5 + 0.06 * act.swing(10)}, Grip::Open);
+            break;
+        case Manner::Eager:  // A finger tapping her chin.
+            her.explain(kRight).reach(kLeft, her.faceAt({8, 44 + 3 * act.swing(6)}), Grip::Point);
+            break;
+        case Manner::Careful:  // Her cheek in her hand, her head to one side.
+            her.explain(kRight).tilt(10).reach(kLeft, her.faceAt({-34, 26}), Grip::Open);
+            break;
+        case Manner::Merry:  // A finger up: "I know!"
+            her.hand(kRight, {0.9, -0.85 + 0.05 * act.swing(8)}, Grip::Point).lift(3 * std::abs(act.swing(10)));
+            break;
+    }
     her.drawBody();
     drawBlindfold(act.canvas, her);
     drawLap(act.canvas, guest.seat);
@@ -390,6 +451,13 @@ void teasesNo(const Act& act, const Guest& guest, Point at) {
 
 namespace {
 
+/// Duv, chosen to go first in the guessing game: "Me?" Her hands go to her chest, and she bounces with glee.
+void chosenFirst(const Act& act, const Guest& guest, Person& her) {
+    if (guest.who != &kDuv || !act.level.clip("pemmi1").isAt("startbella")) return;
+    her.lookAt(kPemmiFace).face(faces::kJoyful).lift(4 * std::abs(act.swing(10)));
+    her.reach(kLeft, her.bodyAt({-6, -34}), Grip::Open).reach(kRight, her.bodyAt({6, -34}), Grip::Open);
+}
+
 void thanks(const Act& act, const Guest& guest) {
     // Each has her own way with the little cup that Pemmi gave her, so that no two thank her alike.
     const Point gift = kCupPlaces[guest.who == &kDuv ? 0 : guest.who == &kVuvuz ? 1 : 2];
@@ -430,25 +498,21 @@ Acting actGuest(const Guest& guest) {
              listens(act, her, guest.face(), guest.rhythm);
              // A surprise? She leans to Pemmi, all eyes.
              if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
+             chosenFirst(act, guest, her);
          })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},
         {"sobbing", atTable([](const Act&, Person& her) { her.mood(Mood::Sobbing); })},
-        {"ok", atTable([](const Act&, Person& her) { her.nodYes().talk().face(faces::kJoyful); })},
+        {"ok", atTable([guest](const Act& act, Person& her) {
+             her.nodYes().talk().face(faces::kJoyful);
+             chosenFirst(act, guest, her);
+         })},
         {"laugh", atTable([](const Act&, Person& her) { her.laugh(); })},
         {"clap", atTable([](const Act&, Person& her) { her.clap(); })},
         // Duv guessed wrong: the others look at her and giggle.
         {"nomilk", atTable([](const Act& act, Person& her) {
              her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(4 * act.swing(10));
          })},
-        {"withfold",
-         [guest](const Act& act) {
-             Person her = seated(act, guest);
-             waitsBlindfolded(act, her);
-             her.drawBody();
-             drawBlindfold(act.canvas, her);
-             drawLap(act.canvas, guest.seat);
-             her.drawArms();
-         }},
+        {"withfold", [guest](const Act& act) { waitsBlindfolded(act, guest); }},
         {"right", atTable([](const Act&, Person& her) { her.face(faces::kJoyful).talk().clap(); })},
         {"dance", [guest](const Act& act) { dances(act, guest); }},
         {"drinktea", [guest](const Act& act) { drinksTea(act, guest); }},

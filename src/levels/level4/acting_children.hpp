@@ -29,6 +29,8 @@ struct Guest {
     int teaLoop;  ///< The frames of one pass of her tea loop.
     /// How far along the table from her seat her cup stands once she has drunk it: in a gap of the row of glasses.
     double drunkCupAside;
+    /// The level's name for the first glass of her turn in the tasting game; it is drunk once she has had it.
+    std::string_view firstGlass;
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
@@ -41,7 +43,8 @@ inline const Guest kPemmiAsHost{.who = &kPemmi,
                                 .rhythm = 0,
                                 .manner = Manner::Dainty,
                                 .teaLoop = 16,
-                                .drunkCupAside = 0};
+                                .drunkCupAside = 0,
+                                .firstGlass = "cranberryjuice"};
 inline const Guest kDuvAsGuest{.who = &kDuv,
                                .seat = kDuvSeat,
                                .balloon = "party_things/balloon_mint",
@@ -49,7 +52,8 @@ inline const Guest kDuvAsGuest{.who = &kDuv,
                                .rhythm = 5,
                                .manner = Manner::Eager,
                                .teaLoop = 21,
-                               .drunkCupAside = 15};
+                               .drunkCupAside = 15,
+                               .firstGlass = "milk"};
 inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
                                  .seat = kVuvuzSeat,
                                  .balloon = "party_things/balloon_lilac",
@@ -57,7 +61,8 @@ inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
                                  .rhythm = 11,
                                  .manner = Manner::Careful,
                                  .teaLoop = 15,
-                                 .drunkCupAside = -20};
+                                 .drunkCupAside = -20,
+                                 .firstGlass = "applejuice"};
 inline const Guest kDazAsGuest{.who = &kDaz,
                                .seat = kDazSeat,
                                .balloon = "party_things/balloon_sky",
@@ -65,7 +70,8 @@ inline const Guest kDazAsGuest{.who = &kDaz,
                                .rhythm = 17,
                                .manner = Manner::Merry,
                                .teaLoop = 15,
-                               .drunkCupAside = -5};
+                               .drunkCupAside = -5,
+                               .firstGlass = "berryjuice"};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);
@@ -79,8 +85,8 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
 /// Where a blindfold sits over her eyes, as she is posed.
 Place overHerEyes(const Person& her);
 void drawBlindfold(Canvas& canvas, const Person& her);
-/// Blindfolded, she waits for her glass.
-Person& waitsBlindfolded(const Act& act, Person& her);
+/// Blindfolded, she waits for her glass. Given the blindfold for her turn, she first ties it on.
+void waitsBlindfolded(const Act& act, const Guest& guest);
 
 /// She eats, her own way, in a loop of so many frames.
 void eats(const Act& act, const Guest& guest, Art food, int loop);

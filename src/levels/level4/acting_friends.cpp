@@ -64,6 +64,12 @@ Acting actVuvuz() {
                {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
+               // "Yes!": she claps, hopping in her seat, and looks to Pemmi.
+               {"ok", atTable(vuvuz,
+                              [](const Act& act, Person& her) {
+                                  her.lookAt(kPemmiFace).face(faces::kJoyful).talk().clap();
+                                  her.lift(5 * std::abs(act.swing(10)));
+                              })},
                // Duv is right, it is time: she nods to her, a little sorry.
                {"gohome",
                 atTable(vuvuz,
@@ -83,6 +89,11 @@ Acting actDaz() {
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 6); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
+               // "Yay!": both arms up, bouncing, her head back.
+               {"ok", atTable(daz,
+                              [](const Act& act, Person& her) {
+                                  her.cheer().talk().turn(-0.3, -0.4).lift(7 * std::abs(act.swing(8)));
+                              })},
                {"gohome",
                 atTable(daz, [](const Act&,
                                 Person& her) { her.lookAt(kPemmiFace).face(faces::kGlad).talk().wave(kRight); })},

@@ -7,7 +7,9 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr int kFramesAcrossTheDoorway = 30;
+/// Out at her own pace; back in a hurry, for she must be at her place to ask for the last photo.
+constexpr int kFramesToTheDoor = 46;
+constexpr double kFramesInFromTheDoor = 29;
 
 Person momStanding(const Act& act) {
     return Person(act.canvas, kMom, kMomStands, kGrownUpScale).lookAt(kPemmiFace);
@@ -27,8 +29,8 @@ Person& withCamera(Person& mom) {
 /// Each photo is taken another way.
 enum class Shot {
     ThroughTheViewfinder,  ///< Standing, the camera at her eye.
-    Crouching,             ///< Down at the height of the children, the camera before her chest.
-    ArmOut,                ///< The camera held out towards Pemmi, her other hand up: "Smile!"
+    Crouching,             ///< Down at the height of the children and the pets, the camera at her eye.
+    ArmOut,                ///< A wave, "Smile!", then the camera held out before her face in both hands.
 };
 
 /// `raised` runs from 0, the camera held low, to 1, ready. The flash goes off on `flashAt`, on the side of the camera
@@ -39,16 +41,16 @@ void takesAPhoto(const Act& act, Shot shot, double raised, int flashAt) {
     Point ready = mom.faceAt({14, 2}) + Point{12, 6};
     if (shot == Shot::Crouching) {
         mom.lift(-28 * raised).lean(6 * raised).face(faces::kJoyful);
-        ready = mom.bodyAt({30, -58});
+        ready = mom.faceAt({14, 2}) + Point{14, 8};
     }
     if (shot == Shot::ArmOut) {
         mom.face(faces::kJoyful).lean(-3 * raised);
-        ready = mom.faceAt({0, 30}) + Point{58, 6};
+        ready = mom.faceAt({0, 4}) + Point{44, 2};
     }
     const Point camera = mix(low, ready, raised);
     mom.reach(kRight, camera + Point{6, 6}, Grip::Fist);
-    if (shot == Shot::ArmOut) {
-        mom.hand(kLeft, {0.5 + 0.1 * act.swing(8), -0.6 * raised}, Grip::Open);
+    if (shot == Shot::ArmOut && raised < 0.7) {
+        mom.hand(kLeft, {0.5 + 0.1 * act.swing(8), -0.6}, Grip::Open);
     } else {
         mom.reach(kLeft, camera + Point{-12, 8}, Grip::Fist);
     }
@@ -81,10 +83,40 @@ void momTalks(const Act& act, Face face, bool camera) {
     mom.draw();
 }
 
-Person momWalking(const Act& act, Point from, Point to, double share) {
-    Person mom(act.canvas, kMom, {}, kGrownUpScale);
-    mom.walk(from, to, share);
-    return share < 1 ? mom : mom.lookAt(kPemmiFace);
+/// Mom's way between her place and the front door: forward and back behind the trolley, then along the back wall,
+/// behind the table, where the children and their chairs hide her feet. Along the wall she is further off, and smaller.
+constexpr Point kMomByTheWall{262, 306};
+constexpr Point kMomInTheDoorway{kDoor.x, 306};
+constexpr double kMomByTheWallScale = 0.74;
+
+/// `share` runs from 0, standing at her place and facing Pemmi, to 1, in the doorway; on the way she faces the way she
+/// goes. Stepping through the doorway she fades, and the door stands open while she is near it.
+void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
+    const double forward = (kMomByTheWall - kMomStands).length();
+    const double along = (kMomInTheDoorway - kMomByTheWall).length();
+    const double split = forward / (forward + along);
+    Point from = kMomStands;
+    Point to = kMomByTheWall;
+    double leg = share / split;
+    if (share > split) {
+        from = kMomByTheWall;
+        to = kMomInTheDoorway;
+        leg = (share - split) / (1 - split);
+    }
+    if (!goingOut) {
+        std::swap(from, to);
+        leg = 1 - leg;
+    }
+    const Point at = mix(from, to, leg);
+    const double farOff = (kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y);
+    if (share > 0.86) act.canvas.draw("party_room/door_open", kDoor);
+    Person mom(act.canvas, kMom, {}, mix(kGrownUpScale, kMomByTheWallScale, farOff));
+    mom.walk(from, to, share > 0 ? leg : 1);
+    if (share <= 0) mom.lookAt(kPemmiFace);
+    if (pose) pose(mom);
+    withCamera(mom);
+    const auto stepping = act.canvas.group({.alpha = 1 - std::clamp((share - 0.9) / 0.1, 0.0, 1.0)});
+    mom.draw();
 }
 
 /// Pemmi's balloon stands on the table, so it comes again over a table that an action draws.
@@ -105,6 +137,18 @@ Pet catOnTheTable(const Act& act) {
     return Pet(act.canvas, kCat, kCatOnTable, kPetScale).turn(-0.3);
 }
 
+void catSitsOnTheTable(const Act& act) {
+    Pet cat = catOnTheTable(act);
+    // Scolded, she looks up at Pemmi with her ears down, and now and then mews back; else she is pleased with her
+    // place.
+    if (act.level.clip("pemmi1").isAt("angry")) {
+        cat.turn(-0.8).crane({-2, -5}).mood(PetMood::Sad).tilt(6 * act.swing(24));
+        if (act.frame % 36 > 24) cat.call();
+        return cat.draw();
+    }
+    cat.mood(PetMood::Glad).tilt(8 * act.swing(40)).draw();
+}
+
 /// She jumps from the floor to the table.
 void catJumpsUp(const Act& act) {
     drawTheTable(act);
@@ -123,13 +167,14 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
-    // She bends to the cat, lifts her up to her chest, holds her there a moment and lets her jump down.
-    constexpr Point kInHerArms = kCatOnTable + Point{8, -52};
+    // She bends to the cat, lifts her up against her tummy, below her chin, holds her there a moment in both hands
+    // and lets her jump down.
+    constexpr Point kInHerArms = kCatOnTable + Point{14, -40};
     Point cat = kCatOnTable;
     if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
     if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
-    if (held) her.reach(kLeft, cat + Point{-16, -20}, Grip::Open).reach(kRight, cat + Point{14, -20}, Grip::Open);
+    if (held) her.reach(kLeft, cat + Point{-20, -4}, Grip::Open).reach(kRight, cat + Point{18, -4}, Grip::Open);
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
     act.canvas.draw("party_room/table", kTable);
@@ -190,11 +235,17 @@ Acting actMom() {
         {"cameranormal",
          [](const Act& act) {
              Person mom = momListening(act, faces::kGlad);
-             // She is off to fetch more things: her free hand shows the way she will go.
-             if (act.level.clip("btnIcon").visible) {
-                 mom.lookAt(kPemmiFace).pointAt(kLeft, {kOffstageLeft.x, kMomFace.y + 20 + 6 * act.swing(24)});
+             withCamera(mom);
+             // She is off to fetch more things: camera in hand, she shows the way she will go, up over Pemmi's head
+             // to the front door, and looks there and back to Pemmi.
+             const Clip& errand = act.level.clip("btnIcon");
+             if (errand.visible && errand.currentFrame() > 1) {
+                 const Point shoulder = mom.bodyAt({10, -100});
+                 const Point towards =
+                     shoulder + polar(64, heading(shoulder, kDoor + Point{0, -60}) + 4 * act.swing(24));
+                 mom.lookAt(act.frame % 48 < 24 ? kPemmiFace : kDoor).reach(kRight, towards, Grip::Fist);
              }
-             withCamera(mom).draw();
+             mom.draw();
          }},
         {"clickpic",
          [](const Act& act) { takesAPhoto(act, Shot::ThroughTheViewfinder, act.ease(1, 8) - act.ease(15, 17), 12); }},
@@ -208,23 +259,26 @@ Acting actMom() {
              Person mom = momStanding(act).face(faces::kJoyful).wave(kLeft);
              withCamera(mom).draw();
          }},
-        // She walks out after waving goodbye.
+        // After waving goodbye she walks out at the front door, which shuts behind her.
         {"blank",
          [](const Act& act) {
-             if (act.frame > kFramesAcrossTheDoorway) return;
-             Person mom = momWalking(act, kMomStands, kOffstageLeft, act.share(1, kFramesAcrossTheDoorway));
-             withCamera(mom).draw();
+             if (act.frame > kFramesToTheDoor + 4) return;
+             momOnHerWay(act, act.share(1, kFramesToTheDoor), true);
          }},
+        // Back with the camera, she comes in at the front door and hurries to her place, calling out to Pemmi.
         {"comecamera",
          [](const Act& act) {
-             Person mom = momWalking(act, kOffstageLeft, kMomStands, act.share(1, kFramesAcrossTheDoorway));
-             withCamera(mom).draw();
+             momOnHerWay(act, 1 - act.frame / kFramesInFromTheDoor, false,
+                         [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace); });
          }},
         {"askpose",
          [](const Act& act) {
-             const double share = std::min(1.0, (act.frame + 5.0) / kFramesAcrossTheDoorway);
-             Person mom = momWalking(act, kOffstageLeft, kMomStands, share).face(faces::kJoyful);
-             if (share >= 1) mom.talk();
+             const double share = std::max(0.0, 1 - (act.frame + 5.0) / kFramesInFromTheDoor);
+             if (share > 0) {
+                 return momOnHerWay(act, share, false,
+                                    [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace).talk(); });
+             }
+             Person mom = momStanding(act).face(faces::kJoyful).talk().explain(kLeft);
              withCamera(mom).draw();
          }},
         {"cameralaugh",
@@ -245,7 +299,7 @@ Acting actCatOnTheFloor() {
 }
 
 Acting actCatOnTheTable() {
-    return {{"normal", [](const Act& act) { catOnTheTable(act).mood(PetMood::Glad).tilt(8 * act.swing(40)).draw(); }}};
+    return {{"normal", catSitsOnTheTable}};
 }
 
 Acting actDog() {

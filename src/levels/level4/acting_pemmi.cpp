@@ -72,26 +72,47 @@ void getsHerTeddy(const Act& act) {
 }
 
 void thePetsJumpUp(const Act& act) {
-    // Taken aback as they land beside her, she laughs at them and hugs her teddy.
-    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 7)));
-    if (act.frame < 9) {
-        her.face(faces::kAmazed).lean(-4 * act.arch(1, 9));
+    // Up they come beside her: she jumps, her teddy in her arms and her mouth wide, and then laughs at them.
+    Person her = pemmi(act).lookAt(mix(kDogSits, kDogOnTable, act.share(1, 6)));
+    if (act.frame < 5) {
+        her.face(faces::kAmazed).mouth(Mouth::Oh).lean(-8 * act.arch(1, 8)).lift(10 * act.arch(1, 8));
     } else {
-        her.face(faces::kJoyful).tilt(8 * act.swing(12)).lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
+        her.laugh().tilt(8 * act.swing(12)).lift(4 * std::abs(act.swing(8)));
+        her.lookAt(act.frame % 24 < 12 ? kDogOnTable : kCatBesidePemmi);
     }
     drawPhotoWithPets(act, withTeddy(her), act.ease(1, 7), act.ease(2, 7), false);
 }
 
 void posesWithThePets(const Act& act) {
     Person her = pemmi(act).face(faces::kJoyful).tilt(-6).lookAt(kMomFace);
-    drawPhotoWithPets(act, withTeddy(her), 1, 1, true);
+    // Once the photo is taken she tosses her teddy back to its place on the floor, where it lands as the photo ends
+    // and it is seen there again.
+    const Clip& mom = act.level.clip("mom");
+    const int photo = mom.isAt("clickpic1") ? mom.ticksOnFrame() + 1 : 0;
+    constexpr int kTossed = 14;
+    constexpr int kLands = 19;
+    if (photo < kTossed) return drawPhotoWithPets(act, withTeddy(her), 1, 1, true);
+    const double flown = std::min(1.0, double(photo - kTossed) / (kLands - 1 - kTossed));
+    const Point from = kPemmiSeat + Point{0, -30};
+    her.lookAt(kTeddy).hand(kLeft, {0.9, 0.1 - 0.5 * (1 - flown)}, Grip::Open).hand(kRight, {0.5, 0.3}, Grip::Open);
+    drawPhotoWithPets(act, her, 1, 1, true);
+    // Out over the end of the table and round Raz, not across his face.
+    constexpr Point kOverTheEnd{200, 260};
+    const Point teddy = mix(mix(from, kOverTheEnd, flown), mix(kOverTheEnd, kTeddy, flown), flown);
+    act.canvas.draw("party_things/teddy",
+                    {.at = teddy, .angle = -200 * flown + 200 * flown * flown, .scale = 0.85 + 0.15 * flown});
 }
 
 void thePetsJumpDown(const Act& act) {
-    // The cat goes first; Raz follows when she lands.
-    // She waves them off, and bounces with a laugh as Raz lands.
-    Person her = pemmi(act).face(faces::kGlad).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
-    her.hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    // "Down you get!": she points them off the table to the floor, the cat first; Raz follows when she lands, and
+    // Pemmi waves them off with a laugh and bounces as Raz lands.
+    Person her = pemmi(act).lookAt(mix(kCatBesidePemmi, kDogSits, act.share(12, 24)));
+    if (act.frame < 14) {
+        her.face({.brows = Brows::Raised, .mouth = Mouth::Grin}).lookAt(kCatBesidePemmi).tilt(5 * act.swing(8));
+        her.pointAt(kRight, kCatSits + Point{0, -10 + 6 * act.swing(6)}).hand(kLeft, {0.6, 0.1}, Grip::Open);
+    } else {
+        her.face(faces::kGlad).hand(kLeft, {0.6, 0.1}, Grip::Open).wave(kRight);
+    }
     if (act.frame >= 22) her.face(faces::kJoyful).lift(4 * std::abs(act.swing(8)));
     drawPhotoWithPets(act, her, 1 - act.share(17, 24), 1 - act.share(12, 18), act.frame < 12);
 }
@@ -126,11 +147,20 @@ void holdsUpHerBalloon(const Act& act, bool laughing) {
 }
 
 Person atTheDoor(const Act& act) {
-    // Once her friends have gone in to the table, she looks at her own place there.
+    // As the door opens she steps back from it, out of her friends' way, so that all three are seen; once they have
+    // gone in to the table she follows them a few steps, out from behind Daz's chair, and looks at her own place there.
+    // Her steps are timed by her friends, who stay on their last label from then on.
+    constexpr int kSteps = 8;
+    const Clip& friends = act.level.clip("allfrnd");
+    const double stepped = std::min(1.0, friends.ticksOnFrame() / double(kSteps));
+    Person her(act.canvas, kPemmi, {}, kAtTheDoorScale);
+    her.wear(kPartyOutfit);
     if (act.level.clip("daz2").visible) {
-        return Person(act.canvas, kPemmi, kPemmiAsideAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt(kPemmiFace);
+        return her.walk(kPemmiBackFromTheDoor, kPemmiAsideAtDoor, stepped).lookAt(kPemmiFace);
     }
-    return Person(act.canvas, kPemmi, kPemmiAtDoor, kAtTheDoorScale).wear(kPartyOutfit).lookAt({kDoor.x, 210});
+    if (friends.isAt("hii")) return her.walk(kPemmiAtDoor, kPemmiBackFromTheDoor, stepped).lookAt({kDoor.x, 210});
+    const Point at = friends.isAt("normal") ? kPemmiBackFromTheDoor : kPemmiAtDoor;
+    return her.walk(at, at, 1).lookAt({kDoor.x, 210});
 }
 
 }  // namespace
@@ -143,6 +173,16 @@ Acting actPemmiAtTable() {
         if (act.level.clip("duv2").isAt("gohome")) {
             her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
             her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
+        }
+        // The doorbell! She looks up at it, a hand cupped at her ear.
+        if (act.level.clip("bell").currentFrame() > 1) {
+            her.lookAt(kBell).face(faces::kCurious).reach(kRight, her.faceAt({44, -4}), Grip::Open);
+        }
+        // Thanked for the cups, she beams, her hands clasped at her chest, and sways, shy and pleased.
+        if (act.level.clip("duv2").isAt("thanks")) {
+            her.face(act.frame % 30 < 18 ? faces::kJoyful : Face{.eyes = Eyes::Happy, .mouth = Mouth::Grin});
+            her.tilt(8 * act.swing(30)).lean(2 * act.swing(30));
+            her.reach(kLeft, her.bodyAt({-4, -30}), Grip::Open).reach(kRight, her.bodyAt({4, -30}), Grip::Open);
         }
         // Mom is back with her camera: Pemmi beams and waves to her.
         if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
@@ -166,10 +206,10 @@ Acting actPemmiAtTable() {
                {"desserttalk", talksTo(kDuvFace, faces::kJoyful)},
                {"eatcookie", [](const Act& act) { eats(act, kHost, "party_things/cookie", 21); }},
                {"forgottalk", pose([](const Act& act, Person& her) {
-                    // "Oh!": a finger goes up beside her head, by her bun, her arm outside her face, and she looks off
+                    // "Oh!": a finger goes up out beside her head, her arm well clear of her face, and she looks off
                     // to the trolley, where what she forgot is waiting.
                     her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
-                    her.reach(kLeft, her.headAt({-62, -34 + 3 * act.swing(10)}), Grip::Point);
+                    her.hand(kLeft, {0.95, -0.75 + 0.05 * act.swing(10)}, Grip::Point);
                 })},
                {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
                {"startbella", pose([](const Act&, Person& her) {
@@ -182,15 +222,7 @@ Acting actPemmiAtTable() {
                 })},
                {"saywrong", [](const Act& act) { teasesNo(act, kHost, kVuvuzFace); }},
                {"thumbdown", [](const Act& act) { teasesNo(act, kHost, kDazFace); }},
-               {"withfold",
-                [](const Act& act) {
-                    Person her = pemmi(act);
-                    waitsBlindfolded(act, her);
-                    her.drawBody();
-                    drawBlindfold(act.canvas, her);
-                    drawLap(act.canvas, kHost.seat);
-                    her.drawArms();
-                }},
+               {"withfold", [](const Act& act) { waitsBlindfolded(act, kHost); }},
                {"drink", [](const Act& act) { tastes(act, kHost, kDrinks[4], 13); }},
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
@@ -199,7 +231,11 @@ Acting actPemmiAtTable() {
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},
-               {"asktea", talksTo(kTeaSet, faces::kGlad, kLeft)},
+               // "Now let's have tea!": she points to the teapot on the trolley, looking from it to her friends.
+               {"asktea", pose([](const Act& act, Person& her) {
+                    her.lookAt(act.frame % 40 < 20 ? kTeaSet : kDuvFace).face(faces::kJoyful).talk();
+                    her.pointAt(kLeft, kTeaSet + Point{0, -150 + 6 * act.swing(12)});
+                })},
                {"drinktea", [](const Act& act) { drinksTea(act, kHost); }},
                {"surprise", pose([](const Act& act, Person& her) {
                     her.face(faces::kAmazed).talk().lift(4 * std::abs(act.swing(12))).hands({0.9, -0.5}, Grip::Open);

@@ -52,7 +52,10 @@ void drawRadio(Canvas& canvas, const Clip& radio) {
 void drawBell(Canvas& canvas, const Clip& bell) {
     const bool ringing = bell.currentFrame() > 1;
     canvas.draw("party_things/bell_box");
-    canvas.draw("party_things/bell", {.at = {0, 6}, .angle = ringing ? 22 * canvas.sway(8) : 0});
+    // Ringing, it swings and swells, so that it is noticed up on its wall.
+    canvas.draw("party_things/bell", {.at = {0, 6},
+                                      .angle = ringing ? 22 * canvas.sway(8) : 0,
+                                      .scale = ringing ? 1.15 + 0.1 * std::abs(canvas.sway(8)) : 1});
     if (ringing) {
         soundWaves(canvas, {-18, 2}, 180);
         soundWaves(canvas, {18, 2}, 0);

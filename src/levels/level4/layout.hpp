@@ -41,6 +41,8 @@ inline constexpr Point kDoor{742, 200};
 inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
+/// Her friends at the door, she stands back from it, so as not to hide them.
+inline constexpr Point kPemmiBackFromTheDoor = kPemmiAtDoor + Point{-26, 0};
 /// Once her friends have gone in to the table, she waits where they stood, out from behind Daz's chair.
 inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
@@ -56,8 +58,6 @@ inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
 inline constexpr Point kMomStands{160, 422};
 inline constexpr Point kMomFace{160, 229};
 inline constexpr Rect kMomArea{128, 126, 66, 236};
-/// Beyond the left edge of the widest screens.
-inline constexpr Point kOffstageLeft{-230, 422};
 /// The button that sends Mom out, by her head, so that it reads as hers and not as Pemmi's.
 inline constexpr Point kIconButton{226, 176};
 
@@ -115,7 +115,7 @@ inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAt
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 /// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
 inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {630, 252}, .balloon = {530, 198}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {606, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
@@ -123,8 +123,10 @@ inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
 inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {584, 170}};
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {726, 188}};
-inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {716, 148}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
+/// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};
+/// Over the doorway they stand in, on the wall above the door.
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {742, 70}};
 
 }  // namespace zoppel::level4

@@ -88,10 +88,15 @@ void juiceTray(Canvas& canvas) {
     drawJuiceTray(canvas, {0, 12}, 0.62);
 }
 
-/// A cup peeping out of the surprise bag, where it comes from.
+/// A little cup coming up out of the surprise bag, where it comes from: large enough to be made out.
 void cupInTheBag(Canvas& canvas) {
-    canvas.draw("party_things/gift_cup", {.at = {2, -8}, .scale = 0.85});
-    canvas.draw("party_things/princess_bag", {.at = {0, 14}, .scale = 0.9});
+    canvas.draw("party_things/princess_bag", {.at = {0, 18}, .scale = 0.8});
+    canvas.draw("party_things/gift_cup", {.at = {2, -12}, .scale = 1.5});
+}
+
+/// Smaller than a thing alone in its bubble, so that it stays clear of the one who puts it on.
+void blindfoldToPutOn(Canvas& canvas) {
+    canvas.draw("party_things/blindfold", {.at = {-4, 0}, .scale = 1.0});
 }
 
 void music(Canvas& canvas) {
@@ -131,16 +136,16 @@ BubbleDef wishes() {
                 {"h_apple", kPemmisHead, takeTo(glassFor(kDrinks[1]), headOf(kVuvuz)), later},
                 {"h_orange", kPemmisHead, takeTo(glassFor(kDrinks[2]), headOf(kVuvuz)), later},
                 {"h_strawberry", kPemmisHead, takeTo(glassFor(kDrinks[3]), headOf(kDaz)), later},
-                {"h_fold", kPemmisHead, takeTo(thing("party_things/blindfold"), kPemmiHerself), later},
+                {"h_fold", kPemmisHead, takeTo(blindfoldToPutOn, kPemmiHerself), later},
                 {"h_radio", kPemmisHead, press(music, {16, 10}), later},
                 {"h_teapot", kPemmisHead, press(thing("party_things/teapot"), {14, 10}), later},
                 {"h_htea", kPemmisHead, teaCup, later},
                 {"h_princessbag", kPemmisHead, takeTo(thing("party_things/princess_bag"), kPemmiHerself)},
-                // The story puts these far over by Daz. Duv's cup floats where the surprise was thought of, beside her;
-                // the others' over the friend whose face it shows, so that it reads as her own wish.
+                // The story puts these far over by Daz. It is Pemmi who hands out the cups, as she did the drinks: each
+                // floats over her, where the surprise was thought of, and shows the face of the one it is for.
                 {"h_cup1", kPemmisHead, takeTo(cupInTheBag, headOf(kDuv)), kCupsCloud},
-                {"h_cup2", kVuvuzsHead, takeTo(cupInTheBag, headOf(kVuvuz)), kOverVuvuz - kPemmisBubbleForTheCups},
-                {"h_cup3", kDazsHead, takeTo(cupInTheBag, headOf(kDaz)), kOverDaz - kPemmisBubbleForTheCups},
+                {"h_cup2", kPemmisHead, takeTo(cupInTheBag, headOf(kVuvuz)), kCupsCloud},
+                {"h_cup3", kPemmisHead, takeTo(cupInTheBag, headOf(kDaz)), kCupsCloud},
             },
     };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "support/play.hpp"
 
 namespace zoppel::testing {
@@ -119,6 +121,20 @@ TEST_F(Level1, TheEatenSnackTakesNoPressesAndMomComesHome) {
         game.tick();
     }
     EXPECT_EQ(clip("mom1").currentLabel(), "normalbag");
+}
+
+TEST_F(Level1, MomsShoppingIsPutDownInAHeapAndSpreadOutToItsPlaces) {
+    constexpr std::array kShopping{"cakepop", "dress", "cups", "princess", "cookies", "cake"};
+    playUntil(game, [&] { return clip("dress").visible; });
+    const auto drawnAt = [&](std::string_view thing) { return clip(thing).position + clip(thing).lift; };
+    for (const std::string_view thing : kShopping) {
+        EXPECT_LT((drawnAt(thing) - drawnAt("cake")).length(), 40) << thing << " lies in the heap";
+    }
+    game.tick(40);
+    for (const std::string_view thing : kShopping) {
+        EXPECT_EQ(clip(thing).lift, Point{}) << thing << " is in its place";
+        EXPECT_EQ(clip(thing).rotation, 0) << thing;
+    }
 }
 
 TEST_F(Level1, OverACardSheGrowsWatchfulThenTenseAndSobsByTurns) {

@@ -228,8 +228,10 @@ std::vector<GuideSpot> guideSpots() {
     return {
         {2, kCatOnTable + Point{24, 2}},      {3, kCamera + Point{22, 23}},
         {4, kMomFace + Point{-14, 32}},       {5, kTeddy + kUpperRight},
-        {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
-        {8, {740, 280}},                        {9, {475, 428}},
+        {6, kPemmiFace + kUnderTheFace},
+        // Pemmi is brought to where she stands before the door: the glove lies on the door, at that place's edge.
+        {7, {690, 210}, GuideFrom::BelowRight}, {8, {740, 280}},
+        {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},
         {12, kCakePops + Point{12, 4}},        {13, kCookies + Point{10, 2}},
         friendAt(14, kDuvFace),               {15, kDazFace + kUnderTheFace},

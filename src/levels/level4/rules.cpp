@@ -240,7 +240,7 @@ std::vector<GuideSpot> guideSpots() {
         {20, glass(0)},                       {21, glass(1)},
         {22, glass(2)},                       {23, glass(3)},
         {24, glass(4)},                       {25, glass(5)},
-        {26, kRadio + Point{12, -14}},        {27, kPrincessBag + Point{12, -12}},
+        {26, kRadio + Point{12, -14}, GuideFrom::Right}, {27, kPrincessBag + Point{12, -12}},
         {28, kBagPlace + Point{-8, -10}},     friendAt(29, kDuvFace),
         friendAt(30, kVuvuzFace),             {31, kDazFace + kUnderTheFace},
         {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},

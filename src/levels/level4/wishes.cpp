@@ -31,8 +31,8 @@ constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
 constexpr Point kOverMom{238, 146};
 constexpr Point kOverDuv = kDuvFace + kCloudOverHead;
 constexpr Point kOverVuvuz = kVuvuzFace + kCloudOverHead;
-/// A little higher, clear of her words, which stand down by the door.
-constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-4, -10};
+/// A little higher, clear of her words, which stand down by the door; and a little to the left, clear of the bell.
+constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-14, -10};
 
 const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
 

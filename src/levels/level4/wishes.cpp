@@ -9,7 +9,7 @@ namespace {
 
 // Where the puffs lead: to the edge of the owner's head. At the table, where the heads stand close, to the top of it,
 // straight under her cloud, so that the puffs never end between two of them.
-constexpr Point kTopOfTheHead{4, -50};
+constexpr Point kTopOfTheHead{0, -44};
 constexpr Point kPemmisHead = kPemmiFace + kTopOfTheHead;
 constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
 constexpr Point kPemmisHeadAsideAtTheDoor = kPemmiFaceAsideAtDoor + Point{-30, -30};
@@ -26,7 +26,7 @@ constexpr Point kPemmisFirstBubble{420, 136};
 constexpr Point kDuvsBubble{476, 138};
 constexpr Point kVuvuzsBubble{562, 138};
 constexpr Point kDazsBubble{676, 126};
-constexpr Point kCloudOverHead{6, -119};
+constexpr Point kCloudOverHead{0, -119};
 constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
 constexpr Point kOverMom{238, 146};
 constexpr Point kOverDuv = kDuvFace + kCloudOverHead;

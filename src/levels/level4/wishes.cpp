@@ -117,7 +117,8 @@ BubbleDef wishes() {
     const Vignette teaCup = thing("party_things/tea_cup");
     // At the table each cloud floats straight over her head, not over Duv's beside her: before the door from the
     // bubble's first place, and after it from where the level puts it for the cookies.
-    // Before the friends come, Mom stands just behind her to the left: there it floats a little to the right, clear of Mom.
+    // Before the friends come, Mom stands just behind her to the left: there it floats a little to her right, clear of
+    // Mom.
     const Point first = kOverPemmi + Point{28, 0} - kPemmisFirstBubble;
     const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {

@@ -191,7 +191,7 @@ std::vector<GuideSpot> guideSpots() {
     // By the door she holds Raz, and then the strawberry, at her hip, and stands low on the screen: the glove comes
     // from her right, at her hip, and lies on her and not on the floor beside her feet.
     constexpr GuideFrom kFromHerRight = GuideFrom::Right;
-    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor);
+    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{0, -12};
     return {
         {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
         {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},

@@ -157,8 +157,8 @@ std::vector<GuideSpot> guideSpots() {
     constexpr Point kPemmi = kPemmiSeat + Point{-32, -40};
     constexpr GuideFrom kFromHerSide = GuideFrom::BelowLeft;
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
-    // Over what lies on her lap, high enough that the fingertip, going down to its edge, stays on it.
-    constexpr Point kOnHerLap = kMomsLap + Point{0, -40};
+    // What lies on her lap is touched from beside her, as from below the fingertip would reach down to her knees.
+    constexpr Point kOnHerLap = kMomsLap + Point{28, 0};
     constexpr Point kPemmiAtWork = kPemmiAtTable + Point{12, -48};
     // Of a thing on the front of the craft table; the hand comes from above, over the table top, as from below it
     // would leave the screen and from beside it would lie on the next thing.
@@ -177,11 +177,11 @@ std::vector<GuideSpot> guideSpots() {
         {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop, kAbove},
         {19, kStrip.at + kOnTop, kAbove},       {20, kDoorwayArea.centre()},
-        {21, kOnHerLap + Point{20, 0}},         {22, kLowTable + Point{70, 0}},  // Clear of the heap in hand.
+        {21, kOnHerLap, GuideFrom::Right},         {22, kLowTable + Point{70, 0}},  // Clear of the heap in hand.
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
-        {28, kOnHerLap + Point{24, 0}},  // The edge of what lies on her lap.
+        {28, kOnHerLap, GuideFrom::Right},  // The edge of what lies on her lap.
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
         {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},

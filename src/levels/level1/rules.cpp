@@ -172,7 +172,7 @@ std::vector<GuideSpot> guideSpots() {
         {8, kTemplet.at + kOnTop, kAbove},     {9, kPemmiAtWork},
         {10, kGreenPaper.at + kOnTop, kAbove}, {11, kStencil.at + kOnTop, kAbove},
         {12, kCutter.at + kOnTop, kAbove},
-        {13, kCardBag + Point{2, 22}, GuideFrom::BelowLeft},  // Clear of the cat beside the bag.
+        {13, kCardBag + Point{2, 22}, GuideFrom::AboveLeft},  // Clear of the cat beside the bag, and of the table.
         {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi, kFromHerSide},
         {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop, kAbove},

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
@@ -28,8 +29,13 @@ struct Take {
     /// Around all that the character drew, her balloons and thoughts, and whom she spoke to, with their answers.
     std::optional<Rect> box;
     std::set<const Clip*> spokenTo;
-    /// The balloons and bubbles that were up while she was there: none is left cut by the frame's edge.
-    std::vector<Rect> said;
+    /// The balloons and bubbles that were up while she was there: none is left cut by the frame's edge, and a
+    /// balloon comes into the frame with whoever says it and to whom, so that words are never seen without them.
+    struct Words {
+        Rect box;
+        std::optional<Rect> speaker;
+    };
+    std::vector<Words> said;
 };
 
 bool isCharacter(const Clip& clip) {
@@ -105,6 +111,21 @@ std::vector<const Clip*> addressees(std::string_view words, const Clip& speaker,
     return found;
 }
 
+/// Who says the words, and to whom: of those whose drawing holds the balloon's mouth, the one it stands most nearly
+/// above, with those she speaks to. The framed character's own words bring no one: whom she speaks to is found as
+/// she says it.
+std::optional<Rect> speakersOf(const Speech::Shown& balloon, const Clip& framed, const Drawn& drawnNow) {
+    const Clip* speaker = nullptr;
+    const auto off = [&](const Clip* who) { return std::abs(drawnNow.at(who).centre().x - balloon.mouth.x); };
+    for (const auto& [other, box] : drawnNow) {
+        if (box.contains(balloon.mouth) && (!speaker || off(other) < off(speaker))) speaker = other;
+    }
+    if (!speaker || speaker == &framed) return std::nullopt;
+    Rect both = drawnNow.at(speaker);
+    for (const Clip* other : addressees(balloon.words, *speaker, drawnNow)) both = both.joined(drawnNow.at(other));
+    return both;
+}
+
 void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take& take) {
     constexpr std::size_t kLongestTake = 130;
     if (take.frames.size() >= kLongestTake) return;
@@ -137,12 +158,15 @@ void film(HeadlessGame& game, const Clip& character, const Drawn& drawnNow, Take
     }
     // And the words and thoughts of whoever is framed, hers and the answers: a balloon whose tail, or a bubble whose
     // cloud or puffs, reach into the frame is seen whole.
-    const auto heard = [&take](const Rect& words) {
-        if (std::find(take.said.begin(), take.said.end(), words) == take.said.end()) take.said.push_back(words);
+    const auto heard = [&take](const Rect& words, const std::optional<Rect>& speaker = std::nullopt) {
+        const auto known = std::find_if(take.said.begin(), take.said.end(),
+                                        [&words](const Take::Words& other) { return other.box == words; });
+        if (known == take.said.end()) return take.said.push_back({words, speaker});
+        if (speaker) known->speaker = speaker->joined(known->speaker);
     };
     for (const Speech::Shown& balloon : level.speech.shown()) {
         if (take.box->contains(balloon.mouth)) take.box = balloon.box.joined(take.box);
-        heard(balloon.box);
+        heard(balloon.box, speakersOf(balloon, character, drawnNow));
     }
     for (const auto& child : level.children()) {
         if (!child->visible || !dynamic_cast<const Bubble*>(child.get())) continue;
@@ -215,11 +239,12 @@ void addStrip(const Take& take, int cellCount, std::vector<Cell>& cells) {
     };
     Rect box = take.box.value_or(Stage::kWideArea).grown(14);
     Rect view = viewOf(box);
-    // Whatever else was said or thought that the view would cut takes it a little wider, a few times at the most.
+    // Whatever else was said or thought that the view would cut takes it a little wider, with whoever said it and to
+    // whom, a few times at the most.
     for (int widened = 0; widened < 3; ++widened) {
         Rect wider = box;
-        for (const Rect& words : take.said) {
-            if (words.meets(view)) wider = words.grown(4).joined(wider);
+        for (const Take::Words& words : take.said) {
+            if (words.box.meets(view)) wider = words.box.grown(4).joined(words.speaker).joined(wider);
         }
         if (wider == box) break;
         box = wider;

@@ -157,26 +157,31 @@ std::vector<GuideSpot> guideSpots() {
     constexpr Point kPemmi = kPemmiSeat + Point{-32, -40};
     constexpr GuideFrom kFromHerSide = GuideFrom::BelowLeft;
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
+    // What lies on her lap is touched from beside her, as from below the fingertip would reach down to her knees.
+    constexpr Point kOnHerLap = kMomsLap + Point{28, 0};
     constexpr Point kPemmiAtWork = kPemmiAtTable + Point{12, -48};
-    constexpr Point kOnTop{0, -12};   // Of a thing on the front of the craft table; the hand comes from above.
+    // Of a thing on the front of the craft table; the hand comes from above, over the table top, as from below it
+    // would leave the screen and from beside it would lie on the next thing.
+    constexpr Point kOnTop{0, -12};
+    constexpr GuideFrom kAbove = GuideFrom::AboveRight;
     constexpr Point kBeneath{0, 12};  // Of a thing on the low table.
     return {
         {2, kComb.at + kBeneath, kBelow},       {3, kPemmi, kFromHerSide},
         {4, kMirror.at + kBeneath, kBelow}, {5, kPemmiAtWork},
-        {6, kBrownCard.at + kOnTop},            {7, kCardPlace + Point{12, 0}},
-        {8, kTemplet.at + kOnTop},              {9, kPemmiAtWork},
-        {10, kGreenPaper.at + kOnTop},          {11, kStencil.at + kOnTop},
-        {12, kCutter.at + kOnTop},
-        {13, kCardBag + Point{2, 22}, GuideFrom::BelowLeft},  // Clear of the cat beside the bag.
+        {6, kBrownCard.at + kOnTop, GuideFrom::AboveLeft},  {7, kCardPlace + Point{12, 0}},
+        {8, kTemplet.at + kOnTop, kAbove},     {9, kPemmiAtWork},
+        {10, kGreenPaper.at + kOnTop, kAbove}, {11, kStencil.at + kOnTop, kAbove},
+        {12, kCutter.at + kOnTop, kAbove},
+        {13, kCardBag + Point{2, 22}, GuideFrom::AboveLeft},  // Clear of the cat beside the bag, and of the table.
         {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi, kFromHerSide},
         {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
-        {17, kMomsLap},                         {18, kRibbon.at + kOnTop},
-        {19, kStrip.at + kOnTop},               {20, kDoorwayArea.centre()},
-        {21, kMomsLap + Point{20, 26}},         {22, kShoppingPutDown},
+        {17, kMomsLap},                         {18, kRibbon.at + kOnTop, kAbove},
+        {19, kStrip.at + kOnTop, kAbove},       {20, kDoorwayArea.centre()},
+        {21, kOnHerLap, GuideFrom::Right},         {22, kLowTable + Point{70, 0}},  // Clear of the heap in hand.
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
-        {28, kMomsLap + Point{40, 20}},  // The edge of what lies on her lap.
+        {28, kOnHerLap, GuideFrom::Right},  // The edge of what lies on her lap.
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
         {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},

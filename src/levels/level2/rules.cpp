@@ -188,18 +188,20 @@ constexpr Point momsHip(Point face) {
 }
 
 std::vector<GuideSpot> guideSpots() {
-    // By the door she holds Raz, and then the strawberry, at her hip: there the fingertip goes to her knee.
-    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{12, 22};
+    // By the door she holds Raz, and then the strawberry, at her hip, and stands low on the screen: the glove comes
+    // from her right, at her hip, and lies on her and not on the floor beside her feet.
+    constexpr GuideFrom kFromHerRight = GuideFrom::Right;
+    constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{0, -12};
     return {
         {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
         {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},
         {10, pemmisHip(kPemmiFaceByThePot)},      {14, momsHip(kMomFaceAtHerTable)},     {15, kDoorArea.centre()},
-        {16, kPemmi4},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
+        {16, kPemmi4, kFromHerRight},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
         {19, nearCorner(kAntAtTheSugar, {64, 56})},                              {20, pemmisHip(kPemmiFaceAtMomsTable)},
-        {21, kPemmi4},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
-        {24, momsHip(kMomFaceServing)},           {25, kPemmi4},  {26, nearCorner(kCakepops)},
+        {21, kPemmi4, kFromHerRight},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
+        {24, momsHip(kMomFaceServing)},           {25, kPemmi4, kFromHerRight},  {26, nearCorner(kCakepops)},
         {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
-        {30, kPemmi4},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
+        {30, kPemmi4, kFromHerRight},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
         {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
         {36, nearCorner(kCookiesOnTheTray, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
         {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},

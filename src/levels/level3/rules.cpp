@@ -96,7 +96,7 @@ std::vector<GuideRule> guide() {
         {.carrying = "Dbrush", .wish = "h_brush1", .frame = 5},
         {.wish = "h_necklase", .frame = 10},    {.carrying = "Dnecklase", .wish = "h_necklase", .frame = 5},
         {.wish = "h_cookie", .frame = 14},      {.carrying = "Dcookie", .wish = "h_cookie", .frame = 15},
-        {.wish = "h_tiera", .frame = 15},       {.carrying = "Dtiera", .wish = "h_tiera", .frame = 5},
+        {.wish = "h_tiera", .frame = 23},       {.carrying = "Dtiera", .wish = "h_tiera", .frame = 5},
         {.wish = "h_cattiera", .frame = 16},    {.carrying = "Dtiera1", .wish = "h_cattiera", .frame = 15},
         {.wish = "h_shoes", .frame = 17},       {.carrying = "Dshoes", .wish = "h_shoes", .frame = 5},
         {.wish = "h_stick", .frame = 18},       {.carrying = "Dstick", .wish = "h_stick", .frame = 5},
@@ -114,20 +114,21 @@ std::vector<GuideSpot> guideSpots() {
         {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
-        {9, kGloves.at + Point{12, 12}, BelowRight},
+        {9, kGloves.at + Point{12, 0}, Right},  // From beside them, clear of their fingers.
         {10, kEarring.at + Point{23, 12}, AboveRight},  // From the wall, clear of the box and what hangs from it.
         {11, kLipstick.at + Point{12, 0}, BelowRight},
         {12, kMakeUpBox + Point{23, 12}, BelowRight},
         {13, kBrush.at + Point{23, 12}, BelowRight},
         {14, kCookie.at + Point{23, 12}, BelowRight},
         {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
-        {16, kCatsTiara.at + Point{23, 12}, BelowRight},
+        {16, kCatsTiara.at + Point{23, 12}, AboveRight},  // On the tiara itself, from above, not on the box it lies on.
         {17, kShoes.at + Point{12, 0}, Right},  // On the shoes from their side, not on the rug above them.
-        {18, kWandInMomsHand + Point{-8, -18}, Left},  // The wand's stick, below its star.
+        {18, kWandInMomsHand + Point{0, -46}, BelowLeft},  // The wand's stick at her hand, its star in sight above.
         {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
         {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.
+        {23, kCatOnTheBed + Point{12, -50}, Right},  // The crown on her head, from beside it.
         {32, kDressInPemmisHand, BelowRight},
     };
 }

@@ -85,37 +85,49 @@ void momTalks(const Act& act, Face face, bool camera) {
 
 /// Mom's way between her place and the front door: forward and back behind the trolley, then along the back wall,
 /// behind the table, where the children and their chairs hide her feet. Along the wall she is further off, and smaller.
+/// Beyond the doorway the garden path goes off uphill, and on it she is further off still.
 constexpr Point kMomByTheWall{262, 306};
 constexpr Point kMomInTheDoorway{kDoor.x, 306};
+constexpr Point kMomUpTheGardenPath{kDoor.x + 2, 262};
 constexpr double kMomByTheWallScale = 0.74;
+constexpr double kMomUpThePathScale = 0.42;
+/// The share of her way that lies indoors; the rest is the garden path.
+constexpr double kIndoors = 0.9;
 
-/// `share` runs from 0, standing at her place and facing Pemmi, to 1, in the doorway; on the way she faces the way she
-/// goes. Stepping through the doorway she fades, and the door stands open while she is near it.
+/// `share` runs from 0, standing at her place and facing Pemmi, to 1, up the garden path; on the way she faces the way
+/// she goes. The door stands open while she is near it.
 void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
+    const double indoors = std::min(share / kIndoors, 1.0);
+    const double outside = std::clamp((share - kIndoors) / (1 - kIndoors), 0.0, 1.0);
     const double forward = (kMomByTheWall - kMomStands).length();
     const double along = (kMomInTheDoorway - kMomByTheWall).length();
     const double split = forward / (forward + along);
     Point from = kMomStands;
     Point to = kMomByTheWall;
-    double leg = share / split;
-    if (share > split) {
+    double leg = indoors / split;
+    if (outside > 0) {
+        from = kMomInTheDoorway;
+        to = kMomUpTheGardenPath;
+        leg = outside;
+    } else if (indoors > split) {
         from = kMomByTheWall;
         to = kMomInTheDoorway;
-        leg = (share - split) / (1 - split);
+        leg = (indoors - split) / (1 - split);
     }
     if (!goingOut) {
         std::swap(from, to);
         leg = 1 - leg;
     }
     const Point at = mix(from, to, leg);
-    const double farOff = (kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y);
+    const double farOff = std::min((kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y), 1.0);
     if (share > 0.86) act.canvas.draw("party_room/door_open", kDoor);
-    Person mom(act.canvas, kMom, {}, mix(kGrownUpScale, kMomByTheWallScale, farOff));
+    const double scale =
+        mix(kGrownUpScale, kMomByTheWallScale, farOff) * mix(1.0, kMomUpThePathScale / kMomByTheWallScale, outside);
+    Person mom(act.canvas, kMom, {}, scale);
     mom.walk(from, to, share > 0 ? leg : 1);
     if (share <= 0) mom.lookAt(kPemmiFace);
     if (pose) pose(mom);
     withCamera(mom);
-    const auto stepping = act.canvas.group({.alpha = 1 - std::clamp((share - 0.9) / 0.1, 0.0, 1.0)});
     mom.draw();
 }
 

@@ -215,6 +215,12 @@ std::vector<GuideSpot> guideSpots() {
     // above near the floor), so that the thing itself stays in sight; on a person it touches her chest, under her face.
     // It stays far enough in for a finger pressed where it points to land on the thing all over.
     constexpr Point kUnderTheFace{0, 46};
+    // A friend at the table is pointed at from below, the glove on her own chest and over the cloth before her: from
+    // beside her it lay on her neighbour, nearer her than the one it meant. From just under her face, so that the
+    // fingertip stops on her chest and the glove stays clear of the glasses on the table.
+    const auto friendAt = [](int frame, Point face) {
+        return GuideSpot{frame, face + Point{0, -8}, GuideFrom::BelowRight};
+    };
     constexpr Point kLowerRight{12, 12};
     constexpr Point kUpperRight{12, -12};
     // Low on the glass's middle: the glove then lies on the cloth below the row, not over the glass beside it.
@@ -222,19 +228,21 @@ std::vector<GuideSpot> guideSpots() {
     return {
         {2, kCatOnTable + Point{24, 2}},      {3, kCamera + Point{22, 23}},
         {4, kMomFace + Point{-14, 32}},       {5, kTeddy + kUpperRight},
-        {6, kPemmiFace + kUnderTheFace},      {7, kPemmiAtDoorArea.centre()},
-        {8, {740, 280}},                        {9, {475, 428}},
+        {6, kPemmiFace + kUnderTheFace},
+        // Pemmi is brought to where she stands before the door: the glove lies on the door, at that place's edge.
+        {7, {690, 210}, GuideFrom::BelowRight}, {8, {740, 280}},
+        {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},
         {12, kCakePops + Point{12, 4}},        {13, kCookies + Point{10, 2}},
-        {14, kDuvFace + kUnderTheFace},       {15, kDazFace + kUnderTheFace},
-        {16, kVuvuzFace + kUnderTheFace},     {17, kJuiceTrayWaits + Point{47, -27}},
+        friendAt(14, kDuvFace),               {15, kDazFace + kUnderTheFace},
+        friendAt(16, kVuvuzFace),             {17, kJuiceTrayWaits + Point{47, -27}},
         {18, kTrayPlace},                     {19, kBlindfold + kLowerRight},
         {20, glass(0)},                       {21, glass(1)},
         {22, glass(2)},                       {23, glass(3)},
         {24, glass(4)},                       {25, glass(5)},
-        {26, kRadio + Point{12, -14}},        {27, kPrincessBag + Point{12, -12}},
-        {28, kBagPlace + Point{-8, -10}},     {29, kDuvFace + kUnderTheFace},
-        {30, kVuvuzFace + kUnderTheFace},     {31, kDazFace + kUnderTheFace},
+        {26, kRadio + Point{12, -14}, GuideFrom::Right}, {27, kPrincessBag + Point{12, -12}},
+        {28, kBagPlace + Point{-8, -10}},     friendAt(29, kDuvFace),
+        friendAt(30, kVuvuzFace),             {31, kDazFace + kUnderTheFace},
         {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},
         // The teapot itself, at the foot of its belly, clear of the cups beside it.
         {34, kTeaSet + Point{-12, 8}},

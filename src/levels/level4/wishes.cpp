@@ -9,7 +9,7 @@ namespace {
 
 // Where the puffs lead: to the edge of the owner's head. At the table, where the heads stand close, to the top of it,
 // straight under her cloud, so that the puffs never end between two of them.
-constexpr Point kTopOfTheHead{4, -50};
+constexpr Point kTopOfTheHead{0, -44};
 constexpr Point kPemmisHead = kPemmiFace + kTopOfTheHead;
 constexpr Point kPemmisHeadAtTheDoor = kPemmiFaceAtDoor + Point{-30, -30};
 constexpr Point kPemmisHeadAsideAtTheDoor = kPemmiFaceAsideAtDoor + Point{-30, -30};
@@ -26,13 +26,13 @@ constexpr Point kPemmisFirstBubble{420, 136};
 constexpr Point kDuvsBubble{476, 138};
 constexpr Point kVuvuzsBubble{562, 138};
 constexpr Point kDazsBubble{676, 126};
-constexpr Point kCloudOverHead{6, -119};
+constexpr Point kCloudOverHead{0, -119};
 constexpr Point kOverPemmi = kPemmiFace + kCloudOverHead;
 constexpr Point kOverMom{238, 146};
 constexpr Point kOverDuv = kDuvFace + kCloudOverHead;
 constexpr Point kOverVuvuz = kVuvuzFace + kCloudOverHead;
-/// A little higher, clear of her words, which stand down by the door.
-constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-4, -10};
+/// A little higher, clear of her words, which stand down by the door; and a little to the left, clear of the bell.
+constexpr Point kOverDaz = kDazFace + kCloudOverHead + Point{-14, -10};
 
 const Vignette kPemmiHerself = headOf(kPemmi, kPartyOutfit);
 
@@ -117,7 +117,9 @@ BubbleDef wishes() {
     const Vignette teaCup = thing("party_things/tea_cup");
     // At the table each cloud floats straight over her head, not over Duv's beside her: before the door from the
     // bubble's first place, and after it from where the level puts it for the cookies.
-    const Point first = kOverPemmi - kPemmisFirstBubble;
+    // Before the friends come, Mom stands just behind her to the left: there it floats a little to her right, clear of
+    // Mom.
+    const Point first = kOverPemmi + Point{28, 0} - kPemmisFirstBubble;
     const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {
         .className = "pemmi_hint_04_1420",

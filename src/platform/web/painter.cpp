@@ -10,9 +10,10 @@ namespace {
 
 /// With more of an atlas's pixels than this to one of the canvas's, the browser is asked for its smoothest scaling.
 constexpr double kMostTexelsToAPixel = 2.1;
-/// Up to this many, the browser's mipmapped scaling blends in no more than a trace of a smaller copy, and so shows
-/// what plain bilinear scaling shows, but for rounding along sharp edges; plain scaling costs about a third as much.
-constexpr double kMostTexelsForPlainScaling = 1.45;
+/// Up to this many, the browser's mipmapped scaling blends in only a little of a copy of half the size, and so shows
+/// what plain bilinear scaling shows, but for a few levels along sharp edges; it costs about twice as much. The
+/// party's children on a phone of three device pixels to a point come at 1.54.
+constexpr double kMostTexelsForPlainScaling = 1.55;
 
 /// How much lengths grow along the way that they grow least: how far apart texels may come.
 double leastScale(const Transform& t) {

@@ -184,11 +184,13 @@ TEST(Painter, SamplesPlainlyOnlyWhereTexelsComeNoFurtherApartThanTheBrowsersSmal
         double scaleX, scaleY;
         Painter::Sampling sampling;
     } kCases[] = {
-        {2, 2, Painter::kPlain},          // enlarged
-        {1.5, 1.5, Painter::kPlain},      // 1.33 texels to a pixel
-        {1, 1, Painter::kMipmapped},      // 2
-        {2, 1.2, Painter::kMipmapped},    // 1.29 on average, but 1.67 from top to bottom
-        {0.5, 0.5, Painter::kSmoothest},  // 4
+        {2, 2, Painter::kPlain},            // enlarged
+        {1.5, 1.5, Painter::kPlain},        // 1.33 texels to a pixel
+        {1.3, 1.3, Painter::kPlain},        // 1.54
+        {1.25, 1.25, Painter::kMipmapped},  // 1.6
+        {1, 1, Painter::kMipmapped},        // 2
+        {2, 1.2, Painter::kMipmapped},      // 1.29 on average, but 1.67 from top to bottom
+        {0.5, 0.5, Painter::kSmoothest},    // 4
     };
     for (const auto& c : kCases) {
         const Mark mark{.kind = Mark::Kind::Picture,

@@ -29,7 +29,7 @@ public:
     void forget() { layers_.forget(); }
 
 private:
-    /// A picture that stands for some of the marks: the backdrop, the middle layer or the foreground.
+    /// A picture that stands for some of the marks: the backdrop, or the foreground.
     struct Picture {
         SdlPointer<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
         /// Where in the window it lies.
@@ -46,12 +46,6 @@ private:
     /// The layers of the plan, into their own textures; returns whether it could.
     bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                  int width, int height);
-    /// A layer on a clear ground, so that its pixels come out premultiplied by their opacity, in a picture only as
-    /// large as the box around its marks.
-    bool composeClear(Picture& layer, const Rect& around, Backdrop::Plan::Layer which, const DrawList& list,
-                      const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view, int width, int height);
-    /// The part of the picture that falls in the region.
-    void lay(const Picture& layer, const SDL_Rect& region);
     bool composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels, const Rect& view,
                      const std::function<bool(std::size_t)>& which);
     /// Those marks of the list `which` picks, in their order.
@@ -66,7 +60,6 @@ private:
     bool composes_;
     Backdrop layers_;
     Picture backdrop_;
-    Picture middle_;
     Picture foreground_;
     /// The frame last shown, which the next one changes where it must, unless it is stale: whole frames were
     /// painted straight into the window since.

@@ -71,10 +71,6 @@ std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) cons
         if (layers[i] == Layer::kBackdrop && touches(0, i, boxes[i])) return std::nullopt;
         if (layers[i] == Layer::kForeground && touches(i + 1, layers.size(), boxes[i])) return std::nullopt;
     }
-    // Nothing that moves may have come between the marks of the middle layer.
-    const auto first = std::find(layers.begin(), layers.end(), Layer::kMiddle);
-    const auto last = std::find(layers.rbegin(), layers.rend(), Layer::kMiddle).base();
-    if (first < last && std::find(first, last, Layer::kMoving) != last) return std::nullopt;
     return layers;
 }
 
@@ -179,47 +175,15 @@ std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
     if (around && around->width * around->height > painted) {
         std::replace(layers.begin(), layers.end(), Layer::kForeground, Layer::kMoving);
     }
-    for (std::size_t i = 0; i < count; ++i) boxes[i] = boundsOf(list, list.marks[i], kSmoothing);
-    takeMiddle(boxes, same, layers);
     return layers;
 }
 
-void Backdrop::takeMiddle(const std::vector<Rect>& boxes, const std::vector<bool>& same,
-                          std::vector<Layer>& layers) const {
-    // Runs of still marks among those that are painted with what moves; the marks of the other layers between them
-    // do not break a run.
-    std::pair<std::size_t, std::size_t> best{0, 0};
-    double bestGain = 0;
-    std::size_t from = 0;
-    std::size_t marks = 0;
-    Rect around;
-    double painted = 0;
-    for (std::size_t i = 0; i <= layers.size(); ++i) {
-        if (i < layers.size() && layers[i] != Layer::kMoving) continue;
-        if (i < layers.size() && same[i]) {
-            if (marks++ == 0) from = i;
-            around = marks == 1 ? boxes[i] : boxes[i].joined(around);
-            painted += areaOf(boxes[i]);
-            continue;
-        }
-        if (marks >= kFewestMarks && painted >= kMiddlePays * areaOf(around) && painted - areaOf(around) > bestGain) {
-            bestGain = painted - areaOf(around);
-            best = {from, i};
-        }
-        marks = 0;
-        painted = 0;
-    }
-    for (std::size_t i = best.first; i < best.second; ++i) {
-        if (layers[i] == Layer::kMoving) layers[i] = Layer::kMiddle;
-    }
-}
-
-Rect Backdrop::around(const DrawList& list, const std::vector<Layer>& layers, Layer layer) const {
-    std::optional<Rect> box;
+Rect Backdrop::foregroundOf(const DrawList& list, const std::vector<Layer>& layers) const {
+    std::optional<Rect> around;
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i] == layer) box = boundsOf(list, list.marks[i], kSmoothing).joined(box);
+        if (layers[i] == Layer::kForeground) around = boundsOf(list, list.marks[i], kSmoothing).joined(around);
     }
-    return box.value_or(Rect{});
+    return around.value_or(Rect{});
 }
 
 const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Point pixels, bool again) {
@@ -255,8 +219,6 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Poin
     }
     plan_.held = {};
     for (const Layer layer : plan_.layers) plan_.held[layer] = true;
-    plan_.middleAt = static_cast<std::size_t>(std::find(plan_.layers.begin(), plan_.layers.end(), Layer::kMiddle) -
-                                              plan_.layers.begin());
     plan_.boxes.assign(all.marks.size(), Rect{});
     for (std::size_t i = first; i < all.marks.size(); ++i) plan_.boxes[i] = pixelsOf(all, all.marks[i]);
 
@@ -290,8 +252,7 @@ void Backdrop::layer(const DrawList& list, bool sameGround) {
 void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
     plan_.layers = std::move(layers);
     plan_.compose = !plan_.layers.empty();
-    plan_.foreground = around(list, plan_.layers, Layer::kForeground);
-    plan_.middle = around(list, plan_.layers, Layer::kMiddle);
+    plan_.foreground = foregroundOf(list, plan_.layers);
     composed_ = list;
     composedLayers_ = plan_.layers;
 }

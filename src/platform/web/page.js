@@ -122,19 +122,16 @@ var zoppelPage = (function () {
     });
   }
 
-  // The backdrop, the foreground and the middle layer: what stands still, composed once, each standing for a box of
-  // the canvas (painter.hpp). Only the backdrop is opaque.
-  var layers = [null, null, null];
-  function layer(which, x, y, width, height) {
+  // The backdrop and the foreground: what stands still, composed once, at the canvas's size (painter.hpp).
+  var layers = [null, null];
+  function layer(which) {
     var l = layers[which];
-    if (!l || l.canvas.width !== width || l.canvas.height !== height) {
+    if (!l || l.canvas.width !== canvas.width || l.canvas.height !== canvas.height) {
       var c = document.createElement('canvas');
-      c.width = width;
-      c.height = height;
-      l = layers[which] = { canvas: c, context: c.getContext('2d', { alpha: which !== 0 }) };
+      c.width = canvas.width;
+      c.height = canvas.height;
+      l = layers[which] = { canvas: c, context: c.getContext('2d', { alpha: which === 1 }) };
     }
-    l.x = x;
-    l.y = y;
     return l;
   }
 
@@ -190,26 +187,26 @@ var zoppelPage = (function () {
         continue;
       }
       if (command === 4) {
-        var composed = layer(commands[i + 1], commands[i + 2], commands[i + 3], commands[i + 4], commands[i + 5]);
-        var count = commands[i + 6];
+        var composed = layer(commands[i + 1]);
+        var count = commands[i + 2];
         var into = composed.context;
         into.setTransform(1, 0, 0, 1, 0, 0);
         into.globalAlpha = 1;
         if (commands[i + 1] === 0) {
           into.fillStyle = '#ffffff';
-          into.fillRect(0, 0, composed.canvas.width, composed.canvas.height);
+          into.fillRect(0, 0, canvas.width, canvas.height);
         } else {
-          into.clearRect(0, 0, composed.canvas.width, composed.canvas.height);
+          into.clearRect(0, 0, canvas.width, canvas.height);
         }
-        paintInto(into, commands, i + 7, i + 7 + count);
-        i += 7 + count;
+        paintInto(into, commands, i + 3, i + 3 + count);
+        i += 3 + count;
         continue;
       }
       if (command === 5) {
         var shown = layers[commands[i + 1]];
         var x = commands[i + 2], y = commands[i + 3], w = commands[i + 4], h = commands[i + 5];
-        // The backdrop is opaque, and so covers what is under it; the others lie over it.
-        if (shown && w > 0 && h > 0) c.drawImage(shown.canvas, x - shown.x, y - shown.y, w, h, x, y, w, h);
+        // The backdrop is opaque, and so covers what is under it; the foreground lies over it.
+        if (shown && w > 0 && h > 0) c.drawImage(shown.canvas, x, y, w, h, x, y, w, h);
         i += 6;
         continue;
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/web/page_calls.hpp"
 
@@ -31,44 +32,17 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
     const Transform toPixels = Transform::mapping(view, {0, 0, pixels.x, pixels.y});
 
     commands_.clear();
-    // The page's names for the layers.
-    const auto code = [](Layer layer) {
-        return float(layer == Layer::kBackdrop ? 0 : layer == Layer::kForeground ? 1 : 2);
-    };
-    const Rect canvas{0, 0, pixels.x, pixels.y};
-    // In whole pixels within the canvas, what of the box around a layer falls in the region.
-    const auto within = [&](const Rect& around, const Rect& region) {
-        const Rect box = toPixels.around(around);
-        return Rect::between(
-            {std::max(region.x, std::floor(box.x)), std::max(region.y, std::floor(box.y))},
-            {std::min(region.right(), std::ceil(box.right())), std::min(region.bottom(), std::ceil(box.bottom()))});
-    };
-    const auto boxOf = [&](Layer layer) {
-        return layer == Layer::kBackdrop ? canvas
-                                         : within(layer == Layer::kMiddle ? plan.middle : plan.foreground, canvas);
-    };
     if (plan.compose) {
-        // Each layer only as large as the box around its marks.
-        for (const Layer layer : {Layer::kBackdrop, Layer::kMiddle, Layer::kForeground}) {
+        for (const Layer layer : {Layer::kBackdrop, Layer::kForeground}) {
             if (!plan.has(layer)) continue;
-            const Rect box = boxOf(layer);
-            commands_.insert(commands_.end(), {float(kCompose), code(layer), float(box.x), float(box.y),
-                                               std::max(1.0f, float(box.width)), std::max(1.0f, float(box.height)), 0});
+            commands_.insert(commands_.end(), {float(kCompose), float(layer == Layer::kForeground), 0});
             const std::size_t count = commands_.size() - 1;
-            addMarks(list, Transform::of({-box.x, -box.y}, 0, 1, 1) * toPixels, view, plan, layer, nullptr, 0,
-                     list.marks.size());
+            addMarks(list, toPixels, view, plan, layer, nullptr);
             commands_[count] = float(commands_.size() - count - 1);
         }
     }
-    // Where a layer that lies over what is under it meets the region, that part of it.
-    const auto lay = [&](Layer layer, const Rect& region) {
-        if (!plan.has(layer)) return;
-        const Rect part = within(layer == Layer::kMiddle ? plan.middle : plan.foreground, region);
-        if (part.width > 0 && part.height > 0) {
-            commands_.insert(commands_.end(), {float(kShow), code(layer), float(part.x), float(part.y),
-                                               float(part.width), float(part.height)});
-        }
-    };
+    const std::optional<Rect> foreground =
+        plan.has(Layer::kForeground) ? std::optional(toPixels.around(plan.foreground)) : std::nullopt;
     // Region by region, each clipped to a box of its own: the browser clips to one box at little cost.
     for (const Rect& region : plan.repaint) {
         commands_.insert(commands_.end(),
@@ -79,11 +53,17 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
         } else {
             commands_.push_back(float(kClear));
         }
-        // What moves, with the middle layer in its place among it.
-        addMarks(list, toPixels, view, plan, Layer::kMoving, &region, 0, plan.middleAt);
-        lay(Layer::kMiddle, region);
-        addMarks(list, toPixels, view, plan, Layer::kMoving, &region, plan.middleAt, list.marks.size());
-        lay(Layer::kForeground, region);
+        addMarks(list, toPixels, view, plan, Layer::kMoving, &region);
+        if (foreground) {
+            const Rect& box = *foreground;
+            const Rect within = Rect::between(
+                {std::max(region.x, std::floor(box.x)), std::max(region.y, std::floor(box.y))},
+                {std::min(region.right(), std::ceil(box.right())), std::min(region.bottom(), std::ceil(box.bottom()))});
+            if (within.width > 0 && within.height > 0) {
+                commands_.insert(commands_.end(), {float(kShow), 1, float(within.x), float(within.y),
+                                                   float(within.width), float(within.height)});
+            }
+        }
         commands_.push_back(float(kUnclip));
     }
     zoppel_paint(commands_.data(), static_cast<int>(commands_.size()));
@@ -91,8 +71,8 @@ bool Painter::paint(const DrawList& list, const Rect& view, Point pixels, bool a
 }
 
 void Painter::addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
-                       Backdrop::Plan::Layer layer, const Rect* region, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < std::min(to, list.marks.size()); ++i) {
+                       Backdrop::Plan::Layer layer, const Rect* region) {
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
         const Mark& mark = list.marks[i];
         if (plan.layerOf(i) != layer || (region && !plan.meets(i, *region))) continue;
         if (mark.kind != Mark::Kind::Picture) {

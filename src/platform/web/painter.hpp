@@ -14,7 +14,7 @@ namespace zoppel {
 
 /// Shows draw lists on the page's canvas. The list is written out as a run of numbers that the page's script
 /// paints in one go, so that the program calls out of itself once a picture. The canvas keeps its pixels from one
-/// picture to the next, and only what changed is painted anew; what stands still is composed into the page's
+/// picture to the next, and only what changed is painted anew; what stands still is composed into the page's two
 /// layers once, and then shown from them.
 class Painter {
 public:
@@ -29,11 +29,10 @@ public:
         kLine,
         /// The canvas is painted white.
         kClear,
-        /// layer (0 the backdrop, 1 the foreground, 2 the middle layer), the x, y, width and height of the canvas
-        /// that it stands for, then how many numbers follow that compose it anew, in its own pixels.
+        /// layer (0 the backdrop, 1 the foreground), then how many numbers follow that compose it anew.
         kCompose,
         /// layer, then the x, y, width and height of the canvas that it is laid over. The backdrop covers what is
-        /// under it; the others lie over it.
+        /// under it; the foreground lies over it.
         kShow,
         /// x, y, width and height of a region of the canvas: until `kUnclip`, only that is painted.
         kClip,
@@ -49,9 +48,9 @@ public:
     void forget() { layers_.forget(); }
 
 private:
-    /// Those of the layer among the marks from `from` up to `to`, and if a region is given, only those that reach it.
+    /// Those of the layer, and if a region is given, only those that reach it.
     void addMarks(const DrawList& list, const Transform& toPixels, const Rect& view, const Backdrop::Plan& plan,
-                  Backdrop::Plan::Layer layer, const Rect* region, std::size_t from, std::size_t to);
+                  Backdrop::Plan::Layer layer, const Rect* region);
     void addPicture(const Mark& mark, const Transform& toPixels);
     void addShape(const Mark& mark, std::span<const Point> points, const Transform& toPixels);
 

@@ -231,7 +231,7 @@ TEST(Painter, ComposesWhatStandsStillOnceAndThenPaintsOnlyWhereSomethingMoved) {
             if (code == Painter::kClip)
                 regions.push_back({painted[i + 1], painted[i + 2], painted[i + 3], painted[i + 4]});
             i += code == Painter::kPicture   ? 14
-                 : code == Painter::kCompose ? 7
+                 : code == Painter::kCompose ? 3
                  : code == Painter::kShow    ? 6
                  : code == Painter::kClip    ? 5
                                              : 1;

@@ -87,8 +87,8 @@ GuidePose posed(const Side& side, Point tip) {
     return {tip, side.angle, side.flip, covers.grown(4), side.from};
 }
 
-/// How much of the glove lies off the screen, in whole square units, so that a glove wholly on the screen counts 0 and not a rounding's crumb: which side the
-/// glove takes must not hang on how one build or another rounds.
+/// How much of the glove lies off the screen, in whole square units, so that a glove wholly on the screen counts 0
+/// and not a rounding's crumb: which side the glove takes must not hang on how one build or another rounds.
 double offScreen(const GuidePose& pose) {
     return std::round(pose.covers.width * pose.covers.height - overlap(pose.covers, Stage::kWideArea));
 }

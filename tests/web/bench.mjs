@@ -3,7 +3,9 @@
 //     same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
-//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--shots FOLDER [--screen WxH]]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--rounds N] [--seconds S] [--against FOLDER]
+//                            [--shots FOLDER [--screen WxH]]
+//   (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -13,17 +15,27 @@ import { serve } from '../../src/platform/web/serve.mjs';
 import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
+function option(name) {
+  const at = process.argv.indexOf(name);
+  return at < 0 ? undefined : process.argv[at + 1];
+}
 /// With --screen WxH, the page is shown at that many pixels, one to a pixel of the page.
-const screen = process.argv.includes('--screen') ? process.argv[process.argv.indexOf('--screen') + 1].split('x').map(Number) : null;
+const screen = option('--screen')?.split('x').map(Number) ?? null;
 const phone = screen ? { viewport: { width: screen[0], height: screen[1] }, deviceScaleFactor: 1, isMobile: true, hasTouch: true }
   : { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 /// With --shots FOLDER, nothing is timed: what the page shows on each scene is written there as SCENE.png.
-const shots = process.argv.includes('--shots') ? resolve(process.argv[process.argv.indexOf('--shots') + 1]) : null;
+const shots = option('--shots') ? resolve(option('--shots')) : null;
 const kSlowLink = { latency: 150, bitsPerSecond: 1.6e6 };
 const kStartButton = 'bar.bar.start2';
 const kMostTimes = 2;
 const kMostSeconds = 10;
-const kSecondsMeasured = 5;
+/// With --seconds S, each scene is measured for that long a round.
+const kSecondsMeasured = Number(option('--seconds') ?? 5);
+/// With --rounds N, the whole walk is taken N times, the bare page measured anew in each, and the figures are the
+/// middle ones: a machine that others share swings by a good tenth of a core from one walk to the next.
+const kRounds = Number(option('--rounds') ?? 3);
+/// With --against FOLDER, another build is walked too, round by round in turn with this one, and beside it.
+const against = option('--against') ? resolve(option('--against')) : null;
 const kLinkRounds = 3;
 /// With --link, only the slow link is measured.
 const onlyTheLink = process.argv.includes('--link');
@@ -262,6 +274,7 @@ const folder = mkdtempSync(join(tmpdir(), 'zoppel-bare-page-'));
 writeFileSync(join(folder, 'index.html'), barePage);
 const { server, address } = await serve(site);
 const bare = await serve(folder);
+const other = against ? await serve(against) : null;
 const browser = await chromium.launch({
   executablePath: chromiumOnPath(),
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -275,14 +288,33 @@ try {
     await everyScene(browser, address, bare.address, chosenScenes);
     console.log(`What each scene shows is in ${shots}.`);
   } else if (!onlyTheLink) {
-  const { bare: floor, figures } = await everyScene(browser, address, bare.address, chosenScenes);
-  console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
-  console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
-  for (const [scene, share] of figures) {
-    const times = share / floor;
-    holds &&= times <= kMostTimes;
-    console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
-  }
+    const builds = [{ name: site, address, walks: [] }];
+    if (against) builds.push({ name: against, address: other.address, walks: [] });
+    // Round by round, the builds in turn, each round beginning with the build that ended the round before.
+    for (let round = 0; round < kRounds; ++round) {
+      for (const build of round % 2 ? [...builds].reverse() : builds) build.walks.push(await everyScene(browser, build.address, bare.address, chosenScenes));
+    }
+    const median = (values) => {
+      const sorted = [...values].sort((a, b) => a - b);
+      const middle = Math.floor(sorted.length / 2);
+      return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    };
+    const percent = (share) => `${(100 * share).toFixed(1)}%`;
+    console.log(`\nThe middle of ${kRounds} rounds of ${kSecondsMeasured} s a scene; each round's page beside the bare page of the same round.`);
+    for (const build of builds) {
+      const floors = build.walks.map((walk) => walk.bare);
+      if (against) console.log(`\n${build.name}`);
+      console.log(`${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)  rounds`);
+      console.log(`${'bare canvas page'.padEnd(20)} ${percent(median(floors)).padStart(8)} ${''.padStart(8)}  ${''.padEnd(15)}  ${floors.map(percent).join(' ')}`);
+      for (const [index, [scene]] of build.walks[0].figures.entries()) {
+        const shares = build.walks.map((walk) => walk.figures[index][1]);
+        const times = build.walks.map((walk) => walk.figures[index][1] / walk.bare);
+        const middle = median(times);
+        if (build === builds[0]) holds &&= middle <= kMostTimes;
+        console.log(`${scene.padEnd(20)} ${percent(median(shares)).padStart(8)} ${`${middle.toFixed(2)}x`.padStart(8)}  ` +
+          `${(middle <= kMostTimes ? 'yes' : 'NO').padEnd(15)}  ${times.map((t) => `${t.toFixed(2)}x`).join(' ')}`);
+      }
+    }
   }
   if (!noLink && !shots) {
   // A few times, since a busy machine slows one now and then: the figures are those of the middle one.
@@ -307,6 +339,7 @@ try {
   await browser.close();
   server.close();
   bare.server.close();
+  other?.server.close();
   rmSync(folder, { recursive: true });
 }
 process.exitCode = holds ? 0 : 1;

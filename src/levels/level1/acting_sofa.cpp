@@ -37,10 +37,25 @@ void combs(const Act& act) {
     sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
 
+/// Mom is off to fetch her tea set. Pemmi waves after her, wonders what to do meanwhile, finger at her chin, and has
+/// it: up goes her finger, and then she points over at the craft table, bouncing.
 void plansHerCards(const Act& act) {
-    if (act.frame < 26) return pemmi(act).think().talk().draw();
-    pemmi(act).lookAt(kCardPlace).face(faces::kGlad).talk().pointAt(kRight, kCardPlace).draw();
-    bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
+    constexpr int kWonders = 18;
+    constexpr int kHasIt = 34;
+    constexpr int kPoints = 46;
+    if (act.frame < kWonders) {
+        return pemmi(act).lookAt(kInTheDoorway + Point{0, -170}).face(faces::kGlad).talk().wave(kRight).draw();
+    }
+    if (act.frame < kHasIt) return pemmi(act).think().turn(0.5, -0.7).tilt(-4 * act.ease(kWonders, kHasIt)).draw();
+    Person her = pemmi(act).talk();
+    if (act.frame < kPoints) {
+        her.face(faces::kAmazed).lift(6 * act.arch(kHasIt, kHasIt + 6)).hand(kRight, {0.7, -0.75}, Grip::Point);
+    } else {
+        her.lookAt(kCardPlace).face(faces::kJoyful).lean(6).lift(4 * std::abs(act.swing(12)));
+        her.pointAt(kRight, kCardPlace);
+    }
+    her.draw();
+    bob(act.canvas, "signs/idea", kBesideHerHead + Point{-6, -6});
 }
 
 /// She aims the remote at the television, and the click reaches it. Then she tosses the remote back on the table.

@@ -367,6 +367,27 @@ bool pemmiIsOnTheSofa(const Clip& level) {
     return !level.clip("pemmi1").isAt("blank");
 }
 
+/// Her first meow comes while Pemmi is still on the sofa, making plans: it is the glue bottle on the table, there for
+/// the cards, that has caught her eye.
+bool eyesTheGlue(const Clip& level) {
+    return meowsSoFar(level) == 1 && pemmiIsOnTheSofa(level);
+}
+
+/// She gets up, stares over at the glue bottle, which glints, crouches low with her tail up, her rump wiggling as
+/// before a leap, and meows at it, eager.
+void stalksTheGlue(const Act& act) {
+    const double up = act.ease(1, 6);
+    Pet cat(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+    cat.stand(Side::Left).lean(-8 * up).crane({-10 * up, 4 * up}).mood(PetMood::Glad);
+    const bool crouching = act.frame >= 8;
+    if (crouching) cat.lift(-6 * act.ease(8, 12)).tilt(4 * act.swing(5));
+    const bool calling = act.during(15, 23);
+    if (calling) cat.call();
+    cat.draw();
+    if (calling) soundWaves(act.canvas, cat.mouthAt() - Point{16, 2}, 185);
+    if (act.frame % 12 < 7) sparkles(act.canvas, kGlue.at + Point{0, -6}, 18);
+}
+
 /// A heart that she sends across the room, to hang over the head of whom she calls, and fade there.
 void sendsAHeart(const Act& act, Point from, Point overTheHead) {
     constexpr int kOff = 6;
@@ -439,6 +460,7 @@ void meows(const Act& act) {
     // Most of her ways end in the call; some begin with it.
     bool calling = act.during(14, 24);
     if (runsOffWithTheComb(act, calling)) return;
+    if (eyesTheGlue(act.level)) return stalksTheGlue(act);
     if (pemmiIsOnTheSofa(act.level)) return callsAcrossTheRoom(act);
     Pet cat = catInHerPlace(act.canvas);
     switch (way) {
@@ -513,7 +535,7 @@ void meows(const Act& act) {
 
 CatsCall catsCall(const Clip& level) {
     const Clip& cat = level.clip("cat");
-    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level)) return {};
+    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level) || eyesTheGlue(level)) return {};
     const int frame = cat.ticksOnFrame() + 1;
     switch (meowsSoFar(level) % 3) {
         case 1:

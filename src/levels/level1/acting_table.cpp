@@ -306,6 +306,10 @@ void watchesDad(const Act& act) {
         her.face(act.frame < 14 ? faces::kCurious : faces::kJoyful).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
         if (act.frame >= 14) her.nodYes();
     }
+    // She watches him peep at her cards, and his kiss lands on her cheek: she holds it there, giggling.
+    if (const Clip& dad = act.level.clip("dad"); dad.isAt("flyingkiss") && dad.ticksOnFrame() >= 11) {
+        her.face(faces::kJoyful).turn(0.6, -0.2).tilt(8).reach(kRight, her.faceAt({24, 28}), Grip::Open);
+    }
     drawBehindTable(act, her);
 }
 
@@ -599,8 +603,14 @@ Acting actPemmiAtTable() {
                {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
-                    // The kiss reaches Dad at his shoulder, clear of his face.
-                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-40, 46}, act.share(1, 18)));
+                    Person her = pemmi(act);
+                    if (act.frame < kHerKissArrives) {
+                        her.blowKiss(kRight, kDadCatchesAKiss, act.share(1, kHerKissArrives));
+                    } else {
+                        // He has caught it: she laughs and waves.
+                        her.lookAt(kDadFace).face(faces::kJoyful).wave(kRight);
+                    }
+                    drawBehindTable(act, her);
                 }},
            };
 }

@@ -222,6 +222,24 @@ void watchesMomsSurprise(const Act& act) {
     her.draw();
 }
 
+/// Her tea set after all: she wipes her tears away with her fists, smiling through them, then cheers, bouncing, arms
+/// up, and claps at the tea set.
+void cheers(const Act& act) {
+    constexpr int kWiped = 7;
+    constexpr int kClaps = 14;
+    Person her = pemmi(act);
+    if (act.frame < kWiped) {
+        const double rub = 3 * act.swing(4);
+        her.lookAt(kMomSeat + Point{0, -30}).face({Eyes::Squeezed, Brows::Raised, Mouth::Grin, act.frame < 4});
+        her.reach(kLeft, her.faceAt({-12, 8 + rub}), Grip::Fist).reach(kRight, her.faceAt({12, 8 - rub}), Grip::Fist);
+    } else if (act.frame < kClaps) {
+        her.cheer().lift(9 * std::abs(act.swing(10)));
+    } else {
+        her.clap().lookAt(kMomSeat + Point{0, -30}).face(faces::kJoyful).lift(4 * std::abs(act.swing(6)));
+    }
+    her.draw();
+}
+
 /// She takes her tea set from Mom's hands over onto her lap, and hugs it, laughing.
 void hugsHerTeaSet(const Act& act) {
     Person her = pemmi(act).laugh();
@@ -274,7 +292,7 @@ Acting actPemmiOnSofa() {
                {"tensemom", watchesMomsSurprise},
                {"ignore", feelsForgotten},
                {"sobbing", sobs},
-               {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
+               {"hurray", cheers},
                {"happy", hugsHerTeaSet},
            };
 }

@@ -13,6 +13,8 @@ constexpr double kCatScale = 0.82;
 constexpr Point kCatLands{632, 394};
 constexpr Point kGlueLies{574, 384};
 constexpr Point kCardsLeftEdge = kCardPlace + Point{-24, -8};
+/// Where what is brought to her at the table comes into her hands, before her chest.
+constexpr Point kHandedToHer = kPemmiFaceAtTable + Point{30, 40};
 
 Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiAtTable, kChildScale).hands({0.3, 0.62});
@@ -219,9 +221,10 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    // The bottle tips over the card well below her face.
-    Person her = atWork(act).reach(kRight, nozzle + Point{24, -18});
-    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = -140, .scale = 1.1});
+    // She takes the bottle at her chest, where it came to her, and tips it over the card, well below her face.
+    const double tipped = act.ease(1, 4);
+    Person her = atWork(act).reach(kRight, mix(kHandedToHer, nozzle + Point{24, -18}, tipped));
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = mix(-10.0, -140.0, tipped), .scale = 1.1});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
@@ -239,21 +242,23 @@ enum class Fixing {
 /// fixes it there; her other hand holds the card down.
 Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing, Side with) {
     return [=](const Act& act) {
-        const double shown = 0.25 * frames;
-        const double lands = 0.6 * frames;
+        // She takes it at her chest, where it came to her, and has a look at it there before she lifts it.
+        const double taken = 0.2 * frames;
+        const double shown = 0.4 * frames;
+        const double lands = 0.7 * frames;
         const Point on = kCardPlace + spot;
         const Point up = kPemmiFaceAtTable + Point{sign(with) * 58, -12};
         const Point hand = mix(up, on + Point{sign(with) * 6, -4}, act.ease(shown, lands));
         Person her = atWork(act);
         if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
         if (act.frame < shown) {
-            // Up from where it came to her, at her chest, so that it is not taken for being on the card already.
-            const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
-            const Point raised = mix(given, up, act.ease(1, shown));
+            // Up from her chest, so that it is not taken for being on the card already.
+            const Point given = kHandedToHer + Point{with == kLeft ? -60 : 0, 0};
+            const Point raised = mix(given, up, act.ease(taken, shown));
             her.face(faces::kJoyful)
                 .lookAt(raised)
                 .reach(with, raised)
-                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(1, shown))});
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(taken, shown))});
         } else if (act.frame < lands) {
             her.reach(with, hand)
                 .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(1.2, 0.8, act.ease(shown, lands))});

@@ -55,7 +55,7 @@ void plansHerCards(const Act& act) {
         her.pointAt(kRight, kCardPlace);
     }
     her.draw();
-    bob(act.canvas, "signs/idea", kBesideHerHead + Point{-6, -6});
+    bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
 }
 
 /// She aims the remote at the television, and the click reaches it. Then she tosses the remote back on the table.

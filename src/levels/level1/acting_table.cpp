@@ -193,24 +193,38 @@ void throwsTheSpoiledCardAway(const Act& act) {
     }
 }
 
-/// Twice round the stencil, and then she holds the card up.
+/// Twice round the stencil; then she puts the scissors and the stencil back in their places, and holds the card up.
 void cutsTheCardOut(const Act& act) {
-    const bool snipping = act.during(4, 60) || act.during(70, 101);
-    const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {101, {2, 14}}});
+    constexpr int kCut = 101;
+    constexpr int kPutAway = 109;
+    const bool snipping = act.during(4, 60) || act.during(70, kCut);
+    const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {kCut, {2, 14}}});
     Person her = atWork(act);
-    if (act.frame > 103) {
-        const Point card = kCardPlace - Point{0, 26 * act.arch(103, 121)};
+    if (act.frame >= kPutAway) {
+        const Point card = kCardPlace - Point{0, 26 * act.arch(kPutAway, 121)};
         her.face(faces::kJoyful).turn(0).reach(kLeft, card - Point{24, 0}).reach(kRight, card + Point{24, 0});
-        drawBehindTable(act, her, [&] { act.canvas.draw("craft_things/card_cut", card); });
+        drawBehindTable(act, her, [&] {
+            kStencil.draw(act.canvas);
+            kCutter.draw(act.canvas);
+            act.canvas.draw("craft_things/card_cut", card);
+        });
         sparkles(act.canvas, card, 40);
         return kGlue.draw(act.canvas);
     }
+    const double away = act.ease(kCut, kPutAway);
     const bool shut = snipping && act.swing(6) < 0;
-    her.reach(kRight, kCardPlace + edge + Point{14, -4});
-    her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art, {.at = {-13, 2}, .angle = 170});
+    // The scissors come from her chest, where they were handed to her, down to the card's edge; and when the card is
+    // cut out, back to where they lay, with the stencil beside them.
+    const Point cutting = mix(kHandedToHer, kCardPlace + edge + Point{14, -4}, act.ease(1, 4));
+    her.reach(kRight, mix(cutting, kCutter.at + Point{8, -8}, away));
+    her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art,
+             {.at = {-13, 2}, .angle = mix(170.0, 180.0 + kCutter.item.how.angle, away)});
+    const Point stencil = mix(kCardPlace, kStencil.at, away);
+    if (act.frame > kCut) her.reach(kLeft, stencil + Point{-18, -6}, Grip::Fist);
     drawBehindTable(act, her, [&] {
         act.canvas.draw(act.frame < 86 ? kGreenPaper.item.art : Art("craft_things/card_cut"), kCardPlace);
-        act.canvas.draw(kStencil.item.art, kCardPlace);
+        act.canvas.draw(kStencil.item.art,
+                        {.at = stencil, .angle = kStencil.item.how.angle * away, .scale = mix(1.0, 0.92, away)});
         for (int scrap = 0; scrap < act.frame / 18; ++scrap) {
             act.canvas.draw("craft_things/scrap",
                             {.at = kCardPlace + Point{-34 - scrap % 2 * 9, 14 - scrap * 7}, .angle = 70.0 * scrap});

@@ -184,10 +184,11 @@ std::vector<GuideSpot> guideSpots() {
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
-        {28, kOnHerLap, GuideFrom::Right},  // The edge of what lies on her lap.
+        // The edge of what lies on her lap, high on it, clear of the cloth that drops onto the sofa's arm below.
+        {28, kOnHerLap + Point{0, -12}, GuideFrom::Right},
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
-        {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},
+        {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{0, -12}, kAbove},
     };
 }
 

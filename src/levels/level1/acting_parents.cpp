@@ -146,8 +146,8 @@ void momSitsBesidePemmi(const Act& act) {
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
         mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : -4);
-        // Sorry for her, she lays a hand on Pemmi's arm.
-        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{4, 10}, Grip::Open);
+        // Sorry for her, she lays a hand on Pemmi's near shoulder, not across her.
+        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{8, -4}, Grip::Open);
     }
     answersTheCat(act, mom).draw();
 }

@@ -171,7 +171,7 @@ void findsNothing(const Act& act) {
     Person her = pemmi(act).lookAt(kShoppingBag);
     if (act.frame < 4) return her.lean(8).face(faces::kCurious).draw();
     her.lean(-6 - 3 * act.arch(4, 9)).gasp().draw();
-    bob(act.canvas, "signs/alarm", kPemmiFaceOnSofa + Point{-70, 8});
+    bob(act.canvas, "signs/alarm", kPemmiFaceOnSofa + Point{-46, -56});  // Over her head, on her side away from Mom.
 }
 
 void looksAllOver(const Act& act) {

@@ -13,7 +13,7 @@ constexpr double kCatScale = 0.82;
 constexpr Point kCatLands{632, 394};
 constexpr Point kGlueLies{574, 384};
 constexpr Point kCardsLeftEdge = kCardPlace + Point{-24, -8};
-/// Where what is brought to her at the table comes into her hands, before her chest.
+/// Where what is brought to her at the table comes into her right hand, before her chest.
 constexpr Point kHandedToHer = kPemmiFaceAtTable + Point{30, 40};
 
 Person pemmi(const Act& act) {
@@ -267,7 +267,7 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
         if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
         if (act.frame < shown) {
             // Up from her chest, so that it is not taken for being on the card already.
-            const Point given = kHandedToHer + Point{with == kLeft ? -60 : 0, 0};
+            const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
             const Point raised = mix(given, up, act.ease(taken, shown));
             her.face(faces::kJoyful)
                 .lookAt(raised)

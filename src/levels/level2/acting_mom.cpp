@@ -339,9 +339,13 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
-        // She sees the little hand going for the cookies: "Oh!", her hands up and open.
-        mom.lookAt(kCookiesOnTheTray).face(faces::kShocked).lean(6 * act.ease(1, 4));
-        mom.hands({0.5, -0.45 - 0.1 * act.ease(1, 4)}, Grip::Open);
+        // She sees the little hand going for the cookies: "Oh!", a hand to her cheek and the other out to stop it.
+        const Act reaching{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
+        if (reaching.frame >= 3) {
+            mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
+            mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
+        }
     } else if (pemmi.isAt("thanks")) {
         // Touched, she bends to Pemmi with her hand on her heart.
         mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);

@@ -140,12 +140,19 @@ void licksHerLips(const Act& act) {
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
-/// Her hand goes out for the cookies on the tray, on the side away from the teapot, so that it is seen.
+/// Up on her knees and over the table, her open hand comes down to the bowl of cookies on the tray: one for me! Mom's
+/// "Oh!" stops it there, and she looks round at her.
 void reachesForTheCookies(const Act& act) {
-    const Point cookies = kTray + Point{20, -16};
-    Person her = atTheTable(act).lean(10 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
-    her.face(faces::kCurious).mouth(Mouth::Oh);
-    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
+    constexpr int kCaught = 5;
+    const double over = act.ease(1, kCaught);
+    Person her = atTheTable(act).lean(12 * over).lift(6 * over).lookAt(kCookiesOnTheTray);
+    if (act.frame < kCaught) {
+        her.eyes(Eyes::Happy).mouth(act.frame < 3 ? Mouth::Lick : Mouth::Smile);
+    } else {
+        her.lookAt(kMomFaceServing).face(faces::kShocked);
+    }
+    her.hand(kLeft, {0.3, 0.4}, Grip::Open);
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), kPemmisHandAtTheCookies, over), Grip::Open));
 }
 
 void sobsForACookie(const Act& act) {

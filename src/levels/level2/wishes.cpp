@@ -84,9 +84,16 @@ void momTakingIt(Canvas& canvas) {
     Person(canvas, kMom, {0, 38}, 0.3).face(faces::kGlad).hands({0.75, -0.35}, Grip::Open).draw();
 }
 
-/// The bowl of cookies handed to Mom, who is to give Pemmi one.
+/// The bowl of cookies handed to Mom, who is to give Pemmi one: it goes into her open hands, held out below her face.
 void cookiesForMom(Canvas& canvas) {
-    errand(thing(kCookies.item.art), momTakingIt)(canvas);
+    drawPortrait(canvas, kMom, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
+    for (const Side side : kSides) {
+        canvas.draw(Art(kMom.sheet, "hand_open"),
+                    {.at = {18 + sign(side) * 12.0, 26}, .angle = sign(side) * -15.0, .scale = 0.85,
+                     .flip = side == Side::Left});
+    }
+    canvas.draw(kCookies.item.art, {.at = {-26, 8}, .scale = 0.78});
+    drawArrow(canvas, {-3, 18}, 15);
 }
 
 /// The glass over the sugar cube: "let me look at that".

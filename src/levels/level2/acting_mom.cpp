@@ -268,7 +268,8 @@ bool isJustBackAtTheStove(const Act& act) {
     return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
 }
 
-/// "Mmm! It smells so good.": she says it coming back, then bends over the teapot and fans its steam to her nose.
+/// "Mmm! It smells so good.": she says it coming back, then stands tall beside Pemmi, clear of her face, and fans
+/// the teapot's steam up to her own nose with a sweep of her hand, her other hand on her heart.
 void enjoysTheSmell(const Act& act) {
     const Going how = act.frame >= 2 ? Going::BackTalking : Going::Back;
     if (walks(act, kMomCloseToTheStove, kMomServes, kFramesOfTheFirstSteps, kFramesToTheTable, kPemmiFaceAtTheTable,
@@ -277,8 +278,8 @@ void enjoysTheSmell(const Act& act) {
     }
     constexpr int kThere = kFramesToTheTable - kFramesOfTheFirstSteps + 1;
     const double bent = act.ease(kThere, kThere + 4);
-    Person mom = serving(act).lean(10 * bent).lookAt(kTeapotOnTheTable).tilt(8 * bent);
-    mom.eyes(Eyes::Shut).mouth(Mouth::Smile);
+    Person mom = serving(act).lean(-5 * bent).lookAt(kTeapotOnTheTable).tilt(-10 * bent);
+    mom.eyes(Eyes::Shut).mouth(Mouth::Smile).hand(kLeft, {0.25, -0.2}, Grip::Open);
     // Her hand sweeps the steam from the teapot's lid up to her face, and again.
     const double fan = 0.5 - 0.5 * std::cos((act.frame - kThere) * 3.14159 / 5);
     mom.reach(kRight, mix(kTeapotOnTheTable + Point{-10, -30}, mom.faceAt({34, 36}), fan), Grip::Open).draw();
@@ -323,7 +324,10 @@ void givesACookie(const Act& act) {
 void watchesPemmi(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     const Clip& pemmi = act.level.clip("pemmi1");
-    if (act.level.clip("pemmi2").isAt("askmom")) {
+    if (act.level.clip("pemmi3").isAt("sayyes")) {
+        // "Yes, Mom!": she nods to Pemmi across the kitchen, her hands together, glad.
+        mom.lookAt(kPemmiFaceAtMomsTable).face(faces::kJoyful).nodYes().clap();
+    } else if (act.level.clip("pemmi2").isAt("askmom")) {
         // "Look, Mom! A strawberry!": she makes room for Pemmi with her eyes on it, amazed.
         mom.lookAt(kPemmiFaceByThePot + Point{-40, 0}).face(faces::kAmazed).hands({0.3, -0.3}, Grip::Open);
     } else if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
@@ -531,7 +535,9 @@ Acting actMomServing() {
          }},
         {"comegas",
          [](const Act& act) {
-             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kPemmiFaceAtTheTable, Going::Back);
+             // The tea poured, she sets off back to it, showing the way to the teapot before Pemmi.
+             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable,
+                   Going::ShowingTheWay);
          }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},

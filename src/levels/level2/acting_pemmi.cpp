@@ -63,7 +63,7 @@ void smellsThePot(const Act& act) {
 }
 
 /// The teapot full of tea before her: she takes it in both hands and bends down to its lid to sniff, then sits up
-/// and nods to Mom, coming back to her.
+/// and waves Mom over, coming back to her: smell it too!
 void smellsTheTeapot(const Act& act) {
     constexpr int kSniffed = 11;
     const Point lid = kTeapotOnTheTable + Point{0, -30};
@@ -71,10 +71,11 @@ void smellsTheTeapot(const Act& act) {
     if (act.frame < kSniffed) {
         her.lean(-16 * act.ease(1, 4)).lookAt(lid).eyes(Eyes::Shut).mouth(Mouth::Smile).lift(2 * act.swing(6));
     } else {
-        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful).nodYes();
+        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful);
     }
     her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
     her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    if (act.frame >= kSniffed) her.wave(kLeft);
     drawAtTheTable(act, her);
     if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
@@ -362,6 +363,16 @@ void letsTheAntGo(const Act& act) {
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);
 }
 
+/// "Yes, Mom!" across the kitchen, and then she turns on her stool to the crate of strawberries by the garden door
+/// and points at it: that is where she will go.
+void saysYesToTheStrawberry(const Act& act) {
+    constexpr int kToTheCrate = 12;
+    if (act.frame < kToTheCrate) return saysYes(act, atMomsTable(act), kMomFaceServing, kRight);
+    Person her = atMomsTable(act).lookAt(kStrawberry.at).face(faces::kGlad).lean(-8 * act.ease(kToTheCrate, 16));
+    if (act.frame < 17) her.talk();
+    her.pointAt(kLeft, kStrawberry.at).hand(kRight, {0.3, 0.4}, Grip::Open).draw();
+}
+
 void clapsForTheAnt(const Act& act) {
     atMomsTable(act).lookAt(kMomsTable + Point{-80, 0}).clap().lift(3 * std::abs(act.swing(10))).draw();
     const Point edge = kMomsTable + Point{-84, -6};
@@ -610,7 +621,7 @@ Acting actPemmiAtMomsTable() {
     return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
            Acting{
                {"dropant", letsTheAntGo},
-               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing, kRight); }},
+               {"sayyes", saysYesToTheStrawberry},
                {"clap", clapsForTheAnt},
            };
 }

@@ -88,7 +88,7 @@ inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = 
 // points at her head there and still does when she has gone back to Pemmi's place at the table.
 inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {630, 176}};
 // Her next line there goes up on her other side, so that it opens clear of the one that closes.
-inline constexpr Speaker kMomSteppedAsideGoesOn{.mouth = {640, 250}, .balloon = {746, 120}};
+inline constexpr Speaker kMomSteppedAsideGoesOn{.mouth = {628, 258}, .balloon = {746, 120}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.

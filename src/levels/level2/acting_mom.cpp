@@ -295,7 +295,7 @@ void asksPemmiToWait(const Act& act) {
     if (act.frame < kTears) {
         mom.face(faces::kGlad).talk().shakeHead().hand(kLeft, {0.5 + 0.12 * act.swing(8), -1.0}, Grip::Point);
     } else {
-        mom.face(faces::kWorried).tilt(8).lean(4).hand(kLeft, {0.2, -0.15}, Grip::Open);
+        mom.face(faces::kWorried).tilt(-6).hand(kLeft, {0.2, -0.15}, Grip::Open);
         mom.pointAt(kRight, kCookiesOnTheTray);
     }
     mom.draw();
@@ -375,8 +375,13 @@ void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double ang
     act.canvas.draw(sweet, {.at = at, .angle = angle});
 }
 
-/// The bowl of cookies: she bends and lowers it onto the tray on her palm, then stands back, hands on hips, while
-/// Pemmi breathes in their smell.
+/// Whatever is brought to her while she serves comes down from above into her raised hand, where the finger let it go,
+/// in these first frames.
+constexpr int kTicksToCatch = 3;
+constexpr Point kFromTheFinger{0, -44};
+
+/// The bowl of cookies: she catches it, bends and lowers it onto the tray on her palm, then stands back, hands on
+/// hips, while Pemmi breathes in their smell.
 void servesTheCookies(const Act& act) {
     constexpr int kPutBack = 7;
     drawsTheTable(act, [&](Person& pemmi) {
@@ -388,30 +393,35 @@ void servesTheCookies(const Act& act) {
         mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).handsOnHips().nodYes().draw();
         return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
     }
-    const Point bowl = mix(kMomFaceServing + Point{44, 70}, kCookiesOnTheTray, act.ease(1, kPutBack - 1));
+    const Point inHand = kMomFaceServing + Point{44, 70};
+    const Point bowl =
+        act.path({{1, inHand + kFromTheFinger}, {kTicksToCatch, inHand}, {kPutBack - 1, kCookiesOnTheTray}});
     mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
 
-/// The cupcake: she holds it up high over her head for Pemmi to see, then brings it down onto the tray and claps;
-/// Pemmi, amazed, looks up at it and claps with her.
+/// The cupcake: she catches it and holds it up high over her head for Pemmi to see, then brings it down onto the
+/// tray and claps; Pemmi, amazed, looks up at it and claps with her.
 void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
     Person mom = serving(act).face(faces::kJoyful);
     const Point high = kMomFaceServing + Point{16, -84};
-    const Point cake = act.frame < kHeldUp ? high : mix(high, kCupcakeOnTheTray, act.ease(kHeldUp, kPutBack - 1));
+    const Point cake = act.path(
+        {{1, high + kFromTheFinger * 0.6}, {kHeldUp - 1, high}, {kHeldUp, high}, {kPutBack - 1, kCupcakeOnTheTray}});
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
         if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();
     });
     if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
-    mom.lookAt(cake).reach(kRight, cake + Point{0, 14}, Grip::Open);
+    // Her hand, up as high as it goes, waits there for the cupcake to come down into it.
+    const Point hand = cake.y < high.y ? high : cake;
+    mom.lookAt(cake).reach(kRight, hand + Point{0, 14}, Grip::Open);
     drawWith(act, mom, "kitchen_things/cupcake", cake);
 }
 
-/// The cake pops: she turns their stand this way and that before Pemmi, who points at them one by one, sets it on
-/// the tray, and opens her hands: there! Pemmi cheers.
+/// The cake pops: she catches their stand and turns it this way and that before Pemmi, who points at them one by one,
+/// sets it on the tray, and opens her hands: there! Pemmi cheers.
 void servesTheCakePops(const Act& act) {
     constexpr int kShown = 9;
     constexpr int kPutBack = 16;
@@ -429,8 +439,12 @@ void servesTheCakePops(const Act& act) {
         mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
         return sparkles(act.canvas, kCakepopsOnTheTray + Point{0, -14}, 26);
     }
-    const Point stand = act.path(
-        {{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, kCakepopsOnTheTray}});
+    const Point inHand = kMomFaceServing + Point{36, 70};
+    const Point stand = act.path({{1, inHand + kFromTheFinger},
+                                  {kTicksToCatch, inHand},
+                                  {6, shown},
+                                  {kShown, shown},
+                                  {kPutBack - 1, kCakepopsOnTheTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
     mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray).reach(kRight, stand + Point{0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
@@ -536,8 +550,7 @@ Acting actMomServing() {
         {"comegas",
          [](const Act& act) {
              // The tea poured, she sets off back to it, showing the way to the teapot before Pemmi.
-             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable,
-                   Going::ShowingTheWay);
+             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable, Going::ShowingTheWay);
          }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},

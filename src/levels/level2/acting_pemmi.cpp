@@ -156,6 +156,20 @@ void reachesForTheCookies(const Act& act) {
     drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), kPemmisHandAtTheCookies, over), Grip::Open));
 }
 
+/// Watching Mom; and when Mom says "Wait, Pemmi!", her hand comes back slowly from the cookies, her lip wobbling, and
+/// she shrinks down on her seat, close to tears.
+void looksAtMom(const Act& act) {
+    Person her = lookingAtMom(act);
+    if (act.level.clip("mom2").isAt("cookiewait")) {
+        const double back = act.ease(1, 8);
+        her.lean(12 * (1 - back)).lift(6 - 9 * back).face(faces::kWorried).tilt(-6 * back);
+        if (act.frame > 8) her.shakeHead();
+        her.reach(kRight, mix(kPemmisHandAtTheCookies, her.handAt(kRight), back), Grip::Open);
+        her.hand(kLeft, {0.3, 0.4}, Grip::Open);
+    }
+    drawAtTheTable(act, her);
+}
+
 void sobsForACookie(const Act& act) {
     drawAtTheTable(act, atTheTable(act).mood(Mood::Sobbing).lookAt(kMomFaceServing));
 }
@@ -565,7 +579,7 @@ Acting actPemmiAtTheTable() {
                {"applyjam", spreadsJam},
                {"smell", smells},
                {"askmom", asksWhichTea},
-               {"lookmom", [](const Act& act) { drawAtTheTable(act, lookingAtMom(act)); }},
+               {"lookmom", looksAtMom},
                {"yipee", cheers},
                {"dropsieve", putsTheSieveOn},
                {"lick", licksHerLips},

@@ -88,9 +88,10 @@ void momTakingIt(Canvas& canvas) {
 void cookiesForMom(Canvas& canvas) {
     drawPortrait(canvas, kMom, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
     for (const Side side : kSides) {
-        canvas.draw(Art(kMom.sheet, "hand_open"),
-                    {.at = {18 + sign(side) * 12.0, 26}, .angle = sign(side) * -15.0, .scale = 0.85,
-                     .flip = side == Side::Left});
+        canvas.draw(Art(kMom.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
+                                                   .angle = sign(side) * -15.0,
+                                                   .scale = 0.85,
+                                                   .flip = side == Side::Left});
     }
     canvas.draw(kCookies.item.art, {.at = {-26, 8}, .scale = 0.78});
     drawArrow(canvas, {-3, 18}, 15);

@@ -18,6 +18,16 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 /// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
+/// What the finger gives her comes down from above into her hand, reaching up for it, in these first frames.
+constexpr int kTicksToCatch = 4;
+/// How much higher her hand is to begin with, in arm lengths.
+constexpr Point kReachingUp{0.1, -0.5};
+
+/// Where her hand is, `offset` from her shoulder once it has it, while she takes a thing given her just now.
+Point takingIt(const Act& act, Point offset) {
+    return offset + kReachingUp * (1 - act.ease(1, kTicksToCatch));
+}
+
 Point momsFace(const Act& act) {
     const Clip& serving = act.level.clip("mom2");
     if (serving.isAt("gogas")) return kMomFaceAtTheStove;
@@ -269,10 +279,21 @@ void dropsInTheSugar(const Act& act) {
     if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
+/// The wafer comes down into her hand, raised to take it, and she munches it, bite after bite.
 void munchesHerWafer(const Act& act) {
     const Art wafer = act.frame < 10 ? kWafer.item.art : Art("kitchen_things/wafer_bitten");
+    const Place held{.at = {-10, -4}, .angle = -80};
     const double raised = act.track({{1, 0.2}, {5, 1}, {8, 1}, {12, 0.3}, {16, 1}, {19, 1}, {24, 0.3}});
-    Person her = byThePot(act).face(faces::kGlad).eat(kRight, wafer, raised, {.at = {-10, -4}, .angle = -80});
+    Person her = byThePot(act).face(faces::kGlad);
+    if (act.frame < kTicksToCatch) {
+        // Where the bite would have her hand, but higher up, where the wafer is let go.
+        her.hand(kRight, {0.35, 0.45});
+        const Point eating = mix(her.handAt(kRight), her.faceAt({sign(kRight) * 19, 36}), raised);
+        const Point hand = eating + Point{44, -40} * (1 - act.ease(1, kTicksToCatch));
+        her.lookAt(hand).reach(kRight, hand).hold(kRight, wafer, held);
+    } else {
+        her.eat(kRight, wafer, raised, held);
+    }
     if (act.during(6, 11) || act.during(17, 23)) her.chew();
     if (act.frame > 24) her.lookAt(kSugarCube).face(faces::kShocked);
     her.draw();
@@ -322,7 +343,9 @@ void talksAboutTheAnt(const Act& act) {
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
-    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, -0.2}, Grip::Open);
+    // Out at her side, clear of her face, for all to see.
+    constexpr Point kHeld{1.15, 0.05};
+    Person her = byThePot(act).mood(mood).hand(kRight, mood == Mood::Normal ? takingIt(act, kHeld) : kHeld, Grip::Open);
     her.draw();
     drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }
@@ -532,7 +555,8 @@ void hearsRazAtTheDoor(const Act& act, const Person& her) {
 
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
-    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    const Point held = kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)};
+    her.hand(kLeft, mood == Mood::Normal ? takingIt(act, held) : held);
     her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (act.frame < kDoorSwingsShut + 4) her.lookAt(kDoor + Point{0, -100});
     her.draw();

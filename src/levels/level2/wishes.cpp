@@ -78,23 +78,22 @@ void teapotToTheTable(Canvas& canvas) {
     errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
-/// Mom from head to toe, her arms open to take what is brought to her: her coral top and spotted skirt tell her from
-/// Pemmi, where a small head alone might not.
-void momTakingIt(Canvas& canvas) {
-    Person(canvas, kMom, {0, 38}, 0.3).face(faces::kGlad).hands({0.75, -0.35}, Grip::Open).draw();
-}
-
-/// The bowl of cookies handed to Mom, who is to give Pemmi one: it goes into her open hands, held out below her face.
-void cookiesForMom(Canvas& canvas) {
-    drawPortrait(canvas, kMom, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
-    for (const Side side : kSides) {
-        canvas.draw(Art(kMom.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
-                                                   .angle = sign(side) * -15.0,
-                                                   .scale = 0.85,
-                                                   .flip = side == Side::Left});
-    }
-    canvas.draw(kCookies.item.art, {.at = {-26, 8}, .scale = 0.78});
-    drawArrow(canvas, {-3, 18}, 15);
+/// "Give it to me": the thing goes into Mom's open hands, held out below her face, big enough to know her by.
+Vignette intoMomsHands(Art what) {
+    return [what](Canvas& canvas) {
+        drawPortrait(canvas, kMom, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
+        for (const Side side : kSides) {
+            canvas.draw(Art(kMom.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
+                                                       .angle = sign(side) * -15.0,
+                                                       .scale = 0.85,
+                                                       .flip = side == Side::Left});
+        }
+        {
+            const auto small = canvas.group({.at = {-25, 8}, .scale = 0.52});
+            thing(what)(canvas);
+        }
+        drawArrow(canvas, {-3, 18}, 15);
+    };
 }
 
 /// The glass over the sugar cube: "let me look at that".
@@ -174,11 +173,11 @@ BubbleDef momsWishes() {
                 thought("h_ready", serving, teaInThePot),
                 thought("h_teapot", serving, teapotToTheTable),
                 thought("h_asktpot", serving, toTheStove),
-                thought("h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), momTakingIt)),
-                thought("h_cookies", serving, thing(kCookies.item.art)),
-                thought("h_cakepop", serving, thing(kCakepops.item.art)),
-                thought("h_cupcake", serving, thing(kCupcake.item.art)),
-                thought("h_cookie", serving, cookiesForMom),
+                thought("h_tpot", backAtTheStove, intoMomsHands("kitchen_things/pot")),
+                thought("h_cookies", serving, intoMomsHands(kCookies.item.art)),
+                thought("h_cakepop", serving, intoMomsHands(kCakepops.item.art)),
+                thought("h_cupcake", serving, intoMomsHands(kCupcake.item.art)),
+                thought("h_cookie", serving, intoMomsHands(kCookies.item.art)),
             },
     };
 }

@@ -78,28 +78,31 @@ void teapotToTheTable(Canvas& canvas) {
     errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
-/// "Give it to me": the thing goes into Mom's open hands, held out below her face, big enough to know her by.
-Vignette intoMomsHands(Art what) {
-    return [what](Canvas& canvas) {
-        drawPortrait(canvas, kMom, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
+/// "Give it to me": the thing goes into somebody's open hands, held out below the face, big enough to know her by.
+Vignette intoTheHandsOf(const Who& who, Vignette what) {
+    return [&who, what = std::move(what)](Canvas& canvas) {
+        drawPortrait(canvas, who, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
         for (const Side side : kSides) {
-            canvas.draw(Art(kMom.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
-                                                       .angle = sign(side) * -15.0,
-                                                       .scale = 0.85,
-                                                       .flip = side == Side::Left});
+            canvas.draw(Art(who.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
+                                                      .angle = sign(side) * -15.0,
+                                                      .scale = 0.85,
+                                                      .flip = side == Side::Left});
         }
         {
             const auto small = canvas.group({.at = {-25, 8}, .scale = 0.52});
-            thing(what)(canvas);
+            what(canvas);
         }
         drawArrow(canvas, {-3, 18}, 15);
     };
 }
 
-/// The glass over the sugar cube: "let me look at that".
-void magnifierOnTheSugar(Canvas& canvas) {
-    drawSugarCube(canvas, {10, 22}, false);
-    canvas.draw(kMagnifier.item.art, {.at = {-4, -4}, .angle = 30, .scale = 1.2});
+Vignette intoMomsHands(Art what) {
+    return intoTheHandsOf(kMom, thing(what));
+}
+
+/// The glass, thin as it is, a little larger than the bubble would draw it.
+void bigMagnifier(Canvas& canvas) {
+    canvas.draw(kMagnifier.item.art, {.angle = 30, .scale = 1.7});
 }
 
 /// Where a thought floats, whose it is, and how far aside from the bubble's own place.
@@ -137,8 +140,8 @@ BubbleDef wishes() {
                 thought("h_pemmi", atTheTable, errand(headOf(kPemmi), potOnTheStove)),
                 thought("h_sugar", byThePot, thing(kSugar.item.art)),
                 thought("h_wafer", byThePot, thing(kWafer.item.art, -8)),
-                thought("h_magnifier", byThePot, magnifierOnTheSugar),
-                thought("h_ant", byThePot, antWithSugar),
+                thought("h_magnifier", byThePot, intoTheHandsOf(kPemmi, bigMagnifier)),
+                thought("h_ant", byThePot, intoTheHandsOf(kPemmi, antWithSugar)),
                 thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
                 thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),

@@ -10,6 +10,11 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
+/// Whatever is brought to her comes into her hands from where the finger let it go, in these first frames: a sweet
+/// from above.
+constexpr int kTicksToCatch = 3;
+constexpr Point kFromTheFinger{0, -44};
+
 Point pemmisFace(const Act& act) {
     for (const auto& [name, face] :
          {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
@@ -85,7 +90,8 @@ void wonders(const Act& act) {
     mom.draw();
 }
 
-/// With the pot from the stove to the teapot, and back to set it down on the stove.
+/// The pot of tea, brought to her from the stove, comes down into her hands; she carries it to the teapot and back
+/// to set it down on the stove.
 void poursTheTea(const Act& act) {
     // The walks take about as long as the pouring, so that she is seen on her way with the pot both times.
     constexpr int kThere = 12;
@@ -114,7 +120,9 @@ void poursTheTea(const Act& act) {
     }
     const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
-    const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : inHands;
+    // It comes from the stove's side, below her face.
+    const Point caught = inHands + Point{40, -14} * (1 - act.ease(1, kTicksToCatch));
+    const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : caught;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
@@ -374,11 +382,6 @@ void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double ang
     mom.draw();
     act.canvas.draw(sweet, {.at = at, .angle = angle});
 }
-
-/// Whatever is brought to her while she serves comes down from above into her raised hand, where the finger let it go,
-/// in these first frames.
-constexpr int kTicksToCatch = 3;
-constexpr Point kFromTheFinger{0, -44};
 
 /// The bowl of cookies: she catches it, bends and lowers it onto the tray on her palm, then stands back, hands on
 /// hips, while Pemmi breathes in their smell.

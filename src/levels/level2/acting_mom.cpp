@@ -403,15 +403,18 @@ void servesTheCookies(const Act& act) {
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
 
-/// The cupcake: she catches it and holds it up high over her head for Pemmi to see, then brings it down onto the
-/// tray and claps; Pemmi, amazed, looks up at it and claps with her.
+/// The cupcake: she catches it and holds it up high over her head for Pemmi to see, then brings it down before her
+/// own chest, clear of Pemmi's face, onto the tray and claps; Pemmi, amazed, looks up at it and claps with her.
 void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
     Person mom = serving(act).face(faces::kJoyful);
     const Point high = kMomFaceServing + Point{16, -84};
-    const Point cake = act.path(
-        {{1, high + kFromTheFinger * 0.6}, {kHeldUp - 1, high}, {kHeldUp, high}, {kPutBack - 1, kCupcakeOnTheTray}});
+    const Point cake = act.path({{1, high + kFromTheFinger * 0.6},
+                                 {kHeldUp - 1, high},
+                                 {kHeldUp, high},
+                                 {kPutBack - 2, kMomFaceServing + Point{30, 64}},
+                                 {kPutBack - 1, kCupcakeOnTheTray}});
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
         if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();

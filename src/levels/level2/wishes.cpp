@@ -20,9 +20,11 @@ void potOnTheStove(Canvas& canvas) {
     drawPot(canvas, {0, -54}, "water");
 }
 
-/// "Is the tea ready?": a finger taps the side of the pot, clear of the tea, so that it reads as no spoon.
+/// "Is the tea ready?": a question over the pot, and a finger that taps its side, clear of the tea, so that it reads
+/// as no spoon.
 void teaInThePot(Canvas& canvas) {
-    const auto small = canvas.group({.at = {-6, 12}, .scale = 0.82});
+    canvas.draw("signs/question", {.at = {-26, -18}, .angle = 10 * canvas.sway(20), .scale = 0.7});
+    const auto small = canvas.group({.at = {2, 14}, .scale = 0.74});
     drawPot(canvas, {}, "tea");
     drawTap(canvas, {24, 6});
 }

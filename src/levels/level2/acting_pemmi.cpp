@@ -544,13 +544,18 @@ void letsRazOut(const Act& act) {
     if (act.frame < kDown) raz.draw();
 }
 
-/// While the guide points at the shut garden door, somebody behind it calls to be let in.
+/// While the guide points at the shut garden door, somebody behind it calls to be let in, loud and often, and Pemmi
+/// turns her head to listen.
 void hearsRazAtTheDoor(const Act& act, const Person& her) {
-    her.draw();
     const bool calling = act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
-    if (!calling || act.frame % 30 >= 20) return;
-    const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
-    soundWaves(act.canvas, {}, 0);
+    if (!calling) return her.draw();
+    Person listening = her;
+    listening.lookAt(kDoorArea.centre()).draw();
+    if (act.frame % 24 >= 18) return;
+    for (const double height : {-52.0, 10.0}) {
+        const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, height}, .scale = 2.2});
+        soundWaves(act.canvas, {}, 0);
+    }
 }
 
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {

@@ -112,23 +112,24 @@ void cheers(const Act& act) {
     sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
 }
 
-/// She holds the sieve up for all to see, then lowers it into the teapot's open top, lets go and sits back, pleased.
+/// She holds the sieve up high for all to see, on her side away from Mom so that Mom hides none of it, then lowers it
+/// into the teapot's open top, lets go and sits back, pleased.
 void putsTheSieveOn(const Act& act) {
     constexpr int kShown = 4;
     constexpr int kLowering = 5;
     constexpr int kOn = 8;
     const Point inTheTop = kTeapotOnTheTable + Point{4, -15};
     Person her = atTheTable(act).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
-    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{-60, 0} : kTeapotOnTheTable);
+    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{50, -60} : kTeapotOnTheTable);
     her.lean(-8 * act.arch(kLowering, 13));
     if (act.frame < kOn) {
-        her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kShown, {1.25, -0.5}}}));
+        her.hand(kRight, act.path({{1, {0.5, 0.5}}, {kShown, {1.3, -0.55}}}));
         if (act.frame > kLowering) {
-            her.reach(kLeft, mix(her.handAt(kLeft), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
+            her.reach(kRight, mix(her.handAt(kRight), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
         }
-        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+        her.hold(kRight, kSieve.item.art, {.at = {4, -4}, .angle = -10, .scale = 1.3});
     } else {
-        her.hand(kLeft, act.path({{kOn, {1.1, 0.1}}, {13, {0.6, 0.5}}}), Grip::Open);
+        her.hand(kRight, act.path({{kOn, {0.6, 0.1}}, {13, {0.4, 0.5}}}), Grip::Open);
     }
     drawAtTheTable(act, her);
 }

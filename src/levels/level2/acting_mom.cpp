@@ -485,16 +485,36 @@ Person atHerTable(const Act& act) {
     return Person(act.canvas, kMom, kMomAtHerTable, kGrownUpScale).lookAt(pemmisFace(act));
 }
 
-/// She stirs the sugar in. While Pemmi sets the ant down on the table she stops to watch it go off with its crumb,
-/// and laughs with Pemmi as it climbs down.
+/// She stirs the sugar in. While Pemmi brings the ant down to the table she stops, her eyes on it, "Oh!", then follows
+/// it with her eyes as it goes off with its crumb and shows it with her free hand; as it climbs down she laughs and
+/// waves it goodbye.
 void mixes(const Act& act) {
     const Point bowl = kMomsTable + Point{14, -28};
     const Clip& pemmi = act.level.clip("pemmi3");
-    const bool watching = pemmi.isAt("dropant") || pemmi.isAt("clap");
+    const bool dropping = pemmi.isAt("dropant");
+    const bool clapping = pemmi.isAt("clap");
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
-    if (pemmi.isAt("dropant")) mom.lookAt(kMomsTable + Point{-40, -6}).face(faces::kCurious).lean(-5);
-    if (pemmi.isAt("clap")) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
-    mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+    if (dropping) {
+        // Pemmi's own frames, to follow the ant as she does.
+        const Act ant{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        const Point down = kMomsTable + Point{-10, -6};
+        if (ant.frame < kPemmiLetsTheAntGo) {
+            mom.lookAt(mix(kPemmiFaceAtMomsTable + Point{-30, 30}, down, ant.ease(1, kPemmiLetsTheAntGo)));
+            mom.face(faces::kCurious).lean(-5 * ant.ease(1, 8));
+        } else {
+            mom.lookAt(mix(down, kMomsTable + Point{-60, -6}, ant.share(kPemmiLetsTheAntGo, 55)));
+            mom.face(faces::kGlad).lean(-5);
+        }
+    }
+    if (clapping) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
+    const bool watching = dropping || clapping;
+    if (clapping) {
+        mom.wave(kLeft);
+    } else if (dropping && pemmi.ticksOnFrame() + 1 >= kPemmiLetsTheAntGo) {
+        mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
+    } else {
+        mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+    }
     const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();

@@ -386,7 +386,7 @@ Person atMomsTable(const Act& act) {
 
 /// She sets the ant down on Mom's table, and it walks off along it with its crumb.
 void letsTheAntGo(const Act& act) {
-    constexpr int kLetGo = 22;
+    constexpr int kLetGo = kPemmiLetsTheAntGo;
     const Point down = kMomsTable + Point{-10, -6};
     Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below

@@ -215,7 +215,7 @@ void talks(const Act& act) {
     if (act.frame < kPointing) {
         mom.face(faces::kJoyful).clap();
     } else {
-        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -70});
+        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -20});
     }
     mom.draw();
 }

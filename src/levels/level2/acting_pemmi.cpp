@@ -351,8 +351,14 @@ void holdsTheAnt(const Act& act, Mood mood) {
     drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }
 
+/// Holding up her strawberry by the pot. While Mom praises it and shows her the pot she listens, then turns to the pot
+/// and nods.
 void holdsTheStrawberry(const Act& act, Mood mood) {
     Person her = byThePot(act).mood(mood);
+    const Clip& mom = act.level.clip("mom2");
+    if (mood == Mood::Normal && mom.isAt("talk")) {
+        her.lookAt(mom.ticksOnFrame() < 12 ? momsFace(act) : kPot).face(faces::kGlad).nodYes();
+    }
     her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
     her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     her.draw();
@@ -465,7 +471,7 @@ constexpr Point kRazBesideHer = kPemmiByTheDoor + Point{56, -4};
 /// the back of the room, behind her, until he is past her, and comes forward to her side there.
 Pet& runsBetweenTheDoorAndHer(Pet& raz, double share, bool out = false) {
     constexpr double kTurn = 0.3;
-    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -128};
+    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -100};
     if (out) {
         if (share < 1 - kTurn) return raz.run(kRazBesideHer, kPastHer, share / (1 - kTurn));
         return raz.run(kPastHer, kDoorway, (share - (1 - kTurn)) / kTurn);

@@ -203,19 +203,19 @@ void asksForAStrawberry(const Act& act) {
     mom.draw();
 }
 
-/// With Pemmi on the chair between her and the stove, she points at things beyond her over Pemmi's head, not across
-/// her face.
-constexpr Point kOverPemmisHead{0, -100};
+/// With Pemmi on the chair between her and the stove, she points at things beyond her with her hand raised high
+/// beside her own head, well clear of Pemmi's hair, not across it: from her shoulder, in arm lengths.
+constexpr Point kPointingOverPemmi{0.5, -1.05};
 
-/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she points high over at the pot,
-/// her hand well above Pemmi's hair.
+/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she looks at the pot and points
+/// high over towards it.
 void talks(const Act& act) {
     constexpr int kPointing = 12;
     Person mom = serving(act).face(faces::kGlad).talk();
     if (act.frame < kPointing) {
         mom.face(faces::kJoyful).clap();
     } else {
-        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -20});
+        mom.nodYes().lookAt(kPot).hand(kLeft, kPointingOverPemmi, Grip::Point);
     }
     mom.draw();
 }
@@ -224,7 +224,7 @@ void talks(const Act& act) {
 void proposesThePartyFood(const Act& act) {
     Person mom = serving(act).face(faces::kJoyful).talk();
     if (act.frame < 14) {
-        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at + kOverPemmisHead);
+        mom.lookAt(kCupcake.at).hand(kLeft, kPointingOverPemmi, Grip::Point);
     } else {
         mom.hands({0.7, -0.3}, Grip::Open);
     }

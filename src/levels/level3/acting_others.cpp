@@ -516,6 +516,7 @@ Acting actDogByPemmi() {
              const bool momTalks = mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("teatalk");
              if (!glad && (momTalks || mom.isAt("goout")))
                  dog.mood(PetMood::Calm).turn(-0.9).crane({-6, -10}).tilt(-10 + 4 * act.swing(20));
+             if (mom.isAt("comedress")) dog.stand(kLeft).mood(PetMood::Startled);  // Up on all fours at the door.
              if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},

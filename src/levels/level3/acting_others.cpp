@@ -210,10 +210,15 @@ void runsAway(const Act& act) {
         dog.run(kRight).mood(PetMood::Glad);
     } else {
         dog.mood(PetMood::Glad);
-        // When the cat up on the bed meows down at him in her tiara, he looks up at her and barks back.
-        if (act.level.clip("cat2").isAt("meowcrown")) {
-            dog.turn(-0.6).crane({-4, -8}).tilt(-12);
+        // When the cat up on the bed meows down at him in her tiara, he jumps up at the bed's edge after it,
+        // barking back; when she hisses no at Pemmi, he hops back from the bed, ears down.
+        const Clip& cat = act.level.clip("cat2");
+        const double hop = std::abs(std::sin(std::numbers::pi * static_cast<double>(act.canvas.time()) / 14));
+        if (cat.isAt("meowcrown")) {
+            dog.turn(-0.6).crane({-4, -8}).tilt(-12).lift(34 * hop).lean(-10 * hop);
             if (act.canvas.time() % 24 < 8) dog.call();
+        } else if (cat.isAt("sayno")) {
+            dog.mood(PetMood::Sad).turn(0.5).crane({4, -4}).lift(18 * hop);
         }
     }
     withBow(dog).draw();
@@ -403,11 +408,13 @@ Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDo
 }
 
 void drawMomGoingOut(Canvas& canvas, double share) {
-    // To the open door, with a wave over her shoulder; through it; and she pulls it shut behind her.
+    // Off to the open door with a brisk first stride, a wave over her shoulder; through it; and she pulls it shut
+    // behind her.
     constexpr double kThrough = 0.75;
     const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
     const double open = 1 - shutting * shutting * (3 - 2 * shutting);
-    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
+    const double away = std::clamp(share / kThrough, 0.0, 1.0);
+    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, 1 - (1 - away) * (1 - away));
     const bool through = share >= kThrough;
     if (through) {
         mom.lookAt(kPemmiFaceStanding);
@@ -546,10 +553,26 @@ Acting actCatOnTheNightstand() {
              if (mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("normaldress") || mom.isAt("teatalk"))
                  cat.turn(-0.9).tilt(-6 * act.swing(60));
              if (act.level.clip("pemmi2").isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
+             // Raz's mischief, frame by frame: she starts back from his leap, peers over at him on the bed, leans
+             // out to see him tug at the dress, starts again as he jumps down with it, and laughs as he drops it.
              const Clip& dog = act.level.clip("dog1");
-             if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
-             if (dog.isAt("stand")) cat.mood(PetMood::Startled).lean(-8);
-             if (dog.isAt("pulldress")) cat.mood(PetMood::Glad);
+             const int his = dog.ticksOnFrame() + 1;
+             if (dog.isAt("stand")) {
+                 cat.turn(0.8);
+                 if (his < 11)
+                     cat.mood(PetMood::Startled).lean(-10 * act.arch(1, 12)).lift(6 * std::sin(std::numbers::pi * his / 10));
+                 else
+                     cat.mood(PetMood::Calm).crane({8, 4}).tilt(12);
+             }
+             if (dog.isAt("pulldress")) {
+                 cat.turn(0.9);
+                 if (his < 17)
+                     cat.mood(PetMood::Glad).crane({10 + 3 * act.swing(8), 6}).tilt(10 * act.swing(16));
+                 else if (his < 28)
+                     cat.mood(PetMood::Startled).lean(-8).crane({0, -6});
+                 else
+                     cat.mood(PetMood::Laughing).tilt(-8 * act.swing(10));
+             }
              cat.draw();
          }},
         {"meow", [=](const Act& act) { meows(act, sits(act), false); }},
@@ -593,7 +616,12 @@ Acting actCatOnTheBed() {
          }},
         {"tiera",
          [](const Act& act) {
+             // While Pemmi waves her wand, she sways to it, a paw up to her own tiara.
              Pet cat = catOnTheBed(act).mood(PetMood::Glad);
+             if (act.level.clip("pemmi2").isAt("windAnim")) {
+                 cat.mood(PetMood::Laughing).tilt(12 * act.swing(14)).turn(-0.7);
+                 cat.reach(kRight, cat.headAt({14, -18}));
+             }
              inHerOwnTiara(cat).draw();
          }},
     };

@@ -118,7 +118,7 @@ std::vector<GuideSpot> guideSpots() {
         {10, kEarring.at + Point{23, 12}, AboveRight},  // From the wall, clear of the box and what hangs from it.
         {11, kLipstick.at + Point{12, 0}, BelowRight},
         {12, kMakeUpBox + Point{22, -14}, AboveRight},  // On its lid, from above, not on the drawer below it.
-        {13, kBrush.at + Point{16, -8}, AboveRight},    // On its handle, from above, clear of the drawer and the box.
+        {13, kBrush.at + Point{23, 12}, AboveRight},  // From above, clear of the drawer below it.
         {14, kCookie.at + Point{23, 12}, BelowRight},
         {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
         {16, kCatsTiara.at + Point{23, 12}, AboveRight},  // On the tiara itself, from above, not on the box it lies on.

@@ -16,6 +16,8 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
+// An idea lights up close by her bun, where it is seen to be hers, under her words and clear of her bubble.
+constexpr Point kOverHerHead = kPemmiFaceStanding + Point{-68, -50};
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
@@ -88,11 +90,15 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
+bool momAtTheDoor(const Act& act) {
+    const Clip& mom = act.level.clip("mom1");
+    return mom.isAt("comedress") || mom.isAt("comestick");
+}
+
 /// As she stands, she turns round to the door when Mom comes in at it: up on her toes, leaning over for a look, her
 /// hands up in surprise.
 Person& turningToTheDoor(const Act& act, Person& her) {
-    const Clip& mom = act.level.clip("mom1");
-    if (!mom.isAt("comedress") && !mom.isAt("comestick")) return her;
+    if (!momAtTheDoor(act)) return her;
     const Point door = kInTheDoorway + Point{0, -100};
     her.face(faces::kCurious).lean(-6).lift(4).lookAt(door).tilt(-8);
     her.hand(kLeft, {0.55, -0.15}, Grip::Open).hand(kRight, {0.3, 0.45}, Grip::Open);
@@ -102,6 +108,19 @@ Person& turningToTheDoor(const Act& act, Person& her) {
 Person turnsToTheDoor(const Act& act) {
     Person her = pemmi(act);
     return turningToTheDoor(act, her);
+}
+
+/// Standing about, at ease: still cross with Raz, hands on her hips, until he is brought to her; curious at the door
+/// as Mom comes in.
+void standsAbout(const Act& act, const Person& posed) {
+    Person her = posed;
+    if (act.level.clip("pemmi2").isAt("normal")) {
+        if (momAtTheDoor(act))
+            her.face(faces::kCurious);
+        else if (dynamic_cast<const Level&>(act.level).hint.demand() == "h_dog1")
+            her.lookAt(kDogByPemmi + Point{0, -40}).face({.brows = Brows::Cross, .mouth = Mouth::Frown}).handsOnHips();
+    }
+    her.draw();
 }
 
 /// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
@@ -309,16 +328,19 @@ void putsOnHerTiara(const Act& act) {
 void remembers(const Act& act) {
     const Point tiara = kCatOnTheBed + Point{0, -48};
     pemmi(act).face(faces::kAmazed).lookAt(tiara).talk().pointAt(kRight, tiara).draw();
-    bob(act.canvas, "signs/idea", kBesideHerHead);
+    bob(act.canvas, "signs/idea", kOverHerHead);
 }
 
-/// "Please!": leaning over to the cat, she holds out her open hand for it; then a hand on her tiara-less head, and
-/// the other held out still.
+/// "Please!": turned to the cat and leaning over to her, she holds out her open hand for it; then both hands
+/// together before her, pleading, and out again for it.
 void asksForHerTiara(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30}).turn(0.4);
-    if (act.frame < 29) her.face(faces::kWorried).talk().lean(-6 * act.ease(1, 6));
-    her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open);
-    if (act.during(14, 28)) her.reach(kLeft, her.headAt({-42, -18}), Grip::Open);
+    Person her = pemmi(act).lean(6 * act.ease(1, 6)).turn(0.8, -0.3);
+    if (act.frame < 29) her.face(faces::kWorried).talk();
+    if (act.during(14, 24)) {
+        her.hands({0.1, 0.35 + 0.05 * act.swing(6)}, Grip::Open).tilt(8);
+    } else {
+        her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open).hand(kLeft, {0.4, 0.6}, Grip::Open);
+    }
     her.draw();
 }
 
@@ -331,7 +353,7 @@ void hasAnIdea(const Act& act) {
         her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at + Point{0, -10});
     her.draw();
     if (act.frame >= 10) {
-        bob(act.canvas, "signs/idea", kBesideHerHead);
+        bob(act.canvas, "signs/idea", kOverHerHead);
         sparkles(act.canvas, kCookie.at + Point{0, -4}, 22);
     }
 }
@@ -632,7 +654,7 @@ Acting actPemmiByTheDog() {
         if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
         drawWithRaz(act, her);
     };
-    return standardPoses(turnsToTheDoor) +
+    return standardPoses(turnsToTheDoor, standsAbout) +
            inMoods(
                {{"Expnormaldress", Mood::Normal}, {"Exptensedress", Mood::Tense}, {"Expsobbingdress", Mood::Sobbing}},
                carriesTheDress) +

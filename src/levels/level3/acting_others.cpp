@@ -143,7 +143,8 @@ void momAdmiresHer(const Act& act) {
             her.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     });
     wandSparkles(way, mom);
-    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
+    // Between her and Pemmi, from below her face, so that they rise clear of it.
+    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{56, 48});
 }
 
 void momOffersTheWand(const Act& act) {
@@ -443,7 +444,7 @@ Point razRunningOff(int frame) {
 }
 
 Pet& withBow(Pet& dog) {
-    return dog.wear("dressing_things/bow", {.at = {12, -28}, .angle = 12, .scale = 1.1});
+    return dog.wear("dressing_things/bow", {.at = kBowOnRaz, .angle = 24, .scale = 1.1});
 }
 
 Acting actMom() {

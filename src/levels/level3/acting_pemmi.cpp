@@ -135,7 +135,7 @@ Person holdingTheDress(const Act& act) {
 
 /// Raz as he lies in her arms.
 Pet razInHerArms(const Act& act, const Person& her) {
-    Pet dog(act.canvas, kRaz, her.bodyAt({2, 24}), kRazInHerArms);  // Low enough that his head is clear of her chin.
+    Pet dog(act.canvas, kRaz, her.bodyAt({6, 32}), kRazInHerArms);  // Low enough that his head is clear of her chin.
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     return dog;
 }
@@ -468,14 +468,15 @@ void laughsAtRazRunningOff(const Act& act) {
 void tiesTheBowOnRaz(const Act& act) {
     constexpr int kTied = 6;
     Person her = huggingRaz(act).face(faces::kIntent).turn(0.2, 0.4);
-    const Point onHisHead = razInHerArms(act, her).headAt({12, -26});
+    const Point onHisHead = razInHerArms(act, her).headAt(kBowOnRaz);
     // Taken from the finger that brought it, at her side, and held out first, for him to see.
     const Point start = letGoNear(act.level, her.bodyAt({40, -30}), 60);
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
         her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});
     } else {
-        her.face(faces::kGlad).reach(kRight, onHisHead + Point{6 + 3 * act.swing(4), 8}, Grip::Fist);
+        // A last tug at one loop, from beside it, so that the bow is in sight.
+        her.face(faces::kGlad).reach(kRight, onHisHead + Point{18 + 3 * act.swing(4), 10}, Grip::Fist);
     }
     drawWithRaz(act, her, {}, act.frame >= kTied);
 }

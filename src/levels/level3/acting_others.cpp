@@ -553,6 +553,9 @@ Acting actCatOnTheNightstand() {
              const Clip& mom = act.level.clip("mom1");
              if (mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("normaldress") || mom.isAt("teatalk"))
                  cat.turn(-0.9).tilt(-6 * act.swing(60));
+             // But first she peers down at the dress as it is laid back on the bed beside her.
+             if (mom.isAt("comedress") || (mom.isAt("dresstalk") && mom.ticksOnFrame() < 8))
+                 cat.turn(0.9).crane({10, 8}).tilt(14).mood(PetMood::Glad);
              if (act.level.clip("pemmi2").isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
              // Raz's mischief, frame by frame: she starts back from his leap, peers over at him on the bed, leans
              // out to see him tug at the dress, starts again as he jumps down with it, and laughs as he drops it.

@@ -210,18 +210,19 @@ void putsOnLipstick(const Act& act) {
     if (act.frame > 40) cat.mood(PetMood::Sad).turn(-0.9).tilt(-10);
     cat.draw();
     Outfit outfit = dressedFor(act.level);
-    outfit.lipstick = act.frame >= 16;
-    outfit.smear = act.share(24, 32);
+    // On by the middle of the dabbing, and the slip half way across her cheek by the middle of the take.
+    outfit.lipstick = act.frame >= 13;
+    outfit.smear = act.share(20, 28);
     Person her = pemmi(act).wear(outfit);
     if (catches(act, her, "dressing_things/lipstick", {.angle = -70})) return;
-    if (act.frame < 24) {
+    if (act.frame < 20) {
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.3);
         her.reach(kRight, her.faceAt({30 + 6 * act.swing(8), 42}), Grip::Fist);  // From the side, clear of her face.
-    } else if (act.frame < 32) {
-        her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh});
-        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(24, 30))), Grip::Fist);
+    } else if (act.frame < 30) {
+        her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh}).tilt(-8 * act.arch(20, 30));
+        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(20, 27))), Grip::Fist);
     } else if (act.frame < 50) {
-        her.face(faces::kShocked).lift(16 * act.arch(32, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
+        her.face(faces::kShocked).lift(16 * act.arch(30, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
         her.hand(kLeft, {0.9, 0.1}, Grip::Open);
     } else {
         her.face(faces::kWorried).reach(kLeft, her.faceAt({-30, 18}), Grip::Open).hand(kRight, {0.5, 0.6}, Grip::Fist);

@@ -100,7 +100,9 @@ bool momAtTheDoor(const Act& act) {
 Person& turningToTheDoor(const Act& act, Person& her) {
     if (!momAtTheDoor(act)) return her;
     const Point door = kInTheDoorway + Point{0, -100};
-    her.face(faces::kCurious).lean(-6).lift(4).lookAt(door).tilt(-8);
+    // Cross as she still is about the dress, she is curious; dressed up, she is delighted.
+    her.face(act.level.clip("mom1").isAt("comestick") ? faces::kAmazed : faces::kCurious);
+    her.lean(-6).lift(4).lookAt(door).tilt(-8);
     her.hand(kLeft, {0.55, -0.15}, Grip::Open).hand(kRight, {0.3, 0.45}, Grip::Open);
     return her;
 }

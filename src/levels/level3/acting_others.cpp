@@ -504,7 +504,14 @@ Acting actDogJumpingAbout() {
              }
              dog.draw();
          }},
-        {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
+        {"tense",
+         [](const Act& act) {
+             // Scolded, he hangs his head, and looks from Pemmi to the dress he pulled down and back again.
+             Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad);
+             const bool atTheDress = act.frame % 40 >= 24;
+             dog.turn(atTheDress ? 0.7 : -0.5).crane({atTheDress ? 4.0 : -4.0, 6}).tilt(6 * act.swing(20));
+             dog.draw();
+         }},
     };
 }
 

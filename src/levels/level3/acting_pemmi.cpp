@@ -765,10 +765,14 @@ Acting actPemmiByTheDog() {
                {"wearshoes", putsOnHerShoes},
                {"lookmom1",
                 [](const Act& act) {
-                    // Mom comes in, and admires her; she sways to and fro, all smiles.
+                    // Mom comes in, and admires her; she shows off her dress to her, holding out its skirt and
+                    // swaying this way and that, all smiles, with a bob of a curtsy.
                     Person her = pemmi(act).lookAt(kMomFace).face(act.frame < 14 ? faces::kAmazed : faces::kJoyful);
                     turningToTheDoor(act, her);
-                    if (act.frame >= 14) her.tilt(6 * act.swing(24)).hands({0.3, 0.7 + 0.05 * act.swing(12)});
+                    if (act.frame >= 14) {
+                        her.tilt(8 * act.swing(24)).lean(4 * act.swing(24)).lift(-4 * std::abs(act.swing(12)));
+                        her.hands({0.5, 0.85}, Grip::Fist);
+                    }
                     her.draw();
                 }},
                {"windAnim", wavesTheWand},

@@ -185,7 +185,8 @@ void pullsTheDressDown(const Act& act) {
             // Down on the floor, he shakes it this way and that before he lets it go.
             dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
         }
-        dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
+        // By its shoulders, the whole dress hanging from his mouth, so that it is seen to be the dress.
+        dog.bite(dress, {.at = {12, 22}, .angle = 16 * act.swing(4), .scale = 1.05}).draw();
         return;
     }
     // It drops from his mouth to the floor as he bounds back, and he looks round at it.

@@ -43,7 +43,7 @@ inline constexpr Point kDressInPemmisHand{468, 418};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};
-inline constexpr Point kDogOnTheBed{694, 350};  // Beside the dress that hangs there, not on it.
+inline constexpr Point kDogOnTheBed{684, 350};  // Beside the dress that hangs there, clear of it.
 inline constexpr Point kDogJumpsAbout{612, 458};
 inline constexpr Point kDogByPemmi{522, 458};
 inline constexpr Rect kDogJumpingArea{576, 402, 76, 66};

@@ -16,6 +16,8 @@ Acting actCatOnTheBed();
 void drawMakeUpBox(Canvas& canvas, const Clip& box);
 /// The dress over the foot of the bed, laid down there as Mom comes in.
 void drawDressOnTheBed(Canvas& canvas, const Clip& dress);
+/// Pemmi's tiara on the nightstand, which wobbles as the cat pats it.
+void drawTiaraOnTheNightstand(Canvas& canvas, const Clip& tiara);
 /// The dress where Raz dropped it, and played with it.
 void drawDressOnTheFloor(Canvas& canvas, const Clip& dress);
 

@@ -262,20 +262,29 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
+/// She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next go
+/// different ways.
+bool theOtherMeow(Ticks now, int frame) {
+    constexpr Ticks kMeowsEvery = 150 + 36;
+    return (now - frame) / kMeowsEvery % 2 == 1;
+}
+
+/// While the cat on the nightstand pats the tiara, it wobbles under her paw.
+constexpr int kPatsFrom = 4;
+constexpr int kPatsTill = 30;
+
 /// A meow, and one way after the other. On the nightstand: patting Pemmi's tiara beside her; or up on all fours,
 /// leaning over to Pemmi with a meow, and a lick of the paw after. In the tiara, on the bed: leaning over the edge to
 /// show it to Raz below, a paw up to it; or showing it off, a paw up to it and her nose in the air, this way and that;
 /// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
-    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
-    // go different ways.
-    constexpr Ticks kMeowsEvery = 150 + 36;
-    const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
+    const bool other = theOtherMeow(act.canvas.time(), act.frame);
     const bool calling = act.during(6, 24);
     if (!crowned && !other) {
         // She eyes the tiara beside her, and pats it with a paw, meowing: she would like it for herself.
         cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad).crane({-4 * act.arch(4, 30), 4});
-        if (act.during(4, 30)) cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
+        if (act.during(kPatsFrom, kPatsTill))
+            cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
     } else if (!crowned) {
         if (act.frame <= 24) {
             cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
@@ -364,6 +373,16 @@ void drawDressOnTheBed(Canvas& canvas, const Clip& dress) {
                          .scale = mix(1.3, 1.0, settled),
                          .stretch = 1 + 0.08 * std::sin(std::numbers::pi * down)});
     sparkles(canvas, {0, -6}, 30);
+}
+
+void drawTiaraOnTheNightstand(Canvas& canvas, const Clip& tiara) {
+    const Clip& cat = tiara.ancestor<Level>()->clip("cat1");
+    const int frame = cat.ticksOnFrame() + 1;
+    double tipped = 0;
+    if (cat.isAt("meow") && !theOtherMeow(canvas.time(), frame) && frame >= kPatsFrom && frame <= kPatsTill)
+        tipped = std::abs(std::sin(2 * std::numbers::pi * (frame - 1) / 8.0));  // With each pat of her paw.
+    const auto wobbling = canvas.group({.at = {0, -2 * tipped}, .angle = 10 * tipped});
+    kTiara.item.draw(canvas);
 }
 
 void drawDressOnTheFloor(Canvas& canvas, const Clip& dress) {

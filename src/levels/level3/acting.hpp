@@ -46,6 +46,9 @@ Point razRunningOff(int frame);
 inline constexpr Point kBowOnRaz{18, -26};
 Pet& withBow(Pet& dog);
 
+/// The two little puffs that lead from somebody's head to what they think of, drawn faint beside them.
+void thoughtPuffs(Canvas& canvas, Point from, Point to);
+
 /// Where a thing that a finger has just let go near `rest` comes from on its way there: the finger's last place, but
 /// no further off than `reach`.
 Point letGoNear(const Clip& level, Point rest, double reach);

@@ -110,6 +110,7 @@ void momOffersTheDress(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
     if (act.level.clip("pemmi2").isAt("jump")) mom.laugh().hand(kRight, {0.5, 0.2 + 0.1 * act.swing(7)}, Grip::Open);
     withTheDress(mom, 0.03 * act.swing(30)).draw();
+    sparkles(act.canvas, kDressInMomsHand + Point{-6, -6}, 30);  // Pink on the pink table behind: it twinkles.
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -203,6 +204,11 @@ void pullsTheDressDown(const Act& act) {
     dog.draw();
 }
 
+/// Once Pemmi has thought of a cookie for the cat, the cat on the bed begs for it.
+bool begsForTheCookie(const Clip& level) {
+    return level.clip("pemmi2").isAt("idea") || dynamic_cast<const Level&>(level).hint.demand() == "h_cookie";
+}
+
 /// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
 void runsAway(const Act& act) {
     Pet dog = raz(act.canvas, razRunningOff(act.frame)).mood(PetMood::Laughing);
@@ -213,10 +219,13 @@ void runsAway(const Act& act) {
     } else {
         dog.mood(PetMood::Glad);
         // When the cat up on the bed meows down at him in her tiara, he jumps up at the bed's edge after it,
-        // barking back; when she hisses no at Pemmi, he hops back from the bed, ears down.
+        // barking back, or, as she begs for a cookie, looks up at her; when she hisses no at Pemmi, he hops back
+        // from the bed, ears down.
         const Clip& cat = act.level.clip("cat2");
         const double hop = std::abs(std::sin(std::numbers::pi * static_cast<double>(act.canvas.time()) / 14));
-        if (cat.isAt("meowcrown")) {
+        if (cat.isAt("meowcrown") && begsForTheCookie(act.level)) {
+            dog.turn(-0.6).crane({-4, -8}).tilt(-12);
+        } else if (cat.isAt("meowcrown")) {
             dog.turn(-0.6).crane({-4, -8}).tilt(-12).lift(34 * hop).lean(-10 * hop);
             if (act.canvas.time() % 24 < 8) dog.call();
         } else if (cat.isAt("sayno")) {
@@ -279,6 +288,7 @@ constexpr int kPatsTill = 30;
 /// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
     const bool other = theOtherMeow(act.canvas.time(), act.frame);
+    std::optional<Point> inMind;
     const bool calling = act.during(6, 24);
     if (!crowned && !other) {
         // She eyes the tiara beside her, and pats it with a paw, meowing: she would like it for herself.
@@ -291,16 +301,13 @@ void meows(const Act& act, Pet cat, bool crowned) {
         } else {
             cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
         }
-    } else if (act.level.clip("pemmi2").isAt("idea") ||
-               dynamic_cast<const Level&>(act.level).hint.demand() == "h_cookie") {
+    } else if (begsForTheCookie(act.level)) {
         // A cookie for her, Pemmi says: she sits up and begs for it, both paws up, and licks her lips.
         const double up = act.arch(1, 34);
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
-        // The cookie she has in mind, faint over her head: a thought, not a thing.
-        const auto faint = act.canvas.group({.alpha = 0.5});
-        bob(act.canvas, "dressing_things/cookie", cat.headAt({-34, -40}));
+        inMind = cat.headAt({-62, -70});
     } else if (other) {
         // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
         const double over = act.arch(1, 34);
@@ -314,6 +321,11 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (calling) cat.call();
     cat.draw();
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+    if (!inMind) return;
+    // The cookie she has in mind, faint over her head, with the puffs of a thought: a thought, not a thing.
+    thoughtPuffs(act.canvas, cat.headAt({-26, -34}), *inMind);
+    const auto faint = act.canvas.group({.alpha = 0.5});
+    bob(act.canvas, "dressing_things/cookie", *inMind);
 }
 
 /// No! Cross, a paw clutching the tiara on her head, she shakes her head at Pemmi, to one side and to the other,
@@ -346,6 +358,14 @@ void eatsTheCookie(const Act& act) {
 }
 
 }  // namespace
+
+void thoughtPuffs(Canvas& canvas, Point from, Point to) {
+    for (const auto& [along, radius] : {std::pair{0.3, 3.2}, {0.64, 5.0}}) {
+        const Point at = mix(from, to, along);
+        canvas.ellipse(at, radius + 1.6, radius + 1.6, {0xcbb9e4});  // A rim that shows on the pale wall.
+        canvas.ellipse(at, radius, radius, {0xffffff});
+    }
+}
 
 Point letGoNear(const Clip& level, Point rest, double reach) {
     const Point off = level.stage.pointer() - rest;
@@ -583,7 +603,11 @@ Acting actCatOnTheNightstand() {
              // But first she peers down at the dress as it is laid back on the bed beside her.
              if (mom.isAt("comedress") || (mom.isAt("dresstalk") && mom.ticksOnFrame() < 8))
                  cat.turn(0.9).crane({10, 8}).tilt(14).mood(PetMood::Glad);
-             if (act.level.clip("pemmi2").isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
+             const Clip& pemmi = act.level.clip("pemmi2");
+             if (pemmi.isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
+             // Raz jumps down from Pemmi in his bow: she starts, and then looks after him, amused.
+             if (pemmi.isAt("dogjump"))
+                 cat.turn(-0.8).mood(pemmi.ticksOnFrame() < 8 ? PetMood::Startled : PetMood::Laughing).tilt(-8);
              // Raz's mischief, frame by frame: she starts back from his leap, peers over at him on the bed, leans
              // out to see him tug at the dress, starts again as he jumps down with it, and laughs as he drops it.
              const Clip& dog = act.level.clip("dog1");

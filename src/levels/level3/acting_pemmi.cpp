@@ -288,10 +288,11 @@ void thinksOfHerTiara(const Act& act) {
         sparkles(act.canvas, her.faceAt({0, 62}), 30);
         return;
     }
-    // Where the tiara should be, just over her hair, faint: a thought, not a thing.
+    // The tiara she has in mind, faint, up beside her head, with the puffs of a thought: a thought, not a thing.
     const auto missing = [&] {
-        const auto faint = act.canvas.group({.alpha = 0.45});
-        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -62}), .scale = 0.9});
+        thoughtPuffs(act.canvas, her.headAt({-24, -56}), her.headAt({-62, -96}));
+        const auto faint = act.canvas.group({.alpha = 0.5});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({-62, -96}), .scale = 0.9});
     };
     if (act.frame < kShrugs) {
         // A pat on the top of her head, and another: nothing there.
@@ -405,13 +406,13 @@ void jumpsForJoy(const Act& act) {
 
 /// The new dress goes on in a twirl: held up against her, round she goes, and there she stands in it.
 void dancesInHerNewDress(const Act& act) {
-    constexpr int kOn = 6;
+    constexpr int kOn = kCaught + 6;
     if (act.frame < kOn) {
         Outfit before = dressedFor(act.level);
         before.gown = false;
         Person her = pemmi(act).wear(before);
         if (catches(act, her, kNewDress, {.scale = 0.8})) return;
-        her.face(faces::kJoyful).turn(mix(-0.8, 0.8, act.share(1, kOn)));
+        her.face(faces::kJoyful).turn(mix(-0.8, 0.8, act.share(kCaught, kOn)));
         her.carry(kNewDress, 30, {.at = {0, 30}, .scale = 0.95}).draw();
         return;
     }

@@ -127,7 +127,7 @@ std::vector<GuideSpot> guideSpots() {
         {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
-        {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.
+        {22, kPemmiFaceStanding + Point{32, 22}, Right},  // The edge of her cheek, to rub, from beside it.
         {23, kCatOnTheBed + Point{12, -50}, Right},  // The crown on her head, from beside it.
         {32, kDressInPemmisHand, BelowRight},
     };

@@ -111,7 +111,7 @@ std::vector<GuideSpot> guideSpots() {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
-        {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
+        {5, kPemmiStands + Point{30, -86}, Right},  // Her shoulder, from beside it, clear of Raz at her feet and of Mom.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 0}, Right},  // From beside them, clear of their fingers.

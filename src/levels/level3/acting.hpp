@@ -46,7 +46,7 @@ Point razRunningOff(int frame);
 inline constexpr Point kBowOnRaz{18, -26};
 Pet& withBow(Pet& dog);
 
-/// The two little puffs that lead from somebody's head to what they think of, drawn faint beside them.
+/// The two little puffs of a thought, from somebody's head to what they have in mind, which is drawn faint there.
 void thoughtPuffs(Canvas& canvas, Point from, Point to);
 
 /// Where a thing that a finger has just let go near `rest` comes from on its way there: the finger's last place, but

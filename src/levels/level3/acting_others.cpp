@@ -293,8 +293,7 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (!crowned && !other) {
         // She eyes the tiara beside her, and pats it with a paw, meowing: she would like it for herself.
         cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad).crane({-4 * act.arch(4, 30), 4});
-        if (act.during(kPatsFrom, kPatsTill))
-            cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
+        if (act.during(kPatsFrom, kPatsTill)) cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
     } else if (!crowned) {
         if (act.frame <= 24) {
             cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
@@ -571,7 +570,8 @@ Acting actDogByPemmi() {
              const bool momTalks = mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("teatalk");
              if (!glad && (momTalks || mom.isAt("goout")))
                  dog.mood(PetMood::Calm).turn(-0.9).crane({-6, -10}).tilt(-10 + 4 * act.swing(20));
-             if (mom.isAt("comedress")) dog.stand(kLeft).mood(PetMood::Startled);  // Up on all fours at the door.
+             // Up on all fours at the sound of the door.
+             if (mom.isAt("comedress")) dog.stand(kLeft).mood(PetMood::Startled);
              if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},
@@ -614,8 +614,9 @@ Acting actCatOnTheNightstand() {
              const int his = dog.ticksOnFrame() + 1;
              if (dog.isAt("stand")) {
                  cat.turn(0.8);
+                 const double start = std::sin(std::numbers::pi * std::min(his, 10) / 10);
                  if (his < 11)
-                     cat.mood(PetMood::Startled).lean(-10 * act.arch(1, 12)).lift(6 * std::sin(std::numbers::pi * his / 10));
+                     cat.mood(PetMood::Startled).lean(-10 * start).lift(6 * start);
                  else
                      cat.mood(PetMood::Calm).crane({8, 4}).tilt(12);
              }

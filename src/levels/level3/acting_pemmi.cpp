@@ -15,9 +15,8 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
-// An idea lights up close by her bun, where it is seen to be hers, under her words and clear of her bubble.
-constexpr Point kOverHerHead = kPemmiFaceStanding + Point{-68, -50};
+// Close by her bun, where a sign is seen to be hers, under her words and clear of her bubble.
+constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-68, -50};
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
@@ -118,7 +117,7 @@ void standsAbout(const Act& act, const Person& posed) {
     Person her = posed;
     if (act.level.clip("pemmi2").isAt("normal")) {
         if (momAtTheDoor(act))
-            her.face(faces::kCurious);
+            her.face(faces::kCurious);  // Her mood at ease has put on a face of its own.
         else if (dynamic_cast<const Level&>(act.level).hint.demand() == "h_dog1")
             her.lookAt(kDogByPemmi + Point{0, -40}).face({.brows = Brows::Cross, .mouth = Mouth::Frown}).handsOnHips();
     }
@@ -332,7 +331,7 @@ void putsOnHerTiara(const Act& act) {
 void remembers(const Act& act) {
     const Point tiara = kCatOnTheBed + Point{0, -48};
     pemmi(act).face(faces::kAmazed).lookAt(tiara).talk().pointAt(kRight, tiara).draw();
-    bob(act.canvas, "signs/idea", kOverHerHead);
+    bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
 /// "Please!": turned to the cat and leaning over to her, she holds out her open hand for it; then both hands
@@ -357,7 +356,7 @@ void hasAnIdea(const Act& act) {
         her.lookAt(kCookie.at).pointAt(kLeft, kCookie.at + Point{0, -10});
     her.draw();
     if (act.frame >= 10) {
-        bob(act.canvas, "signs/idea", kOverHerHead);
+        bob(act.canvas, "signs/idea", kBesideHerHead);
         sparkles(act.canvas, kCookie.at + Point{0, -4}, 22);
     }
 }

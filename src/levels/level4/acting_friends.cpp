@@ -37,7 +37,7 @@ Acting actDuv() {
                {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
                {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
                {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 6); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead); }},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { teasesNo(act, duv, kDazFace); }},
                // "Yummy!": a hand rubs her tummy while the other goes with the words.
@@ -60,7 +60,7 @@ Acting actVuvuz() {
                {"sayapple", [](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
                {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
                {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 5); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide); }},
                {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
@@ -87,7 +87,7 @@ Acting actDaz() {
                {"right", cheersOn(daz, kVuvuzFace)},
                {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 6); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
                // "Yay!": both arms up, bouncing, her head back.
                {"ok", atTable(daz,

@@ -227,7 +227,7 @@ Acting actPemmiAtTable() {
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
                {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 6); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp); }},
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},

@@ -155,7 +155,7 @@ Person atTheDoor(const Act& act) {
     const double stepped = std::min(1.0, friends.ticksOnFrame() / double(kSteps));
     Person her(act.canvas, kPemmi, {}, kAtTheDoorScale);
     her.wear(kPartyOutfit);
-    if (act.level.clip("daz2").visible) {
+    if (const Clip& daz = act.level.clip("daz2"); daz.visible && !daz.isAt("blank")) {
         return her.walk(kPemmiBackFromTheDoor, kPemmiAsideAtDoor, stepped).lookAt(kPemmiFace);
     }
     if (friends.isAt("hii")) return her.walk(kPemmiAtDoor, kPemmiBackFromTheDoor, stepped).lookAt({kDoor.x, 210});

@@ -47,7 +47,18 @@ Acting actDuv() {
                             her.lookAt(kPemmiFace).face(faces::kJoyful).talk().explain(kLeft).tilt(6 * act.swing(16));
                             her.reach(kRight, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
                         })},
-               {"gohome", tellsPemmi(duv, faces::kGlad)},
+               // "Now it's time to go home.": she tells Pemmi, a little sorry, and taps her wrist, where a watch would
+               // be: it is late.
+               {"gohome", atTable(duv,
+                                  [](const Act& act, Person& her) {
+                                      her.face({.eyes = Eyes::Happy, .brows = Brows::Worried}).talk();
+                                      if (act.frame < 10) {
+                                          her.lookAt(kPemmiFace).explain(kLeft);
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).hand(kLeft, {0.45, -0.25}, Grip::Fist);
+                                      her.pointAt(kRight, her.handAt(kLeft) + Point{2, 2 - 3 * std::abs(act.swing(6))});
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
@@ -70,12 +81,19 @@ Acting actVuvuz() {
                                   her.lookAt(kPemmiFace).face(faces::kJoyful).talk().clap();
                                   her.lift(5 * std::abs(act.swing(10)));
                               })},
-               // Duv is right, it is time: she nods to her, a little sorry.
-               {"gohome",
-                atTable(vuvuz,
-                        [](const Act&, Person& her) {
-                            her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .brows = Brows::Worried}).nodYes();
-                        })},
+               // Duv is right, it is time: she nods to her, and then, a little sorry, looks to Pemmi with her hands
+               // clasped at her chest.
+               {"gohome", atTable(vuvuz,
+                                  [](const Act& act, Person& her) {
+                                      her.face({.eyes = Eyes::Happy, .brows = Brows::Worried});
+                                      if (act.frame < 9) {
+                                          her.lookAt(kDuvFace).nodYes();
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).tilt(-8 + 3 * act.swing(12));
+                                      her.reach(kLeft, her.bodyAt({-4, -32}), Grip::Open);
+                                      her.reach(kRight, her.bodyAt({4, -32}), Grip::Open);
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
@@ -94,9 +112,16 @@ Acting actDaz() {
                               [](const Act& act, Person& her) {
                                   her.cheer().talk().turn(-0.3, -0.4).lift(7 * std::abs(act.swing(8)));
                               })},
-               {"gohome",
-                atTable(daz, [](const Act&,
-                                Person& her) { her.lookAt(kPemmiFace).face(faces::kGlad).talk().wave(kRight); })},
+               // She looks round at Duv, and then waves to Pemmi, up on her toes: "Bye bye!"
+               {"gohome", atTable(daz,
+                                  [](const Act& act, Person& her) {
+                                      if (act.frame < 4) {
+                                          her.lookAt(kDuvFace).face(faces::kCurious);
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).face(faces::kJoyful).talk().wave(kRight);
+                                      her.lift(4 * std::abs(act.swing(10))).hand(kLeft, {0.6, -0.2}, Grip::Open);
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 

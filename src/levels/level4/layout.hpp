@@ -119,11 +119,14 @@ inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon 
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
+/// "Smile!" comes as her first line closes: above it, clear of it and of her wishes to her right.
+inline constexpr Speaker kMomSaysSmile{.mouth = kMomSays.mouth, .balloon = {150, 84}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
-/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
-inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
+/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right, and
+/// higher than her words before it, which close as it opens, and clear of Vuvuz's, which stay.
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {450, 110}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
 /// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};

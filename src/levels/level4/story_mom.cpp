@@ -30,7 +30,7 @@ Action momCalmsPemmi() {
 
 Action momPhotographsPemmi() {
     return Action("momtakephoto_1363")
-        .at(3, momSays("Smile!"))
+        .at(3, say(kMomSaysSmile, "Smile!"))
         .at(12, sound("photo"))
         .end(17, silence(SOUND_PHOTO), resetMood(), send("pemmi1", "normal"), turnOver("ohint"),
              bubbleAt(kMomsBubbleLower, "ohint"), bubbleNow("h_teddy", "ohint"), become("cameranormal"));

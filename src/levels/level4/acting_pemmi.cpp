@@ -150,7 +150,7 @@ Person atTheDoor(const Act& act) {
     // As the door opens she steps back from it, out of her friends' way, so that all three are seen; once they have
     // gone in to the table she follows them a few steps, out from behind Daz's chair, and looks at her own place there.
     // Her steps are timed by her friends, who stay on their last label from then on.
-    constexpr int kSteps = 8;
+    constexpr int kSteps = 6;
     const Clip& friends = act.level.clip("allfrnd");
     const double stepped = std::min(1.0, friends.ticksOnFrame() / double(kSteps));
     Person her(act.canvas, kPemmi, {}, kAtTheDoorScale);
@@ -185,7 +185,9 @@ Acting actPemmiAtTable() {
             her.reach(kLeft, her.bodyAt({-4, -30}), Grip::Open).reach(kRight, her.bodyAt({4, -30}), Grip::Open);
         }
         // Mom is back with her camera: Pemmi beams and waves to her.
-        if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
+        if (act.level.clip("mom").isAt("askpose")) {
+            her.lookAt(momComingIn(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+        }
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +

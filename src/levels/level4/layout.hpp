@@ -48,8 +48,8 @@ inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
 // Side by side, filling the doorway and the floor before it, so that each face is seen whole, and the last of them
 // is in sight on a screen that shows no more than the room's own width.
-inline constexpr Point kDazAtDoor{664, 316};
-inline constexpr Point kVuvuzAtDoor{713, 310};
+inline constexpr Point kDazAtDoor{668, 316};
+inline constexpr Point kVuvuzAtDoor{715, 310};
 inline constexpr Point kDuvAtDoor{761, 306};
 /// Those at the door are further off than those at the table.
 inline constexpr double kAtTheDoorScale = 0.72;
@@ -121,6 +121,8 @@ inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
 /// "Smile!" comes as her first line closes: above it, clear of it and of her wishes to her right.
 inline constexpr Speaker kMomSaysSmile{.mouth = kMomSays.mouth, .balloon = {150, 84}};
+/// Her call for the last photo comes while she walks back behind the table: over the way she goes, ahead of her.
+inline constexpr Speaker kMomSaysOnHerWay{.mouth = kMomSays.mouth, .balloon = {240, 92}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};

@@ -60,7 +60,7 @@ Action momComesBack() {
 /// The friends step back for Pemmi's own last photo.
 Action momAsksForAPose() {
     return Action("momtalk_Iamtakingyourphoto_1370")
-        .at(8, momSays("One last photo of you, Pemmi!"))
+        .at(8, say(kMomSaysOnHerWay, "One last photo of you, Pemmi!"))
         .end(25, hide("hstick"), send("vuvuz2", "blank"), send("duv2", "blank"), send("daz2", "blank"),
              send("pemmi1", "finalpose"), bubbleNow("h_mom2", "ohint"), become("cameranormal"));
 }

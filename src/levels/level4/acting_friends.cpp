@@ -36,8 +36,25 @@ Acting actDuv() {
            Acting{
                {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
                {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
-               {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
+               // Told no, she gasps behind the blindfold, her hands to her cheeks.
+               {"saymilk",
+                [](const Act& act) {
+                    if (!act.level.clip("pemmi1").isAt("nomilk")) return guesses(act, duv, kDrinks[0]);
+                    Person her = seated(act, duv).gasp().tilt(5 * act.swing(16));
+                    her.reach(kLeft, her.faceAt({-30, 24}), Grip::Open).reach(kRight, her.faceAt({30, 24}), Grip::Open);
+                    her.drawBody();
+                    drawBlindfold(act.canvas, her);
+                    drawLap(act.canvas, duv.seat);
+                    drawGlass(act.canvas, kDrinks[0], duv.seat + Point{24, 30}, 0.15);
+                    her.drawArms();
+                }},
                {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead); }},
+               // "OK!": her hand shoots up, me first!, and she bounces in her seat.
+               {"ok", atTable(duv,
+                              [](const Act& act, Person& her) {
+                                  her.lookAt(kPemmiFace).face(faces::kJoyful).talk().lift(4 * std::abs(act.swing(10)));
+                                  her.hand(kRight, {0.5, -1.05 + 0.05 * act.swing(8)}, Grip::Open);
+                              })},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { teasesNo(act, duv, kDazFace); }},
                // "Yummy!": a hand rubs her tummy while the other goes with the words.

@@ -213,7 +213,27 @@ Acting actPemmiAtTable() {
                     her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
                     her.hand(kLeft, {0.95, -0.75 + 0.05 * act.swing(10)}, Grip::Point);
                 })},
-               {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
+               // "Let's play a guessing game!": she tells them, then shows it: her hands over her eyes, and then a
+               // finger to the drinks; then she looks to Duv for her answer.
+               {"playtalk", pose([](const Act& act, Person& her) {
+                    her.face(faces::kJoyful);
+                    if (act.frame < 12) {
+                        her.lookAt(kVuvuzFace).talk().explain(kRight);
+                    } else if (act.frame < 26) {
+                        const Place eyes = overHerEyes(her);
+                        const Point across = polar(12, eyes.angle);
+                        her.face({.eyes = Eyes::Shut, .mouth = Mouth::Grin}).tilt(6 * act.swing(14));
+                        her.reach(kLeft, eyes.at - across + Point{0, 4}, Grip::Open);
+                        her.reach(kRight, eyes.at + across + Point{0, 4}, Grip::Open);
+                    } else if (act.frame < 40) {
+                        const Point drinks = kFirstGlass + Point{kGlassSpacing, -30};
+                        her.lookAt(drinks).talk().pointAt(kRight, drinks + Point{0, 4 * act.swing(8)});
+                    } else {
+                        her.lookAt(kDuvFace).lift(3 * std::abs(act.swing(10)));
+                        her.reach(kLeft, her.bodyAt({-4, -32}), Grip::Open)
+                            .reach(kRight, her.bodyAt({4, -32}), Grip::Open);
+                    }
+                })},
                {"startbella", pose([](const Act&, Person& her) {
                     her.lookAt(kDuvFace).face(faces::kGlad).talk().pointAt(kRight, kDuvFace + Point{0, 20});
                 })},

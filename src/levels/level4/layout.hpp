@@ -114,6 +114,9 @@ inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAt
 
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
+/// Where a line of hers that comes while her last is still up stands: higher, so that the last closes beside it and
+/// not under it.
+inline constexpr Speaker kPemmiSaysNext{.mouth = kPemmiSays.mouth, .balloon = {232, 128}};
 /// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
 inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 198}};

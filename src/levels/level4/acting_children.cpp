@@ -546,8 +546,11 @@ void thanks(const Act& act, const Guest& guest) {
         } else {
             her.lookAt(kPemmiFace).clap();
         }
+    } else if (act.frame < 12) {
+        // Her hands on her heart, she beams at Pemmi; then she bounces in her seat with both hands up for joy.
+        her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(6);
+        her.reach(kLeft, her.bodyAt({-2, -36}), Grip::Open).reach(kRight, her.bodyAt({6, -30}), Grip::Open);
     } else {
-        // She bounces in her seat with both hands up for joy.
         her.lookAt(kPemmiFace).cheer().lift(5 * std::abs(act.swing(10)));
     }
     drawAtTable(act, her, guest);

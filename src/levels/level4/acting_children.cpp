@@ -422,7 +422,7 @@ void guesses(const Act& act, const Guest& guest, const Drink& drink) {
     bob(act.canvas, "signs/question", guest.face() + Point{30, -58});
 }
 
-void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how) {
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int glass) {
     // Her hands go up to the band and take it off her eyes, each her own way; she hands it on towards Pemmi, blinks at
     // the light and looks at the glass she tasted; then she laughs at her guess.
     const double off = act.ease(1, kUnmasked);
@@ -450,7 +450,15 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how) {
     }
     const auto handed = blindfoldHanded(act.level);
     const bool onHer = act.frame < kUnmasked;
-    const Point glass = guest.seat + Point{24, 30};
+    // The glass stands where she put it down to guess, until she puts it back in its place in the row, where the
+    // rules show it as her action ends; from where Pemmi sits, that is too far.
+    const Drink& drink = kDrinks[glass];
+    const Point tasted = guest.seat + Point{24, 30};
+    const Point inTheRow = kFirstGlass + Point{kGlassSpacing * glass, 0};
+    const bool putsItBack = (inTheRow - tasted).length() < 110;
+    const double back = putsItBack ? act.ease(guest.blindfoldBack + 1, guest.blindfoldBack + 4) : 0;
+    const Point standing = mix(tasted, inTheRow, back);
+    const bool moving = back > 0 && back < 1;
     const Point across = polar(26, angle);
     if (onHer) {
         // Her fingers at both ends of the band, at the knot.
@@ -459,9 +467,10 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how) {
             .reach(kRight, band + across + Point{0, 4}, Grip::Fist);
     } else if (handed && handed->inTheHandOf(guest)) {
         her.eyes(act.frame == kUnmasked ? Eyes::Shut : Eyes::Wide);
-    } else if (act.frame <= guest.blindfoldBack + 2) {
+    } else if (act.frame <= guest.blindfoldBack + 2 || moving) {
         // She blinks at the light, and looks: so that is what she drank.
-        her.lookAt(glass).face({.eyes = act.frame % 2 == 0 ? Eyes::Shut : Eyes::Wide, .mouth = Mouth::Oh});
+        her.lookAt(standing).face({.eyes = act.frame % 2 == 0 ? Eyes::Shut : Eyes::Wide, .mouth = Mouth::Oh});
+        if (moving) her.reach(kRight, standing + Point{0, -20}, Grip::Fist);
     } else if (how == Unmasking::UpOverHerHead) {
         // Silly me: she laughs at her own guess and scratches her head.
         her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
@@ -473,9 +482,11 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how) {
     } else {
         her.cheer();
     }
-    if (!onHer) return drawAtTable(act, her, guest);
+    const auto theGlass = [&] { drawGlass(act.canvas, drink, standing, 0.15 * (1 - back)); };
+    if (!onHer) return drawAtTable(act, her, guest, theGlass);
     her.drawBody();
     drawLap(act.canvas, guest.seat);
+    theGlass();
     act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
     her.drawArms();
 }

@@ -110,8 +110,9 @@ void guesses(const Act& act, const Guest& guest, const Drink& drink);
 /// Each takes the blindfold off her own way.
 enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
 /// She takes the blindfold off and hands it along the row to Pemmi, who lays it in its place on the table on the frame
-/// of her action that the rules show it there.
-void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how);
+/// of her action that the rules show it there. Then she puts the glass she tasted, the `glass`-th of the row, back in
+/// its place there, if she can reach it.
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int glass);
 void dances(const Act& act, const Guest& guest);
 /// "Oh no, wrong!" to the one at `at`, who guessed wrong.
 void teasesNo(const Act& act, const Guest& guest, Point at);

@@ -48,7 +48,7 @@ Acting actDuv() {
                     drawGlass(act.canvas, kDrinks[0], duv.seat + Point{24, 30}, 0.15);
                     her.drawArms();
                 }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 0); }},
                // "OK!": her hand shoots up, me first!, and she bounces in her seat.
                {"ok", atTable(duv,
                               [](const Act& act, Person& her) {
@@ -88,7 +88,7 @@ Acting actVuvuz() {
                {"sayapple", [](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
                {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
                {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 2); }},
                {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
@@ -122,7 +122,7 @@ Acting actDaz() {
                {"right", cheersOn(daz, kVuvuzFace)},
                {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 3); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
                // "Yay!": both arms up, bouncing, her head back.
                {"ok", atTable(daz,

@@ -126,7 +126,7 @@ void cheers(const Act& act) {
 void tellsDuvNo(const Act& act) {
     Person her = pemmi(act).lookAt(kDuvFace).face({.brows = Brows::Raised, .mouth = Mouth::Grin}).talk();
     her.shakeHead().hand(kRight, {1.1, -0.3 + 0.05 * act.swing(6)}, Grip::Point);
-    drawPemmi(act, her, [&] { drawGlass(act.canvas, kDrinks[0], kDuvSeat + Point{-22, 30}, 0.15); });
+    drawPemmi(act, her);
 }
 
 void callsThemToDance(const Act& act) {
@@ -249,7 +249,7 @@ Acting actPemmiAtTable() {
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
                {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 5); }},
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},

@@ -75,8 +75,9 @@ createImageBitmap(pixels).then((picture) => {
 });
 </script></body></html>`;
 
-/// The processor time of this program's children and theirs, the browser's processes, in seconds.
-function browserSeconds() {
+/// The processor time of this program's children and theirs, the browser's processes, in seconds, by process, with
+/// each process's kind: the browser itself, a renderer, the GPU process or a utility such as the audio service.
+function browserTimes() {
   const parents = new Map();
   const times = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -94,15 +95,32 @@ function browserSeconds() {
     for (let at = pid; at > 1; at = parents.get(at) ?? 0) if (at === process.pid) return true;
     return false;
   };
-  let seconds = 0;
-  for (const [pid, time] of times) if (pid !== process.pid && ours(pid)) seconds += time;
-  return seconds;
+  const kindOf = (pid) => {
+    try {
+      const line = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const type = /--type=([\w-]+)/.exec(line)?.[1] ?? 'browser';
+      return type === 'utility' ? (/--utility-sub-type=(\w+)/.exec(line)?.[1] ?? type) : type;
+    } catch {
+      return 'gone';
+    }
+  };
+  const ourTimes = new Map();
+  for (const [pid, seconds] of times) if (pid !== process.pid && ours(pid)) ourTimes.set(pid, { kind: kindOf(pid), seconds });
+  return ourTimes;
 }
 
+/// All of the browser's share, and each kind of process's.
 async function shareOfACore(page) {
-  const before = browserSeconds();
+  const before = browserTimes();
   await page.waitForTimeout(kSecondsMeasured * 1000);
-  return (browserSeconds() - before) / kSecondsMeasured;
+  const kinds = {};
+  let share = 0;
+  for (const [pid, { kind, seconds }] of browserTimes()) {
+    const part = (seconds - (before.get(pid)?.seconds ?? 0)) / kSecondsMeasured;
+    kinds[kind] = (kinds[kind] ?? 0) + part;
+    share += part;
+  }
+  return { share, kinds };
 }
 
 function describe(page) {
@@ -184,13 +202,13 @@ async function everyScene(browser, address, bareAddress, chosen) {
   const page = await context.newPage();
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
-  const bare = shots ? 1 : await shareOfACore(page);
+  const bare = shots ? { share: 1, kinds: {} } : await shareOfACore(page);
   const wanted = (scene) => chosen.length === 0 || chosen.includes(scene);
   const measure = async (scene, settle = 1000) => {
     if (!wanted(scene)) return;
     await page.waitForTimeout(settle);
     if (shots) await page.screenshot({ path: join(shots, `${scene.replaceAll(' ', '-')}.png`) });
-    else figures.push([scene, await shareOfACore(page)]);
+    else figures.push({ scene, ...(await shareOfACore(page)) });
   };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
@@ -300,19 +318,23 @@ try {
       return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
     };
     const percent = (share) => `${(100 * share).toFixed(1)}%`;
+    // Where each share goes, the middle of each kind of process's, leaving out what takes less than half a percent.
+    const split = (measures) => [...new Set(measures.flatMap((m) => Object.keys(m.kinds)))].map((kind) => [kind, median(measures.map((m) => m.kinds[kind] ?? 0))])
+      .filter(([, share]) => share >= 0.005).sort((a, b) => b[1] - a[1]).map(([kind, share]) => `${kind} ${percent(share)}`).join(', ');
     console.log(`\nThe middle of ${kRounds} rounds of ${kSecondsMeasured} s a scene; each round's page beside the bare page of the same round.`);
     for (const build of builds) {
       const floors = build.walks.map((walk) => walk.bare);
       if (against) console.log(`\n${build.name}`);
-      console.log(`${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)  rounds`);
-      console.log(`${'bare canvas page'.padEnd(20)} ${percent(median(floors)).padStart(8)} ${''.padStart(8)}  ${''.padEnd(15)}  ${floors.map(percent).join(' ')}`);
-      for (const [index, [scene]] of build.walks[0].figures.entries()) {
-        const shares = build.walks.map((walk) => walk.figures[index][1]);
-        const times = build.walks.map((walk) => walk.figures[index][1] / walk.bare);
+      console.log(`${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)  rounds; by process`);
+      console.log(`${'bare canvas page'.padEnd(20)} ${percent(median(floors.map((f) => f.share))).padStart(8)} ${''.padStart(8)}  ` +
+        `${''.padEnd(15)}  ${floors.map((f) => percent(f.share)).join(' ')}; ${split(floors)}`);
+      for (const [index, { scene }] of build.walks[0].figures.entries()) {
+        const measures = build.walks.map((walk) => walk.figures[index]);
+        const times = build.walks.map((walk) => walk.figures[index].share / walk.bare.share);
         const middle = median(times);
         if (build === builds[0]) holds &&= middle <= kMostTimes;
-        console.log(`${scene.padEnd(20)} ${percent(median(shares)).padStart(8)} ${`${middle.toFixed(2)}x`.padStart(8)}  ` +
-          `${(middle <= kMostTimes ? 'yes' : 'NO').padEnd(15)}  ${times.map((t) => `${t.toFixed(2)}x`).join(' ')}`);
+        console.log(`${scene.padEnd(20)} ${percent(median(measures.map((m) => m.share))).padStart(8)} ${`${middle.toFixed(2)}x`.padStart(8)}  ` +
+          `${(middle <= kMostTimes ? 'yes' : 'NO').padEnd(15)}  ${times.map((t) => `${t.toFixed(2)}x`).join(' ')}; ${split(measures)}`);
       }
     }
   }

@@ -35,7 +35,7 @@ void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
     // She bends to put the jar back on her table beside her.
-    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-12 * act.ease(14, 20));
+    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-16 * act.ease(14, 20)).lift(-14 * act.ease(14, 20));
     mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
@@ -346,8 +346,8 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
     } else if (pemmi.isAt("lick") && pemmi.ticksOnFrame() < 9) {
-        // There: she shows Pemmi the party table with an open hand.
-        mom.lookAt(kPemmiFaceAtTheTable).reach(kRight, kTray + Point{-30, -44}, Grip::Open).lean(4);
+        // There: standing tall, clear of Pemmi, she shows her the party table with an open hand held out low.
+        mom.lookAt(kPemmiFaceAtTheTable).hand(kRight, {0.85, 0.15}, Grip::Open);
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
@@ -359,8 +359,8 @@ void watchesPemmi(const Act& act) {
             mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
         }
     } else if (pemmi.isAt("thanks")) {
-        // Touched, she bends to Pemmi with her hand on her heart.
-        mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);
+        // Touched, she nods to Pemmi with her hand on her heart, her head clear of Pemmi's.
+        mom.face(faces::kContent).nodYes().tilt(3).hand(kRight, {0.2, -0.15}, Grip::Open);
         floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-34, -40});
     }
     withTheCookies(act, mom).draw();
@@ -549,7 +549,11 @@ Acting actMomAtTheStove() {
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
-        {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
+        // Asked which tea it is, she turns her head to Pemmi and listens, her head on one side, a finger at her chin.
+        {"lookpemmi",
+         [](const Act& act) {
+             atTheStove(act).lookAt(kPemmiFaceAtTheTable).tilt(8 * act.ease(1, 8)).think().face(faces::kCurious).draw();
+         }},
         {"ok", invitesPemmi},
         {"talk", asksForSugar},
         {"laugh", laughs},

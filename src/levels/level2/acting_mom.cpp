@@ -36,7 +36,8 @@ void dropsInTheHibiscus(const Act& act) {
     Person mom = atTheStove(act).face(faces::kContent);
     // She bends to put the jar back on her table beside her.
     if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-16 * act.ease(14, 20)).lift(-14 * act.ease(14, 20));
-    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
+    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4} + kFromTheFinger},
+                                {kTicksToCatch, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
                                 {21, kHibiscus.at + Point{0, -6}}}));
@@ -515,7 +516,9 @@ void mixes(const Act& act) {
     } else {
         mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
     }
-    const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    // The spoon just brought comes down into her hand.
+    if (!watching) stir = stir + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);

@@ -15,6 +15,11 @@ constexpr Side kRight = Side::Right;
 constexpr int kTicksToCatch = 3;
 constexpr Point kFromTheFinger{0, -44};
 
+/// The act as it stands in somebody else's frames, to go along with what she does.
+Act inStepWith(const Act& act, const Clip& other) {
+    return {act.canvas, act.level, other.ticksOnFrame() + 1};
+}
+
 Point pemmisFace(const Act& act) {
     for (const auto& [name, face] :
          {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
@@ -353,7 +358,7 @@ void watchesPemmi(const Act& act) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
         // She sees the little hand going for the cookies: "Oh!", a hand to her cheek and the other out to stop it.
-        const Act reaching{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        const Act reaching = inStepWith(act, pemmi);
         mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
         if (reaching.frame >= 3) {
             mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
@@ -494,12 +499,13 @@ void mixes(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi3");
     const bool dropping = pemmi.isAt("dropant");
     const bool clapping = pemmi.isAt("clap");
+    // Pemmi's own frames, to follow the ant as she does.
+    const Act ant = inStepWith(act, pemmi);
+    const bool letGo = dropping && ant.frame >= kPemmiLetsTheAntGo;
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
     if (dropping) {
-        // Pemmi's own frames, to follow the ant as she does.
-        const Act ant{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
         const Point down = kMomsTable + Point{-10, -6};
-        if (ant.frame < kPemmiLetsTheAntGo) {
+        if (!letGo) {
             mom.lookAt(mix(kPemmiFaceAtMomsTable + Point{-30, 30}, down, ant.ease(1, kPemmiLetsTheAntGo)));
             mom.face(faces::kCurious).lean(-5 * ant.ease(1, 8));
         } else {
@@ -511,7 +517,7 @@ void mixes(const Act& act) {
     const bool watching = dropping || clapping;
     if (clapping) {
         mom.wave(kLeft);
-    } else if (dropping && pemmi.ticksOnFrame() + 1 >= kPemmiLetsTheAntGo) {
+    } else if (letGo) {
         mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
     } else {
         mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);

@@ -240,7 +240,8 @@ void proposesThePartyFood(const Act& act) {
 /// Is the tea ready? Up on her toes, she bends to see over to the pot and shows it, while its steam puffs up.
 void looksIntoThePot(const Act& act) {
     Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
-    mom.hand(kRight, {0.5, 0.1}, Grip::Open).pointAt(kLeft, kPot).draw();
+    // A hand over her brow, she peers across at it.
+    mom.reach(kRight, mom.faceAt({30, -34}), Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {

@@ -577,12 +577,13 @@ Acting actDogByPemmi() {
          }},
         {"tense1",
          [](const Act& act) {
-             // Called, he looks up from his sorrow at her, perks up, and waits to be brought to her.
+             // Called, he looks up from his sorrow at her, perks up, and hops on the spot, eager to be brought to
+             // her.
              Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.7);
              if (act.frame < 10)
                  dog.mood(PetMood::Sad).tilt(-10 + 4 * act.swing(10));
              else
-                 dog.mood(PetMood::Glad).crane({-4, -6}).tilt(12 * act.swing(24));
+                 dog.mood(PetMood::Glad).crane({-4, -6}).tilt(12 * act.swing(24)).lift(7 * std::abs(act.swing(12)));
              dog.draw();
          }},
     };

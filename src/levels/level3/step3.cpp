@@ -46,6 +46,15 @@ ClipDef tissueInItsBox() {
     return ClipDef("item", 3).still().look(look, 1).area(Rect::around({}, kFingerSize, kFingerSize), 1);
 }
 
+/// Small and hanging below the jewellery box, the necklace twinkles while Pemmi wishes for it, so that it is found.
+ClipDef twinklesWhileWanted(std::string_view wish, double radius) {
+    const auto look = [wish, radius](Canvas& canvas, const Clip& twinkle) {
+        const Level* level = twinkle.ancestor<Level>();
+        if (level && level->hint.asksFor(wish)) sparkles(canvas, {}, radius);
+    };
+    return ClipDef("twinkle").still().look(look);
+}
+
 /// Where somebody carried is to be set down on the rug: while she, or he, is on the finger for that wish, a soft
 /// patch of light on the floor there, breathing, so that the place reads as well as the guide pointing at it.
 ClipDef placeOnTheRug(std::string_view carried, std::string_view wish, double radius) {
@@ -72,6 +81,7 @@ Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, the
 void Step3_Zoppel::buildDressingCorner() {
     place(kUnnamed, scenery("bedroom/jewellery_box"), kJewelleryBox);
     placeItem("necklase", kNecklace);
+    place(kUnnamed, twinklesWhileWanted("h_necklase", 22), kNecklace.at + Point{2, 16});
     placeItem("earring", kEarring);
 
     place(kUnnamed, scenery("bedroom/dressing_table"), kDressingTable);

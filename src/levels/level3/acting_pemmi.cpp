@@ -426,6 +426,7 @@ void cuddlesRaz(const Act& act) {
     Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
     const Pet held = razInHerArms(act, her);
     her.reach(kRight, mix(held.headAt({24, -16}), held.headAt({36, 26}), stroke), Grip::Open);
+    her.reach(kLeft, held.headAt({-32, 38}), Grip::Open);  // The other arm round his front, holding him to her.
     her.lookAt(held.headAt({}));
     drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing).turn(-0.3).tilt(-8 * act.swing(14)); });
     floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{66, 24});

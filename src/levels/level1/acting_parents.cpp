@@ -133,12 +133,36 @@ void momIsHurt(const Act& act) {
     mom.reach(kRight, mom.bodyAt({6, -58}), Grip::Open).draw();
 }
 
+/// When Pemmi wonders what is missing, Mom looks where she looks, down at the party things, and back at her,
+/// puzzled: what is it?
+Person& wondersWithPemmi(const Act& act, Person& mom) {
+    const Clip& pemmi = act.level.clip("pemmi1");
+    if (!pemmi.isAt("think1")) return mom;
+    const bool atTheTable = pemmi.ticksOnFrame() % 28 < 14;
+    mom.lookAt(atTheTable ? kLowTable : kPemmiFaceOnSofa).face(faces::kCurious).tilt(atTheTable ? -3 : -9);
+    return mom.lean(atTheTable ? -5 : -2);
+}
+
 /// Sitting beside Pemmi, she shares in what Pemmi does.
 void momSitsBesidePemmi(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi1");
     Person mom = momSeated(act);
+    wondersWithPemmi(act, mom);
     // Ta-da: she shows off her shopping with an open hand, on her side away from Pemmi.
     if (pemmi.isAt("wow")) mom.lookAt(kLowTable).face(faces::kGlad).hand(kRight, {0.8, 0.25}, Grip::Open);
+    // The cake is for Pemmi: Mom shows it to her with an open hand, down by the table, and turns to her, eyebrows up,
+    // one for you? And once it is on its way over, she watches it go to her, eager.
+    if (const Clip& cake = act.level.clip("cake"); pemmi.isAt("normal") && cake.visible) {
+        if (cake.currentFrame() == 1) {
+            const bool atTheCake = act.frame % 36 < 14;
+            mom.lookAt(atTheCake ? kCake.at : kPemmiFaceOnSofa).lean(atTheCake ? -5 : -2);
+            mom.face(atTheCake ? faces::kGlad : Face{.brows = Brows::Raised, .mouth = Mouth::Grin});
+            mom.hand(kLeft, {0.5, 0.95 + 0.05 * act.swing(12)}, Grip::Open);
+        } else {
+            mom.lookAt(kPemmiFaceOnSofa).face(faces::kJoyful).lift(2 * std::abs(act.swing(10)));
+            mom.hands({-0.1, 0.45 + 0.05 * act.swing(8)}, Grip::Fist);
+        }
+    }
     // She leans over to see into the bag with Pemmi, then turns to her as she starts.
     if (pemmi.isAt("nofound")) {
         // Then she starts back with her, a hand up at her chest.
@@ -160,6 +184,7 @@ void momSitsBesidePemmi(const Act& act) {
 /// She listens to Pemmi, and nods.
 void momListens(const Act& act) {
     Person mom = momFacingPemmi(act);
+    wondersWithPemmi(act, mom);
     const Clip& pemmi = act.level.clip("pemmi1");
     if (pemmi.isAt("saythanks")) mom.face(faces::kContent).nodYes();
     // Her tea set? Mom has an idea.

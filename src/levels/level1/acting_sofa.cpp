@@ -37,6 +37,22 @@ void combs(const Act& act) {
     sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
 
+/// Mom comes in and asks her something: she turns to her, all ears, and at the question sits up, eyes wide, and
+/// bounces, her hands clasped: oh yes!
+void listensToMom(const Act& act) {
+    const Clip& mom = act.level.clip("mom1");
+    Person her = facingMom(act).face(faces::kGlad).tilt(4 * act.swing(36));
+    if (mom.isAt("cardtalk")) {
+        const int asked = mom.ticksOnFrame() + 1 - 14;  // Mom's question comes at her 14th frame.
+        her.lean(4 * act.ease(1, 6));
+        if (asked >= 0 && asked < 8) her.face({.eyes = Eyes::Wide, .brows = Brows::Raised, .mouth = Mouth::Oh}).lift(3);
+        if (asked >= 8) {
+            her.face(faces::kJoyful).lift(4 * std::abs(act.swing(8))).hands({0.05, 0.3}, Grip::Fist);
+        }
+    }
+    her.draw();
+}
+
 /// Mom is off to fetch her tea set. Pemmi waves after her, wonders what to do meanwhile, finger at her chin, and has
 /// it: up goes her finger, and then she points over at the craft table, bouncing.
 void plansHerCards(const Act& act) {
@@ -216,6 +232,16 @@ void sitsOnTheSofa(const Act& act) {
 void watchesMomsSurprise(const Act& act) {
     const Clip& mom = act.level.clip("mom2");
     Person her = pemmi(act).mood(Mood::Tense).lookAt(kMomFaceOnSofa);
+    // Mom walks off without a word: she stares after her, and then sulks, her arms crossed, her head turned away.
+    if (const Clip& leaving = act.level.clip("mom3"); leaving.isAt("gokitchen")) {
+        const int gone = leaving.ticksOnFrame() + 1;
+        if (gone < 18) {
+            her.lookAt(mix(kInTheDoorway, kInTheKitchen, std::clamp((gone - 9) / 12.0, 0.0, 1.0)) + Point{0, -170}).lean(4).tilt(-3);
+            her.hand(kRight, {0.7, 0.05}, Grip::Open);
+        } else {
+            her.turn(-0.6, 0.4).tilt(-6 + 3 * act.swing(16)).hands({-0.35, 0.3}, Grip::Fist);
+        }
+    }
     if (mom.isAt("surprise") && mom.ticksOnFrame() >= 6) {
         her.lookAt(kMomSeat + Point{0, -30}).face(faces::kAmazed).hands({0.6, -0.1}, Grip::Open).lift(3);
     }
@@ -261,7 +287,7 @@ Acting actPemmiOnSofa() {
                    waitsWithTheComb) +
            Acting{
                {"combing", combs},
-               {"lookmom", [](const Act& act) { facingMom(act).face(faces::kGlad).tilt(4 * act.swing(36)).draw(); }},
+               {"lookmom", listensToMom},
                {"sayok",
                 [](const Act& act) {
                     facingMom(act)

@@ -308,13 +308,26 @@ void answersDad(const Act& act) {
     drawBehindTable(act, her.hand(kRight, {1.0 + 0.1 * act.swing(6), -0.55}, Grip::Open));
 }
 
-/// Between her tasks she follows what Dad does: she looks up as he comes in and waves as he goes.
+/// Between her tasks she follows what Dad does: she looks up as he comes in and waves as he goes. While the spilled
+/// glue's place stands empty, its faint shadow shows where the spare bottle from the shelf goes.
 void waitsAtTheTable(const Act& act) {
     const Clip& dad = act.level.clip("dad");
     Person her = pemmi(act);
-    if (dad.isAt("dadcome")) her.lookAt(kInTheDoorway + Point{0, -190}).face(faces::kCurious);
-    if (dad.isAt("dadgo")) her.lookAt(kDadFace).face(faces::kGlad).wave(kRight);
-    drawBehindTable(act, her);
+    if (dad.isAt("dadcome")) {
+        // Who is that? She sits up and turns to the door, and brightens once she sees him there, a hand up: hello!
+        const int coming = dad.ticksOnFrame() + 1;
+        const bool seen = coming >= 3;
+        her.lookAt(kInTheDoorway + Point{0, -190}).lift(seen ? 5 : 2 * coming).turn(seen ? 0.5 : 0.2 * coming, 0);
+        her.face(seen ? faces::kJoyful : faces::kCurious);
+        if (seen) her.hand(kRight, {0.9, -0.45}, Grip::Open);
+    }
+    if (dad.isAt("dadgo")) {
+        her.lookAt(kDadFace).face(faces::kGlad).wave(kRight).lift(5 * std::abs(act.swing(6))).tilt(8 * act.swing(6));
+    }
+    const bool glueGone = !act.level.clip("glue").visible && act.level.clip("glue1").visible;
+    drawBehindTable(act, her, [&] {
+        if (glueGone) act.canvas.draw(kGlue.item.art, {.at = kGlue.at, .alpha = 0.3});
+    });
 }
 
 /// Listening to Dad, eager, or watching him blow her a kiss.

@@ -181,7 +181,8 @@ std::vector<GuideSpot> guideSpots() {
         // its left; from above the glove would lie on the cat.
         {19, kStrip.at + Point{-23, 12}, GuideFrom::Left}, {20, kDoorwayArea.centre()},
         {21, kOnHerLap, GuideFrom::Right},         {22, kLowTable + Point{70, 0}},  // Clear of the heap in hand.
-        {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
+        // The bag at its handle, from above: the shopping taken out of it is held up over it, and the bag stays in sight.
+        {23, kShoppingBag + Point{8, -32}, GuideFrom::AboveRight}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
         // The edge of what lies on her lap, high on it, clear of the cloth that drops onto the sofa's arm below.

@@ -60,6 +60,16 @@ void spareGlueOnTheShelf(Canvas& canvas) {
     canvas.draw(kNewGlue.item.art, {.at = {0, -17}});
 }
 
+/// The craft table with the glue bottle's place on it, empty: a bottle's shadow where the spilled one stood.
+void glueBottlesPlace(Canvas& canvas) {
+    {
+        const auto small = canvas.group({.at = {0, 14}, .scale = 0.3, .stretch = 1.2});
+        canvas.draw("living_room/craft_top");
+        canvas.draw("living_room/craft_front");
+    }
+    canvas.draw(kGlue.item.art, {.at = {0, -6}, .scale = 1.4, .alpha = 0.35});
+}
+
 /// Pemmi throws the spoiled card, and it flies into the bin.
 void spoiledCardIntoTheBin(Canvas& canvas) {
     Person(canvas, kPemmi, {-26, 30}, 0.3)
@@ -137,7 +147,7 @@ BubbleDef wishes() {
                 {"h_pemmi", kPemmiToTheRight, pemmiToTheCraftTable},
                 {"h_browncard", kPemmiAtWork, thing(kBrownCard.item.art, -5)},
                 {"h_templet", kPemmiAtWork, thing(kTemplet.item.art)},
-                {"h_glue1", kPemmiAtWork, spareGlueOnTheShelf},
+                {"h_glue1", kPemmiAtWork, errand(spareGlueOnTheShelf, glueBottlesPlace)},
                 {"h_pemmi1", kPemmiAtWork, spoiledCardIntoTheBin},
                 {"h_gpaper", kPemmiAtWork, thing(kGreenPaper.item.art, 3)},
                 {"h_stencil", kPemmiAtWork, thing(kStencil.item.art, -3)},

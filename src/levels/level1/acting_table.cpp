@@ -193,19 +193,29 @@ void throwsTheSpoiledCardAway(const Act& act) {
     }
 }
 
-/// Twice round the stencil; then she puts the scissors and the stencil back in their places, and holds the card up.
+/// Twice round the stencil; then she puts the scissors and the stencil back, as far out as she can reach, and gives
+/// them a push on to their places; and she holds the card up.
 void cutsTheCardOut(const Act& act) {
     constexpr int kCut = 101;
     constexpr int kPutAway = 109;
+    constexpr int kInTheirPlaces = 115;
+    constexpr Point kScissorsInHand{-13, 2};
+    constexpr Point kStencilInHand{-18, -6};
+    const Point scissorsBack = kCutter.at + Point{8, -8};
+    const Point stencilBack = kStencil.at + kStencilInHand;
     const bool snipping = act.during(4, 60) || act.during(70, kCut);
     const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {kCut, {2, 14}}});
     Person her = atWork(act);
     if (act.frame >= kPutAway) {
+        // Where she let go of them, so that they slide on from there.
+        const Point scissorsLeft = her.reachable(kRight, scissorsBack) + kScissorsInHand * kChildScale;
+        const Point stencilLeft = her.reachable(kLeft, stencilBack) - kStencilInHand;
+        const double slid = act.ease(kPutAway, kInTheirPlaces);
         const Point card = kCardPlace - Point{0, 26 * act.arch(kPutAway, 121)};
         her.face(faces::kJoyful).turn(0).reach(kLeft, card - Point{24, 0}).reach(kRight, card + Point{24, 0});
         drawBehindTable(act, her, [&] {
-            kStencil.draw(act.canvas);
-            kCutter.draw(act.canvas);
+            kStencil.item.draw(act.canvas, mix(stencilLeft, kStencil.at, slid));
+            kCutter.item.draw(act.canvas, mix(scissorsLeft, kCutter.at, slid));
             act.canvas.draw("craft_things/card_cut", card);
         });
         sparkles(act.canvas, card, 40);
@@ -214,13 +224,17 @@ void cutsTheCardOut(const Act& act) {
     const double away = act.ease(kCut, kPutAway);
     const bool shut = snipping && act.swing(6) < 0;
     // The scissors come from her chest, where they were handed to her, down to the card's edge; and when the card is
-    // cut out, back to where they lay, with the stencil beside them.
+    // cut out, back towards where they lay, with the stencil beside them.
     const Point cutting = mix(kHandedToHer, kCardPlace + edge + Point{14, -4}, act.ease(1, 4));
-    her.reach(kRight, mix(cutting, kCutter.at + Point{8, -8}, away));
+    her.reach(kRight, her.reachable(kRight, mix(cutting, scissorsBack, away)));
     her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art,
-             {.at = {-13, 2}, .angle = mix(170.0, 180.0 + kCutter.item.how.angle, away)});
-    const Point stencil = mix(kCardPlace, kStencil.at, away);
-    if (act.frame > kCut) her.reach(kLeft, stencil + Point{-18, -6}, Grip::Fist);
+             {.at = kScissorsInHand, .angle = mix(170.0, 180.0 + kCutter.item.how.angle, away)});
+    Point stencil = kCardPlace;
+    if (act.frame > kCut) {
+        const Point hand = her.reachable(kLeft, mix(kCardPlace, kStencil.at, away) + kStencilInHand);
+        her.reach(kLeft, hand, Grip::Fist);
+        stencil = hand - kStencilInHand;
+    }
     drawBehindTable(act, her, [&] {
         act.canvas.draw(act.frame < 86 ? kGreenPaper.item.art : Art("craft_things/card_cut"), kCardPlace);
         act.canvas.draw(kStencil.item.art,
@@ -234,14 +248,30 @@ void cutsTheCardOut(const Act& act) {
 }
 
 void spreadsGlue(const Act& act) {
-    const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
+    // Done, she stands the bottle up again and sets it down as far out as she can reach; a push, and it slides on to
+    // its place.
+    constexpr int kGlued = 20;
+    constexpr int kLetGo = 23;
+    constexpr int kInItsPlace = 25;
+    constexpr Point kInHand{-10, 10};
+    const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, kGlued)), 3 * act.swing(5)};
     // She takes the bottle at her chest, where it came to her, and tips it over the card, well below her face.
-    const double tipped = act.ease(1, 4);
-    Person her = atWork(act).reach(kRight, mix(kHandedToHer, nozzle + Point{24, -18}, tipped));
-    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = mix(-10.0, -140.0, tipped), .scale = 1.1});
+    const double tipped = act.ease(1, 4) - act.ease(kGlued, kLetGo);
+    Person her = atWork(act);
+    const Point setDown = her.reachable(kRight, kGlue.at - kInHand * kChildScale);
+    const Point over = mix(kHandedToHer, nozzle + Point{24, -18}, act.ease(1, 4));
+    her.reach(kRight, mix(over, setDown, act.ease(kGlued, kLetGo)), act.frame < kLetGo ? Grip::Fist : Grip::Open);
+    if (act.frame < kLetGo) {
+        her.hold(kRight, kGlue.item.art,
+                 {.at = kInHand, .angle = mix(act.frame < kGlued ? -10.0 : 0.0, -140.0, tipped),
+                  .scale = mix(1.1, 1.0, act.ease(kGlued, kLetGo))});
+    }
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
+        if (act.frame >= kLetGo) {
+            kGlue.item.draw(act.canvas, mix(setDown + kInHand * kChildScale, kGlue.at, act.ease(kLetGo, kInItsPlace)));
+        }
     });
 }
 

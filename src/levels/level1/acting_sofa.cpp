@@ -74,11 +74,21 @@ void plansHerCards(const Act& act) {
     bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
 }
 
-/// She aims the remote at the television, and the click reaches it. Then she tosses the remote back on the table.
+/// She aims the remote at the television, and the click reaches it. Then she looks round at the low table, swings
+/// the remote back and lobs it over onto the table, her hand following it open.
 void switchesTheTvOn(const Act& act) {
+    constexpr int kSwungBack = 14;
     constexpr int kTossed = 16;
-    Person her = pemmi(act).lookAt(kTvScreen).face(act.frame < 8 ? faces::kIntent : faces::kAmazed);
-    her.hand(kLeft, act.path({{1, {0.4, 0.6}}, {4, {1.15, 0.1}}, {13, {1.15, 0.1}}, {kTossed, {0.5, 0.75}}}));
+    Person her = pemmi(act).lookAt(act.frame < 13 ? kTvScreen : kRemote.at);
+    her.face(act.frame < 8 ? faces::kIntent : faces::kAmazed);
+    if (act.frame >= 13) her.face(faces::kGlad).lean(3 * act.ease(kSwungBack, kTossed));
+    her.hand(kLeft, act.path({{1, {0.4, 0.6}},
+                              {4, {1.15, 0.1}},
+                              {12, {1.15, 0.1}},
+                              {kSwungBack, {0.55, -0.35}},
+                              {kTossed, {0.95, 0.55}},
+                              {20, {0.5, 0.75}}}),
+             act.frame < kTossed ? Grip::Loose : Grip::Open);
     if (act.frame < kTossed) her.hold(kLeft, kRemote.item.art, {.at = {-11, -3}, .angle = -82, .scale = 0.85});
     const Point hand = her.handAt(kLeft);
     her.draw();
@@ -90,7 +100,7 @@ void switchesTheTvOn(const Act& act) {
     if (act.during(8, 15)) sparkles(act.canvas, kTvScreen, 44);
     if (act.frame >= kTossed && act.frame < 22) {
         const double flown = act.share(kTossed, 21);
-        const Point at = mix(hand, kRemote.at, flown) - Point{0, 70 * act.arch(kTossed, 21)};
+        const Point at = mix(hand, kRemote.at, flown) - Point{0, 24 * act.arch(kTossed, 21)};
         act.canvas.draw(kRemote.item.art, {.at = at, .angle = mix(0.0, kRemote.item.how.angle, flown)});
     }
 }

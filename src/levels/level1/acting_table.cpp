@@ -125,8 +125,11 @@ void catSlinksBack(const Act& act) {
     const Place inHerLeft{.at = {-8, -12}, .scale = 0.9};
     const Place inHerRight{.at = {8, -12}, .scale = 0.9};
     Person her = pemmi(act).lookAt(act.frame < kSinks ? kDustbin : kTemplet.at).face(faces::kWorried);
+    // A swing up over her shoulder and down towards the bin, and the bottle goes.
+    her.lean(-5 * act.arch(3, 11));
     her.hand(kRight,
              act.path({{1, {1.0, -0.5}},
+                       {4, {0.45, -0.85}},
                        {kLetGo, {-0.3, 0.45}},
                        {10, {-0.2, 0.5}},
                        {kPassed, kHandsMeet},
@@ -151,7 +154,7 @@ void catSlinksBack(const Act& act) {
     const Point rim = kDustbin + Point{0, -22};
     if (act.frame >= kLetGo && act.frame < kInTheBin) {
         const double thrown = act.share(kLetGo, kInTheBin);
-        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 30 * act.arch(kLetGo, kInTheBin)};
+        const Point flying = mix(her.handAt(kRight), rim, thrown) - Point{0, 50 * act.arch(kLetGo, kInTheBin)};
         drawGlue(act, flying, mix(180.0, 360.0, thrown));
     } else if (act.frame >= kInTheBin && act.frame < kSinks) {
         drawGlue(act, rim + Point{0, 20 * act.ease(kInTheBin, kSinks)}, 6 * act.swing(4));

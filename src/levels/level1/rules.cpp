@@ -118,12 +118,12 @@ std::vector<GuideRule> guide() {
         {.wish = "h_mirror", .frame = 4},       {.carrying = "Dmirror1", .wish = "h_mirror", .frame = 3},
         {.wish = "h_pemmi", .frame = 3},        {.carrying = "Dbaby", .wish = "h_pemmi", .frame = 5},
         {.wish = "h_browncard", .frame = 6, .also = closeCardPlace},
-        {.carrying = "Dbrowncard", .wish = "h_browncard", .frame = 7, .also = openCardPlace},
+        {.carrying = "Dbrowncard", .wish = "h_browncard", .frame = 29, .also = openCardPlace},
         {.wish = "h_templet", .frame = 8},      {.carrying = "Dtemplet", .wish = "h_templet", .frame = 9},
         {.wish = "h_glue1", .frame = 34},       {.carrying = "Dglue1", .wish = "h_glue1", .frame = 35},
         {.wish = "h_pemmi1", .frame = 9},
         {.wish = "h_gpaper", .frame = 10, .also = closeCardPlace},
-        {.carrying = "Dgreenpaper", .wish = "h_gpaper", .frame = 7, .also = openCardPlace},
+        {.carrying = "Dgreenpaper", .wish = "h_gpaper", .frame = 29, .also = openCardPlace},
         {.wish = "h_stencil", .frame = 11, .also = closeCardPlace},
         {.carrying = "Dstencil", .wish = "h_stencil", .frame = 7, .also = openCardPlace},
         {.wish = "h_cutter", .frame = 12},      {.carrying = "Dcutter", .wish = "h_cutter", .frame = 9},
@@ -155,7 +155,7 @@ std::vector<GuideSpot> guideSpots() {
     // Pemmi on the sofa is touched at her arm on the far side from Mom, so that what she is given lands on her lap
     // in sight.
     constexpr Point kPemmi = kPemmiSeat + Point{-32, -40};
-    constexpr GuideFrom kFromHerSide = GuideFrom::BelowLeft;
+    constexpr GuideFrom kFromHerSide = GuideFrom::Left;
     constexpr Point kMomsLap = kMomSeat + Point{0, -26};
     // What lies on her lap is touched from beside her, as from below the fingertip would reach down to her knees.
     constexpr Point kOnHerLap = kMomsLap + Point{28, 0};
@@ -187,6 +187,9 @@ std::vector<GuideSpot> guideSpots() {
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
         // The edge of what lies on her lap, high on it, clear of the cloth that drops onto the sofa's arm below.
         {28, kOnHerLap + Point{0, -12}, GuideFrom::Right},
+        // Her place at the table, for a paper taken from its left: the hand keeps to the right, clear of the paper
+        // held up over the place's left half.
+        {29, kCardPlace + Point{26, -6}, kAbove},
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
         {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{0, -12}, kAbove},

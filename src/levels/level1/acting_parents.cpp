@@ -85,20 +85,28 @@ void teaSetShines(const Act& act, const Person& mom) {
     sparkles(act.canvas, mom.bodyAt({0, -14}), 40);
 }
 
+/// The cloth hangs this far below her hand.
+constexpr Point kClothInHand{0, 26};
+
+/// Where she holds the cloth up, off the tea set: out beside her face, as far as her arm goes.
+Point clothHeldUp(const Act& act) {
+    return withTeaSet(momSeated(act)).reachable(kRight, kMomFaceOnSofa + Point{74, -8});
+}
+
 void momLiftsTheCover(const Act& act) {
     Person mom = withTeaSet(momSeated(act)).face(act.frame < 6 ? Face{.eyes = Eyes::Wink} : faces::kJoyful);
-    mom.reach(kRight, act.path({{2, mom.bodyAt({0, -62})}, {8, kMomFaceOnSofa + Point{74, -8}}}));
-    mom.hold(kRight, "sofa_things/cover", {.at = {0, 26}, .angle = -16 * act.ease(2, 8)}).draw();
+    mom.reach(kRight, act.path({{2, mom.bodyAt({0, -62})}, {8, clothHeldUp(act)}}));
+    mom.hold(kRight, "sofa_things/cover", {.at = kClothInHand, .angle = -16 * act.ease(2, 8)}).draw();
     if (act.frame >= 6) teaSetShines(act, mom);
 }
 
 /// Let go once the tea set is shown, the cloth drops onto the sofa's arm beside her, and lies there from then on.
 void drawTheCloth(const Act& act, bool fromHerHand) {
-    constexpr Point kHeldUp = kMomFaceOnSofa + Point{74, 18};
+    const Point heldUp = clothHeldUp(act) + kClothInHand * kGrownUpScale;
     constexpr Point kOnTheArm = kMomSeat + Point{64, 4};
     const double fallen = fromHerHand ? act.ease(1, 7) : 1;
     const double drifted = fromHerHand ? 6 * act.arch(1, 7) : 0;  // Out a little, as cloth floats down.
-    const Point at = mix(kHeldUp, kOnTheArm, fallen) + Point{drifted, 0};
+    const Point at = mix(heldUp, kOnTheArm, fallen) + Point{drifted, 0};
     act.canvas.draw("sofa_things/cover", {.at = at, .angle = mix(-16.0, 8.0, fallen), .scale = mix(1.0, 0.8, fallen)});
 }
 

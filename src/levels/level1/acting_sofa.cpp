@@ -32,7 +32,8 @@ void combs(const Act& act) {
     const double stroke = 0.5 + 0.5 * act.swing(10);
     Person her = pemmi(act).turn(-0.7).tilt(-2 - 6 * stroke).face(faces::kGlad);
     her.hand(kLeft, {1.35, 0.1}).hold(kLeft, kMirror.item.art, {.at = {-3, -21}, .angle = -8});
-    her.reach(kRight, her.headAt(mix(Point{34, -46}, Point{60, 12}, stroke)));
+    // From as high up her bun as her hand goes.
+    her.reach(kRight, her.reachable(kRight, her.headAt(mix(Point{34, -46}, Point{60, 12}, stroke))));
     her.hold(kRight, kComb.item.art, {.at = {-12, -10}, .angle = 35 + 30 * stroke, .scale = 0.9}).draw();
     sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
@@ -267,7 +268,7 @@ void cheers(const Act& act) {
     if (act.frame < kWiped) {
         const double rub = 3 * act.swing(4);
         her.lookAt(kMomSeat + Point{0, -30}).face({Eyes::Squeezed, Brows::Raised, Mouth::Grin, act.frame < 4});
-        her.reach(kLeft, her.faceAt({-12, 8 + rub}), Grip::Fist).reach(kRight, her.faceAt({12, 8 - rub}), Grip::Fist);
+        her.reach(kLeft, her.faceAt({-11, 17 + rub}), Grip::Fist).reach(kRight, her.faceAt({11, 17 - rub}), Grip::Fist);
     } else if (act.frame < kClaps) {
         her.cheer().lift(9 * std::abs(act.swing(10)));
     } else {
@@ -278,12 +279,14 @@ void cheers(const Act& act) {
 
 /// She takes her tea set from Mom's hands over onto her lap, and hugs it, laughing.
 void hugsHerTeaSet(const Act& act) {
+    // She leans over to Mom for it, and sits back with it.
     Person her = pemmi(act).laugh();
     const Point lap = her.bodyAt({0, kChild.shoulder.y + 0.62 * kChild.armLength - 6});
+    her.lean(10 * (1 - act.ease(1, kTeaSetOnHerLap)));
     const Point set = mix(kTeaSetHandedOver, lap, act.ease(1, kTeaSetOnHerLap));
     her.carry("sofa_things/tea_set", 66, {.at = Point{0, -6} + (set - lap) * (1 / kChildScale), .scale = 0.9});
     if (act.frame < kTeaSetOnHerLap) {
-        her.lookAt(set).reach(kLeft, set + Point{-26, 4}, Grip::Fist).reach(kRight, set + Point{6, 8}, Grip::Fist);
+        her.lookAt(set).reach(kLeft, set + Point{-28, 2}, Grip::Fist).reach(kRight, set + Point{2, 6}, Grip::Fist);
     }
     her.draw();
     if (act.frame >= kTeaSetOnHerLap) floatUp(act.canvas, "signs/heart", kPemmiFaceOnSofa + Point{0, -52});

@@ -11,8 +11,8 @@ constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 constexpr double kCatScale = 0.82;
 constexpr Point kCatLands{632, 394};
-constexpr Point kGlueLies{574, 384};
-constexpr Point kCardsLeftEdge = kCardPlace + Point{-24, -8};
+constexpr Point kGlueLies{562, 386};
+constexpr Point kCardsLeftEdge = kCardPlace + Point{-20, -10};
 /// Where what is brought to her at the table comes into her right hand, before her chest.
 constexpr Point kHandedToHer = kPemmiFaceAtTable + Point{30, 40};
 
@@ -20,9 +20,19 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiAtTable, kChildScale).hands({0.3, 0.62});
 }
 
-/// Bent over her card, which one hand holds down.
-Person atWork(const Act& act) {
-    return pemmi(act).turn(0, 1).face(faces::kIntent).reach(kLeft, kCardsLeftEdge);
+/// Bends low over the table, so as to reach what lies on it, over the first frames of a label, and sits up again over
+/// the last before `done`.
+Person& bentOver(const Act& act, Person& her, int done) {
+    constexpr double kLow = -16;
+    return her.lift(kLow * act.ease(1, 3) * (1 - act.ease(done - 3, done)));
+}
+
+/// Bent over her card, which one hand holds down, till the frame `done`.
+Person atWork(const Act& act, int done) {
+    Person her = pemmi(act).turn(0, 1).face(faces::kIntent);
+    // While she bends down and sits up again, her hand is on its way to it.
+    bentOver(act, her, done);
+    return her.reach(kLeft, her.reachable(kLeft, kCardsLeftEdge));
 }
 
 /// She stands behind the table and her hands are over it; what lies on it comes in between.
@@ -84,8 +94,10 @@ void catUpsetsTheGlue(const Act& act) {
 void tellsTheCatOff(const Act& act) {
     const double lifted = act.ease(1, 8);
     Person her = pemmi(act).lookAt(kCatLands).face(faces::kCross).talk();
-    const Point bottle = mix(kGlueLies + Point{-4, -6}, her.headAt({60, 16}), lifted);
-    her.reach(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}, Grip::Fist);
+    // Up beside her head, as far out as her arm goes.
+    const Point shaken = her.reachable(kRight, her.headAt({60, 16}));
+    const Point bottle = mix(kGlueLies + Point{-4, -6}, shaken, lifted);
+    her.reach(kRight, her.reachable(kRight, bottle + Point{0, 8 * lifted * act.swing(5)}), Grip::Fist);
     if (lifted > 0)
         her.hold(kRight, kGlue.item.art, {.at = {-2, -6}, .angle = mix(-92.0, 180.0, lifted), .scale = 0.9});
     drawBehindTable(act, holdingTheTemplet(her), [&] {
@@ -166,12 +178,15 @@ void catSlinksBack(const Act& act) {
 }
 
 void throwsTheSpoiledCardAway(const Act& act) {
-    constexpr Point kBetweenHerHands = kCardPlace + Point{0, -26};
+    constexpr Point kBetweenHerHands = kCardPlace + Point{0, -14};
     Person her = pemmi(act).face(act.frame < 20 ? faces::kCross : faces::kGlad).turn(0, 1);
+    bentOver(act, her, 20);
     if (act.frame < 20) {
         const Point card = mix(kCardPlace, kBetweenHerHands, act.ease(1, 5));
         const double half = act.track({{4, 22}, {14, 11}}) + 2 * act.swing(4);
-        her.reach(kLeft, card - Point{half, 0}, Grip::Fist).reach(kRight, card + Point{half, 0}, Grip::Fist);
+        // Still sitting up as she takes it, she picks it up at its near edge.
+        her.reach(kLeft, her.reachable(kLeft, card - Point{half, 0}), Grip::Fist)
+            .reach(kRight, her.reachable(kRight, card + Point{half, 0}), Grip::Fist);
         return drawBehindTable(act, her, [&] {
             if (act.frame >= 10)
                 return act.canvas.draw("craft_things/crumpled_card",
@@ -208,14 +223,17 @@ void cutsTheCardOut(const Act& act) {
     const Point stencilBack = kStencil.at + kStencilInHand;
     const bool snipping = act.during(4, 60) || act.during(70, kCut);
     const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {kCut, {2, 14}}});
-    Person her = atWork(act);
+    constexpr int kDone = 121;
+    Person her = atWork(act, kDone);
     if (act.frame >= kPutAway) {
         // Where she let go of them, so that they slide on from there.
         const Point scissorsLeft = her.reachable(kRight, scissorsBack) + kScissorsInHand * kChildScale;
         const Point stencilLeft = her.reachable(kLeft, stencilBack) - kStencilInHand;
         const double slid = act.ease(kPutAway, kInTheirPlaces);
-        const Point card = kCardPlace - Point{0, 26 * act.arch(kPutAway, 121)};
-        her.face(faces::kJoyful).turn(0).reach(kLeft, card - Point{24, 0}).reach(kRight, card + Point{24, 0});
+        // Up it goes, and down again, and she lets go of it and sits up.
+        const Point card = kCardPlace - Point{0, 26 * act.arch(kPutAway, kDone - 3)};
+        her.face(faces::kJoyful).turn(0);
+        if (act.frame < kDone - 3) her.reach(kLeft, card - Point{22, 6}).reach(kRight, card + Point{22, -6});
         drawBehindTable(act, her, [&] {
             kStencil.item.draw(act.canvas, mix(stencilLeft, kStencil.at, slid));
             kCutter.item.draw(act.canvas, mix(scissorsLeft, kCutter.at, slid));
@@ -260,9 +278,9 @@ void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, kGlued)), 3 * act.swing(5)};
     // She takes the bottle at her chest, where it came to her, and tips it over the card, well below her face.
     const double tipped = act.ease(1, 4) - act.ease(kGlued, kLetGo);
-    Person her = atWork(act);
+    Person her = atWork(act, kInItsPlace);
     const Point setDown = her.reachable(kRight, kGlue.at - kInHand * kChildScale);
-    const Point over = mix(kHandedToHer, nozzle + Point{24, -18}, act.ease(1, 4));
+    const Point over = her.reachable(kRight, mix(kHandedToHer, nozzle + Point{24, -18}, act.ease(1, 4)));
     her.reach(kRight, mix(over, setDown, act.ease(kGlued, kLetGo)), act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) {
         her.hold(kRight, kGlue.item.art,
@@ -294,10 +312,13 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
         const double shown = 0.4 * frames;
         const double lands = 0.7 * frames;
         const Point on = kCardPlace + spot;
-        const Point up = kPemmiFaceAtTable + Point{sign(with) * 58, -12};
+        Person her = atWork(act, frames);
+        // Where she touches the card: as she sits up again at the end, her hands come up off it.
+        const auto near = [&her](Side side, Point point) { return her.reachable(side, point); };
+        // Beside her head, as high as her hand goes.
+        const Point up = her.reachable(with, kPemmiFaceAtTable + Point{sign(with) * 58, -12});
         const Point hand = mix(up, on + Point{sign(with) * 6, -4}, act.ease(shown, lands));
-        Person her = atWork(act);
-        if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
+        if (with == kLeft) her.reach(kRight, near(kRight, kCardPlace + Point{24, -8}));
         if (act.frame < shown) {
             // Up from her chest, so that it is not taken for being on the card already.
             const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
@@ -307,18 +328,18 @@ Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, F
                 .reach(with, raised)
                 .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(taken, shown))});
         } else if (act.frame < lands) {
-            her.reach(with, hand)
+            her.reach(with, near(with, hand))
                 .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(1.2, 0.8, act.ease(shown, lands))});
         } else if (fixing == Fixing::Pats) {
-            her.face(faces::kGlad).reach(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}, Grip::Open);
+            her.face(faces::kGlad).reach(kRight, near(kRight, hand - Point{0, 5 * std::abs(act.swing(6))}), Grip::Open);
         } else if (fixing == Fixing::Fluffs) {
             const double plump = 3 * act.swing(4);
             her.face(faces::kJoyful).tilt(8);
-            her.reach(kLeft, on + Point{-10 - plump, -6}, Grip::Fist)
-                .reach(kRight, on + Point{10 + plump, -6}, Grip::Fist);
+            her.reach(kLeft, near(kLeft, on + Point{-10 - plump, -6}), Grip::Fist)
+                .reach(kRight, near(kRight, on + Point{10 + plump, -6}), Grip::Fist);
         } else {
             const double along = act.ease(lands, frames);
-            her.face(faces::kIntent).reach(kRight, on + Point{mix(-30.0, 30.0, along), -5}, Grip::Open);
+            her.face(faces::kIntent).reach(kRight, near(kRight, on + Point{mix(-30.0, 30.0, along), -5}), Grip::Open);
         }
         drawWithCard(act, her, act.frame < lands ? before : after);
         if (act.frame >= lands) sparkles(act.canvas, kCardPlace, 38);

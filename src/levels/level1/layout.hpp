@@ -72,7 +72,7 @@ inline constexpr Point kShoppingBag{112, 392};
 /// Where Mom's shopping is put down on the low table, in a heap, before it is spread out.
 inline constexpr Point kShoppingPutDown{234, 392};
 /// Between Mom and Pemmi on the sofa, where Mom hands her the tea set.
-inline constexpr Point kTeaSetHandedOver{340, 268};
+inline constexpr Point kTeaSetHandedOver{334, 270};
 
 // On the craft table, and on the shelf above it.
 inline constexpr Point kCardPlace{528, 382};

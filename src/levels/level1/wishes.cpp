@@ -95,10 +95,10 @@ void unpackTheBag(Canvas& canvas) {
 
 /// Is her teapot in the shopping bag? A finger taps the bag to look.
 void lookInTheBag(Canvas& canvas) {
-    canvas.draw("sofa_things/bag_empty", {.at = {-14, 8}, .scale = 0.95});
-    canvas.draw("sofa_things/teapot", {.at = {22, -14}, .scale = 0.55});
-    canvas.draw("signs/question", {.at = {38, -26}, .angle = 10 * canvas.sway(20), .scale = 0.6});
-    drawTap(canvas, {-6, 10});
+    canvas.draw("sofa_things/bag_empty", {.at = {-16, 8}, .scale = 0.95});
+    canvas.draw("sofa_things/teapot", {.at = {24, -8}, .scale = 0.72});
+    canvas.draw("signs/question", {.at = {36, -30}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+    drawTap(canvas, {-8, 12});
 }
 
 /// Mom in tears over the bitten cake.
@@ -108,12 +108,13 @@ void poorMom(Canvas& canvas) {
     canvas.draw("sofa_things/cake_bitten", {.at = {30, 12}, .scale = 0.65});
 }
 
-/// The cake and a cup are there, but where the teapot should stand beside them there is only a question.
+/// The cake and a cup are there, but where the teapot should stand beside them there is only its shadow, with a
+/// question over it.
 void cakeWithoutTea(Canvas& canvas) {
-    canvas.draw("sofa_things/cake", {.at = {-28, 2}, .scale = 0.85});
-    canvas.draw("sofa_things/cup", {.at = {-2, 14}, .scale = 1.1});
-    canvas.draw("sofa_things/teapot", {.at = {24, 6}, .scale = 0.8, .alpha = 0.3});
-    canvas.draw("signs/question", {.at = {24, 2}, .angle = 8 * canvas.sway(20), .scale = 1.1});
+    canvas.draw("sofa_things/cake", {.at = {-30, 4}, .scale = 0.8});
+    canvas.draw("sofa_things/cup", {.at = {-6, 16}, .scale = 1.0});
+    canvas.draw("sofa_things/teapot", {.at = {22, 10}, .scale = 0.85, .alpha = 0.4});
+    canvas.draw("signs/question", {.at = {28, -20}, .angle = 8 * canvas.sway(20), .scale = 0.8});
 }
 
 /// The cover, lifted a little off what is underneath.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/acting.hpp"
+#include "levels/level1/layout.hpp"
 
 namespace zoppel::level1 {
 
@@ -20,6 +21,10 @@ struct CatsCall {
     int frame = 0;  ///< Of her meow.
 };
 CatsCall catsCall(const Clip& level);
+
+/// When Pemmi's kiss reaches Dad, and where: he holds up his hand for it at his shoulder, clear of his face.
+inline constexpr int kHerKissArrives = 12;
+inline constexpr Point kDadCatchesAKiss = kDadFace + Point{-40, 46};
 
 /// How long Pemmi takes to draw her tea set over from Mom's hands onto her lap.
 inline constexpr int kTeaSetOnHerLap = 9;

@@ -146,8 +146,8 @@ void momSitsBesidePemmi(const Act& act) {
     if (pemmi.isAt("herethere")) {
         const bool atTheBag = pemmi.ticksOnFrame() % 18 < 9;
         mom.lookAt(atTheBag ? kShoppingBag : kPemmiFaceOnSofa).face(faces::kCurious).lean(atTheBag ? -5 : -4);
-        // Sorry for her, she lays a hand on Pemmi's arm.
-        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{4, 10}, Grip::Open);
+        // Sorry for her, she lays a hand on Pemmi's near shoulder, not across her.
+        if (!atTheBag) mom.face(faces::kWorried).reach(kLeft, kPemmisShoulder + Point{8, -4}, Grip::Open);
     }
     answersTheCat(act, mom).draw();
 }
@@ -189,16 +189,42 @@ Person withCardBag(Person dad, double raised = 0) {
         .hold(kRight, "craft_things/card_bag_full", {.at = {0, 27}});
 }
 
-/// He lifts the bag of cards that Pemmi has just handed him and peeps in at them, pleased; then he blows her a kiss.
+/// He takes the bag of cards before his chest, where it was handed to him, and peeps in at them, pleased; he lets it
+/// down to his side, and blows her a kiss.
 void dadBlowsAKiss(const Act& act) {
     constexpr int kLooked = 5;
     Person dad = dadStanding(act);
-    if (act.frame < kLooked) return withCardBag(dad.turn(-0.3, 0.8).face(faces::kJoyful), act.arch(1, kLooked)).draw();
+    if (act.frame < kLooked) {
+        const double raised = 1 - act.ease(3, kLooked);
+        return withCardBag(dad.turn(-0.3, 0.8 * act.ease(1, 2)).face(faces::kJoyful), raised).draw();
+    }
     withCardBag(dad).blowKiss(kLeft, kPemmiFaceAtTable + Point{44, -10}, act.share(kLooked, 15)).draw();
 }
 
+/// When Pemmi's kiss flies over to him, he catches it in his free hand and lays it on his heart.
+void dadCatchesHerKiss(const Act& act) {
+    const Clip& pemmi = act.level.clip("pemmi2");
+    Person dad = withCardBag(dadStanding(act)).face(faces::kJoyful);
+    if (!pemmi.isAt("flyingkiss")) return dad.wave(kLeft).draw();
+    const int frame = pemmi.ticksOnFrame() + 1;
+    if (frame < kHerKissArrives) {
+        // Ready for it, a hand held up open.
+        return dad.face(faces::kGlad)
+            .reach(kLeft, kDadCatchesAKiss + Point{0, 4 * act.arch(1, kHerKissArrives)}, Grip::Open)
+            .draw();
+    }
+    const Point heart = dad.bodyAt({8, -52});
+    dad.face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin})
+        .tilt(-6)
+        .reach(kLeft, heart, Grip::Open);
+    dad.draw();
+    act.canvas.draw("signs/heart", {.at = heart + Point{-4, 8}, .scale = 0.9 + 0.1 * act.swing(6)});
+}
+
+/// He sets off slowly, waving back at her over his shoulder, and then he is gone.
 void dadLeaves(const Act& act) {
-    withCardBag(dadStanding(act).walk(kInTheDoorway, kInTheKitchen, act.share(0, 9))).wave(kLeft).draw();
+    const double gone = act.share(0, 9);
+    withCardBag(dadStanding(act).walk(kInTheDoorway, kInTheKitchen, gone * gone)).wave(kLeft).draw();
 }
 
 }  // namespace
@@ -272,7 +298,7 @@ Acting actDad() {
         {"dadcome", [](const Act& act) { dadWalkingIn(act).draw(); }},
         {"askcard", [](const Act& act) { dadWalkingIn(act, 5).explain(kLeft).draw(); }},
         {"flyingkiss", dadBlowsAKiss},
-        {"bagnormal", [](const Act& act) { withCardBag(dadStanding(act)).face(faces::kJoyful).wave(kLeft).draw(); }},
+        {"bagnormal", dadCatchesHerKiss},
         {"dadgo", dadLeaves},
     };
 }

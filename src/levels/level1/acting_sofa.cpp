@@ -37,9 +37,24 @@ void combs(const Act& act) {
     sparkles(act.canvas, her.headAt({0, -30}), 70);  // Round her head, clear of her face.
 }
 
+/// Mom is off to fetch her tea set. Pemmi waves after her, wonders what to do meanwhile, finger at her chin, and has
+/// it: up goes her finger, and then she points over at the craft table, bouncing.
 void plansHerCards(const Act& act) {
-    if (act.frame < 26) return pemmi(act).think().talk().draw();
-    pemmi(act).lookAt(kCardPlace).face(faces::kGlad).talk().pointAt(kRight, kCardPlace).draw();
+    constexpr int kWonders = 18;
+    constexpr int kHasIt = 34;
+    constexpr int kPoints = 46;
+    if (act.frame < kWonders) {
+        return pemmi(act).lookAt(kInTheDoorway + Point{0, -170}).face(faces::kGlad).talk().wave(kRight).draw();
+    }
+    if (act.frame < kHasIt) return pemmi(act).think().turn(0.5, -0.7).tilt(-4 * act.ease(kWonders, kHasIt)).draw();
+    Person her = pemmi(act).talk();
+    if (act.frame < kPoints) {
+        her.face(faces::kAmazed).lift(6 * act.arch(kHasIt, kHasIt + 6)).hand(kRight, {0.7, -0.75}, Grip::Point);
+    } else {
+        her.lookAt(kCardPlace).face(faces::kJoyful).lean(6).lift(4 * std::abs(act.swing(12)));
+        her.pointAt(kRight, kCardPlace);
+    }
+    her.draw();
     bob(act.canvas, "signs/idea", kPemmiFaceOnSofa + Point{78, -40});
 }
 
@@ -156,7 +171,7 @@ void findsNothing(const Act& act) {
     Person her = pemmi(act).lookAt(kShoppingBag);
     if (act.frame < 4) return her.lean(8).face(faces::kCurious).draw();
     her.lean(-6 - 3 * act.arch(4, 9)).gasp().draw();
-    bob(act.canvas, "signs/alarm", kPemmiFaceOnSofa + Point{-70, 8});
+    bob(act.canvas, "signs/alarm", kPemmiFaceOnSofa + Point{-46, -56});  // Over her head, on her side away from Mom.
 }
 
 void looksAllOver(const Act& act) {
@@ -203,6 +218,24 @@ void watchesMomsSurprise(const Act& act) {
     Person her = pemmi(act).mood(Mood::Tense).lookAt(kMomFaceOnSofa);
     if (mom.isAt("surprise") && mom.ticksOnFrame() >= 6) {
         her.lookAt(kMomSeat + Point{0, -30}).face(faces::kAmazed).hands({0.6, -0.1}, Grip::Open).lift(3);
+    }
+    her.draw();
+}
+
+/// Her tea set after all: she wipes her tears away with her fists, smiling through them, then cheers, bouncing, arms
+/// up, and claps at the tea set.
+void cheers(const Act& act) {
+    constexpr int kWiped = 7;
+    constexpr int kClaps = 14;
+    Person her = pemmi(act);
+    if (act.frame < kWiped) {
+        const double rub = 3 * act.swing(4);
+        her.lookAt(kMomSeat + Point{0, -30}).face({Eyes::Squeezed, Brows::Raised, Mouth::Grin, act.frame < 4});
+        her.reach(kLeft, her.faceAt({-12, 8 + rub}), Grip::Fist).reach(kRight, her.faceAt({12, 8 - rub}), Grip::Fist);
+    } else if (act.frame < kClaps) {
+        her.cheer().lift(9 * std::abs(act.swing(10)));
+    } else {
+        her.clap().lookAt(kMomSeat + Point{0, -30}).face(faces::kJoyful).lift(4 * std::abs(act.swing(6)));
     }
     her.draw();
 }
@@ -259,7 +292,7 @@ Acting actPemmiOnSofa() {
                {"tensemom", watchesMomsSurprise},
                {"ignore", feelsForgotten},
                {"sobbing", sobs},
-               {"hurray", [](const Act& act) { pemmi(act).cheer().lift(9 * std::abs(act.swing(10))).draw(); }},
+               {"hurray", cheers},
                {"happy", hugsHerTeaSet},
            };
 }

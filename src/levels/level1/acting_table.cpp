@@ -13,6 +13,8 @@ constexpr double kCatScale = 0.82;
 constexpr Point kCatLands{632, 394};
 constexpr Point kGlueLies{574, 384};
 constexpr Point kCardsLeftEdge = kCardPlace + Point{-24, -8};
+/// Where what is brought to her at the table comes into her right hand, before her chest.
+constexpr Point kHandedToHer = kPemmiFaceAtTable + Point{30, 40};
 
 Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiAtTable, kChildScale).hands({0.3, 0.62});
@@ -191,24 +193,38 @@ void throwsTheSpoiledCardAway(const Act& act) {
     }
 }
 
-/// Twice round the stencil, and then she holds the card up.
+/// Twice round the stencil; then she puts the scissors and the stencil back in their places, and holds the card up.
 void cutsTheCardOut(const Act& act) {
-    const bool snipping = act.during(4, 60) || act.during(70, 101);
-    const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {101, {2, 14}}});
+    constexpr int kCut = 101;
+    constexpr int kPutAway = 109;
+    const bool snipping = act.during(4, 60) || act.during(70, kCut);
+    const Point edge = act.path({{4, {26, 14}}, {30, {26, -12}}, {60, {0, -14}}, {70, {26, 14}}, {kCut, {2, 14}}});
     Person her = atWork(act);
-    if (act.frame > 103) {
-        const Point card = kCardPlace - Point{0, 26 * act.arch(103, 121)};
+    if (act.frame >= kPutAway) {
+        const Point card = kCardPlace - Point{0, 26 * act.arch(kPutAway, 121)};
         her.face(faces::kJoyful).turn(0).reach(kLeft, card - Point{24, 0}).reach(kRight, card + Point{24, 0});
-        drawBehindTable(act, her, [&] { act.canvas.draw("craft_things/card_cut", card); });
+        drawBehindTable(act, her, [&] {
+            kStencil.draw(act.canvas);
+            kCutter.draw(act.canvas);
+            act.canvas.draw("craft_things/card_cut", card);
+        });
         sparkles(act.canvas, card, 40);
         return kGlue.draw(act.canvas);
     }
+    const double away = act.ease(kCut, kPutAway);
     const bool shut = snipping && act.swing(6) < 0;
-    her.reach(kRight, kCardPlace + edge + Point{14, -4});
-    her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art, {.at = {-13, 2}, .angle = 170});
+    // The scissors come from her chest, where they were handed to her, down to the card's edge; and when the card is
+    // cut out, back to where they lay, with the stencil beside them.
+    const Point cutting = mix(kHandedToHer, kCardPlace + edge + Point{14, -4}, act.ease(1, 4));
+    her.reach(kRight, mix(cutting, kCutter.at + Point{8, -8}, away));
+    her.hold(kRight, shut ? Art("craft_things/cutter_shut") : kCutter.item.art,
+             {.at = {-13, 2}, .angle = mix(170.0, 180.0 + kCutter.item.how.angle, away)});
+    const Point stencil = mix(kCardPlace, kStencil.at, away);
+    if (act.frame > kCut) her.reach(kLeft, stencil + Point{-18, -6}, Grip::Fist);
     drawBehindTable(act, her, [&] {
         act.canvas.draw(act.frame < 86 ? kGreenPaper.item.art : Art("craft_things/card_cut"), kCardPlace);
-        act.canvas.draw(kStencil.item.art, kCardPlace);
+        act.canvas.draw(kStencil.item.art,
+                        {.at = stencil, .angle = kStencil.item.how.angle * away, .scale = mix(1.0, 0.92, away)});
         for (int scrap = 0; scrap < act.frame / 18; ++scrap) {
             act.canvas.draw("craft_things/scrap",
                             {.at = kCardPlace + Point{-34 - scrap % 2 * 9, 14 - scrap * 7}, .angle = 70.0 * scrap});
@@ -219,9 +235,10 @@ void cutsTheCardOut(const Act& act) {
 
 void spreadsGlue(const Act& act) {
     const Point nozzle = kCardPlace + Point{mix(-12.0, 12.0, act.share(4, 20)), 3 * act.swing(5)};
-    // The bottle tips over the card well below her face.
-    Person her = atWork(act).reach(kRight, nozzle + Point{24, -18});
-    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = -140, .scale = 1.1});
+    // She takes the bottle at her chest, where it came to her, and tips it over the card, well below her face.
+    const double tipped = act.ease(1, 4);
+    Person her = atWork(act).reach(kRight, mix(kHandedToHer, nozzle + Point{24, -18}, tipped));
+    her.hold(kRight, kGlue.item.art, {.at = {-10, 10}, .angle = mix(-10.0, -140.0, tipped), .scale = 1.1});
     drawBehindTable(act, her, [&] {
         act.canvas.draw("craft_things/card_cut", kCardPlace);
         act.canvas.draw("craft_things/card_glued", {.at = kCardPlace, .alpha = act.share(4, 18)});
@@ -239,21 +256,23 @@ enum class Fixing {
 /// fixes it there; her other hand holds the card down.
 Performance sticksOn(Art piece, Point spot, Art before, Art after, int frames, Fixing fixing, Side with) {
     return [=](const Act& act) {
-        const double shown = 0.25 * frames;
-        const double lands = 0.6 * frames;
+        // She takes it at her chest, where it came to her, and has a look at it there before she lifts it.
+        const double taken = 0.2 * frames;
+        const double shown = 0.4 * frames;
+        const double lands = 0.7 * frames;
         const Point on = kCardPlace + spot;
         const Point up = kPemmiFaceAtTable + Point{sign(with) * 58, -12};
         const Point hand = mix(up, on + Point{sign(with) * 6, -4}, act.ease(shown, lands));
         Person her = atWork(act);
         if (with == kLeft) her.reach(kRight, kCardPlace + Point{24, -8});
         if (act.frame < shown) {
-            // Up from where it came to her, at her chest, so that it is not taken for being on the card already.
+            // Up from her chest, so that it is not taken for being on the card already.
             const Point given = kPemmiFaceAtTable + Point{sign(with) * 30, 40};
-            const Point raised = mix(given, up, act.ease(1, shown));
+            const Point raised = mix(given, up, act.ease(taken, shown));
             her.face(faces::kJoyful)
                 .lookAt(raised)
                 .reach(with, raised)
-                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(1, shown))});
+                .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(0.9, 1.2, act.ease(taken, shown))});
         } else if (act.frame < lands) {
             her.reach(with, hand)
                 .hold(with, piece, {.at = {sign(with) * 10, 4}, .scale = mix(1.2, 0.8, act.ease(shown, lands))});
@@ -305,6 +324,10 @@ void watchesDad(const Act& act) {
     if (act.level.clip("dad").isAt("askcard")) {
         her.face(act.frame < 14 ? faces::kCurious : faces::kJoyful).lift(3 * act.ease(1, 6)).hands({0.5, 0.3});
         if (act.frame >= 14) her.nodYes();
+    }
+    // She watches him peep at her cards, and his kiss lands on her cheek: she holds it there, giggling.
+    if (const Clip& dad = act.level.clip("dad"); dad.isAt("flyingkiss") && dad.ticksOnFrame() >= 11) {
+        her.face(faces::kJoyful).turn(0.6, -0.2).tilt(8).reach(kRight, her.faceAt({24, 28}), Grip::Open);
     }
     drawBehindTable(act, her);
 }
@@ -365,6 +388,27 @@ int meowsSoFar(const Clip& level) {
 
 bool pemmiIsOnTheSofa(const Clip& level) {
     return !level.clip("pemmi1").isAt("blank");
+}
+
+/// Her first meow comes while Pemmi is still on the sofa, making plans: it is the glue bottle on the table, there for
+/// the cards, that has caught her eye.
+bool eyesTheGlue(const Clip& level) {
+    return meowsSoFar(level) == 1 && pemmiIsOnTheSofa(level);
+}
+
+/// She gets up, stares over at the glue bottle, which glints, crouches low with her tail up, her rump wiggling as
+/// before a leap, and meows at it, eager.
+void stalksTheGlue(const Act& act) {
+    const double up = act.ease(1, 6);
+    Pet cat(act.canvas, kCat, kCatSits + Point{6, 0}, kCatScale);
+    cat.stand(Side::Left).lean(-8 * up).crane({-10 * up, 4 * up}).mood(PetMood::Glad);
+    const bool crouching = act.frame >= 8;
+    if (crouching) cat.lift(-6 * act.ease(8, 12)).tilt(4 * act.swing(5));
+    const bool calling = act.during(15, 23);
+    if (calling) cat.call();
+    cat.draw();
+    if (calling) soundWaves(act.canvas, cat.mouthAt() - Point{16, 2}, 185);
+    if (act.frame % 12 < 7) sparkles(act.canvas, kGlue.at + Point{0, -6}, 18);
 }
 
 /// A heart that she sends across the room, to hang over the head of whom she calls, and fade there.
@@ -439,6 +483,7 @@ void meows(const Act& act) {
     // Most of her ways end in the call; some begin with it.
     bool calling = act.during(14, 24);
     if (runsOffWithTheComb(act, calling)) return;
+    if (eyesTheGlue(act.level)) return stalksTheGlue(act);
     if (pemmiIsOnTheSofa(act.level)) return callsAcrossTheRoom(act);
     Pet cat = catInHerPlace(act.canvas);
     switch (way) {
@@ -513,7 +558,7 @@ void meows(const Act& act) {
 
 CatsCall catsCall(const Clip& level) {
     const Clip& cat = level.clip("cat");
-    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level)) return {};
+    if (!cat.isAt("meow") || !pemmiIsOnTheSofa(level) || ticksIntoTheSnack(level) || eyesTheGlue(level)) return {};
     const int frame = cat.ticksOnFrame() + 1;
     switch (meowsSoFar(level) % 3) {
         case 1:
@@ -577,8 +622,14 @@ Acting actPemmiAtTable() {
                {"sayok", answersDad},
                {"flyingkiss",
                 [](const Act& act) {
-                    // The kiss reaches Dad at his shoulder, clear of his face.
-                    drawBehindTable(act, pemmi(act).blowKiss(kRight, kDadFace + Point{-40, 46}, act.share(1, 18)));
+                    Person her = pemmi(act);
+                    if (act.frame < kHerKissArrives) {
+                        her.blowKiss(kRight, kDadCatchesAKiss, act.share(1, kHerKissArrives));
+                    } else {
+                        // He has caught it: she laughs and waves.
+                        her.lookAt(kDadFace).face(faces::kJoyful).wave(kRight);
+                    }
+                    drawBehindTable(act, her);
                 }},
            };
 }

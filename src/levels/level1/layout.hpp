@@ -50,8 +50,11 @@ inline constexpr Point kDadFace{746, 130};
 // first words stand higher, so that they read in turn.
 inline constexpr Speaker kPemmiOnSofaSays{.mouth = {290, 240}, .balloon = {266, 112}};
 inline constexpr Speaker kPemmiAtTableSays{.mouth = {524, 310}, .balloon = {470, 216}};
-inline constexpr Speaker kMomStandingSays{.mouth = {496, 158}, .balloon = {426, 80}};
+inline constexpr Speaker kMomStandingSays{.mouth = {496, 158}, .balloon = {430, 80}};
 inline constexpr Speaker kMomOnSofaSays{.mouth = {390, 208}, .balloon = {474, 124}};
+/// What she will do while Mom is out stands low beside her head, away from the wish that comes after it, and clear of
+/// her answer to Mom, which is still closing as she says it.
+inline constexpr Speaker kPemmiPlansSays{.mouth = kPemmiOnSofaSays.mouth, .balloon = {172, 176}};
 /// Pemmi's cheer answers Mom's surprise, below it.
 inline constexpr Speaker kPemmiCheers{.mouth = kPemmiOnSofaSays.mouth, .balloon = {262, 144}};
 inline constexpr Speaker kDadSays{.mouth = {740, 146}, .balloon = {616, 116}};

@@ -173,18 +173,22 @@ std::vector<GuideSpot> guideSpots() {
         {10, kGreenPaper.at + kOnTop, kAbove}, {11, kStencil.at + kOnTop, kAbove},
         {12, kCutter.at + kOnTop, kAbove},
         {13, kCardBag + Point{2, 22}, GuideFrom::AboveLeft},  // Clear of the cat beside the bag, and of the table.
-        {14, kRemote.at + kBeneath, kBelow}, {15, kPemmi, kFromHerSide},
+        // The remote is touched at its end by the bin, from beside it, as from below the glove would leave the screen.
+        {14, kRemote.at + Point{0, 10}, GuideFrom::Right}, {15, kPemmi, kFromHerSide},
         {16, kMomStandingArea.centre() + Point{4, 62}},  // Her skirt, below what she carries.
         {17, kMomsLap},                         {18, kRibbon.at + kOnTop, kAbove},
-        {19, kStrip.at + kOnTop, kAbove},       {20, kDoorwayArea.centre()},
+        // The tape, which slants up to the right, is touched at the very tip of its low end, from the empty table on
+        // its left; from above the glove would lie on the cat.
+        {19, kStrip.at + Point{-23, 12}, GuideFrom::Left}, {20, kDoorwayArea.centre()},
         {21, kOnHerLap, GuideFrom::Right},         {22, kLowTable + Point{70, 0}},  // Clear of the heap in hand.
         {23, kShoppingBag + Point{6, 32}, kBelow}, {24, kCake.at + kBeneath, kBelow},
         {25, kPemmi, kFromHerSide},             {26, kMomsLap},
         {27, kDoorwayArea.centre() + Point{36, 40}, GuideFrom::Left},  // Beside Mom in the doorway, over the cat.
-        {28, kOnHerLap, GuideFrom::Right},  // The edge of what lies on her lap.
+        // The edge of what lies on her lap, high on it, clear of the cloth that drops onto the sofa's arm below.
+        {28, kOnHerLap + Point{0, -12}, GuideFrom::Right},
         {30, kShoppingBag},                     {31, kShoppingBag + Point{6, 32}, kBelow},
         {32, kIconButton + Point{24, 26}},      {33, kKabab.at + kBeneath, kBelow},
-        {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{12, 12}},
+        {34, kNewGlue.at + Point{12, 12}},       {35, kGlue.at + Point{0, -12}, kAbove},
     };
 }
 

@@ -33,7 +33,7 @@ Action asksForTheTeaSet() {
 
 Action plansHerCards() {
     return Action("pemthinking_189")
-        .at(2, sound("talk"), says("Now I will make my cards!"))
+        .at(2, sound("talk"), say(kPemmiPlansSays, "Now I will make my cards!"))
         .talk({.from = 3, .to = 18, .passes = 4}, silence(SOUND_TALK))
         .end(21, ask("h_pemmi"), resetMood(), become("normal"));
 }

@@ -36,6 +36,9 @@ void drawTrayOnTheTable(Canvas& canvas, const Clip& level, bool withTeapot);
 /// The cookie Mom gives Pemmi, big enough to be seen going from hand to hand.
 inline constexpr Place kCookieInHand{.at = {-2, -8}, .scale = 1.4};
 
+/// When Pemmi, setting the ant down on Mom's table, lets it go.
+inline constexpr int kPemmiLetsTheAntGo = 22;
+
 /// How long the door takes to swing shut behind Raz, once Pemmi has her strawberry.
 inline constexpr int kDoorSwingsShut = 8;
 

@@ -10,6 +10,11 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
+/// Whatever is brought to her comes into her hands from where the finger let it go, in these first frames: a sweet
+/// from above.
+constexpr int kTicksToCatch = 3;
+constexpr Point kFromTheFinger{0, -44};
+
 Point pemmisFace(const Act& act) {
     for (const auto& [name, face] :
          {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
@@ -85,7 +90,8 @@ void wonders(const Act& act) {
     mom.draw();
 }
 
-/// With the pot from the stove to the teapot, and back to set it down on the stove.
+/// The pot of tea, brought to her from the stove, comes down into her hands; she carries it to the teapot and back
+/// to set it down on the stove.
 void poursTheTea(const Act& act) {
     // The walks take about as long as the pouring, so that she is seen on her way with the pot both times.
     constexpr int kThere = 12;
@@ -114,7 +120,9 @@ void poursTheTea(const Act& act) {
     }
     const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
-    const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : inHands;
+    // It comes from the stove's side, below her face.
+    const Point caught = inHands + Point{40, -14} * (1 - act.ease(1, kTicksToCatch));
+    const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : caught;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
     drawPot(act.canvas, potAt, act.frame < kPoured - 2 ? "tea" : "empty", tip);
@@ -195,19 +203,19 @@ void asksForAStrawberry(const Act& act) {
     mom.draw();
 }
 
-/// With Pemmi on the chair between her and the stove, she points at things beyond her over Pemmi's head, not across
-/// her face.
-constexpr Point kOverPemmisHead{0, -100};
+/// With Pemmi on the chair between her and the stove, she points at things beyond her with her hand raised high
+/// beside her own head, well clear of Pemmi's hair, not across it: from her shoulder, in arm lengths.
+constexpr Point kPointingOverPemmi{0.5, -1.05};
 
-/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she points high over at the pot,
-/// her hand well above Pemmi's hair.
+/// "Lovely!": she claps at the strawberry held up to her; "Drop it into the pot.": she looks at the pot and points
+/// high over towards it.
 void talks(const Act& act) {
     constexpr int kPointing = 12;
     Person mom = serving(act).face(faces::kGlad).talk();
     if (act.frame < kPointing) {
         mom.face(faces::kJoyful).clap();
     } else {
-        mom.nodYes().lookAt(kPot).pointAt(kLeft, kPot + kOverPemmisHead + Point{0, -70});
+        mom.nodYes().lookAt(kPot).hand(kLeft, kPointingOverPemmi, Grip::Point);
     }
     mom.draw();
 }
@@ -216,7 +224,7 @@ void talks(const Act& act) {
 void proposesThePartyFood(const Act& act) {
     Person mom = serving(act).face(faces::kJoyful).talk();
     if (act.frame < 14) {
-        mom.lookAt(kCupcake.at).pointAt(kLeft, kCupcake.at + kOverPemmisHead);
+        mom.lookAt(kCupcake.at).hand(kLeft, kPointingOverPemmi, Grip::Point);
     } else {
         mom.hands({0.7, -0.3}, Grip::Open);
     }
@@ -268,7 +276,8 @@ bool isJustBackAtTheStove(const Act& act) {
     return act.level.clip("mhint.hint").isAt("h_tpot") && act.level.clip("teapot").isAt("withsieve");
 }
 
-/// "Mmm! It smells so good.": she says it coming back, then bends over the teapot and fans its steam to her nose.
+/// "Mmm! It smells so good.": she says it coming back, then stands tall beside Pemmi, clear of her face, and fans
+/// the teapot's steam up to her own nose with a sweep of her hand, her other hand on her heart.
 void enjoysTheSmell(const Act& act) {
     const Going how = act.frame >= 2 ? Going::BackTalking : Going::Back;
     if (walks(act, kMomCloseToTheStove, kMomServes, kFramesOfTheFirstSteps, kFramesToTheTable, kPemmiFaceAtTheTable,
@@ -277,8 +286,8 @@ void enjoysTheSmell(const Act& act) {
     }
     constexpr int kThere = kFramesToTheTable - kFramesOfTheFirstSteps + 1;
     const double bent = act.ease(kThere, kThere + 4);
-    Person mom = serving(act).lean(10 * bent).lookAt(kTeapotOnTheTable).tilt(8 * bent);
-    mom.eyes(Eyes::Shut).mouth(Mouth::Smile);
+    Person mom = serving(act).lean(-5 * bent).lookAt(kTeapotOnTheTable).tilt(-10 * bent);
+    mom.eyes(Eyes::Shut).mouth(Mouth::Smile).hand(kLeft, {0.25, -0.2}, Grip::Open);
     // Her hand sweeps the steam from the teapot's lid up to her face, and again.
     const double fan = 0.5 - 0.5 * std::cos((act.frame - kThere) * 3.14159 / 5);
     mom.reach(kRight, mix(kTeapotOnTheTable + Point{-10, -30}, mom.faceAt({34, 36}), fan), Grip::Open).draw();
@@ -294,7 +303,7 @@ void asksPemmiToWait(const Act& act) {
     if (act.frame < kTears) {
         mom.face(faces::kGlad).talk().shakeHead().hand(kLeft, {0.5 + 0.12 * act.swing(8), -1.0}, Grip::Point);
     } else {
-        mom.face(faces::kWorried).tilt(8).lean(4).hand(kLeft, {0.2, -0.15}, Grip::Open);
+        mom.face(faces::kWorried).tilt(-6).hand(kLeft, {0.2, -0.15}, Grip::Open);
         mom.pointAt(kRight, kCookiesOnTheTray);
     }
     mom.draw();
@@ -323,7 +332,10 @@ void givesACookie(const Act& act) {
 void watchesPemmi(const Act& act) {
     Person mom = serving(act).face(faces::kGlad);
     const Clip& pemmi = act.level.clip("pemmi1");
-    if (act.level.clip("pemmi2").isAt("askmom")) {
+    if (act.level.clip("pemmi3").isAt("sayyes")) {
+        // "Yes, Mom!": she nods to Pemmi across the kitchen, her hands together, glad.
+        mom.lookAt(kPemmiFaceAtMomsTable).face(faces::kJoyful).nodYes().clap();
+    } else if (act.level.clip("pemmi2").isAt("askmom")) {
         // "Look, Mom! A strawberry!": she makes room for Pemmi with her eyes on it, amazed.
         mom.lookAt(kPemmiFaceByThePot + Point{-40, 0}).face(faces::kAmazed).hands({0.3, -0.3}, Grip::Open);
     } else if (ticksSinceTheTeapotCame(act.level) < kTicksToSetTheTeapotDown) {
@@ -339,9 +351,13 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
-        // She sees the little hand going for the cookies: "Oh!", her hands up and open.
-        mom.lookAt(kCookiesOnTheTray).face(faces::kShocked).lean(6 * act.ease(1, 4));
-        mom.hands({0.5, -0.45 - 0.1 * act.ease(1, 4)}, Grip::Open);
+        // She sees the little hand going for the cookies: "Oh!", a hand to her cheek and the other out to stop it.
+        const Act reaching{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
+        if (reaching.frame >= 3) {
+            mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
+            mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
+        }
     } else if (pemmi.isAt("thanks")) {
         // Touched, she bends to Pemmi with her hand on her heart.
         mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);
@@ -367,8 +383,8 @@ void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double ang
     act.canvas.draw(sweet, {.at = at, .angle = angle});
 }
 
-/// The bowl of cookies: she bends and lowers it onto the tray on her palm, then stands back, hands on hips, while
-/// Pemmi breathes in their smell.
+/// The bowl of cookies: she catches it, bends and lowers it onto the tray on her palm, then stands back, hands on
+/// hips, while Pemmi breathes in their smell.
 void servesTheCookies(const Act& act) {
     constexpr int kPutBack = 7;
     drawsTheTable(act, [&](Person& pemmi) {
@@ -380,30 +396,38 @@ void servesTheCookies(const Act& act) {
         mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).handsOnHips().nodYes().draw();
         return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
     }
-    const Point bowl = mix(kMomFaceServing + Point{44, 70}, kCookiesOnTheTray, act.ease(1, kPutBack - 1));
+    const Point inHand = kMomFaceServing + Point{44, 70};
+    const Point bowl =
+        act.path({{1, inHand + kFromTheFinger}, {kTicksToCatch, inHand}, {kPutBack - 1, kCookiesOnTheTray}});
     mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
 
-/// The cupcake: she holds it up high over her head for Pemmi to see, then brings it down onto the tray and claps;
-/// Pemmi, amazed, looks up at it and claps with her.
+/// The cupcake: she catches it and holds it up high over her head for Pemmi to see, then brings it down before her
+/// own chest, clear of Pemmi's face, onto the tray and claps; Pemmi, amazed, looks up at it and claps with her.
 void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
     Person mom = serving(act).face(faces::kJoyful);
     const Point high = kMomFaceServing + Point{16, -84};
-    const Point cake = act.frame < kHeldUp ? high : mix(high, kCupcakeOnTheTray, act.ease(kHeldUp, kPutBack - 1));
+    const Point cake = act.path({{1, high + kFromTheFinger * 0.6},
+                                 {kHeldUp - 1, high},
+                                 {kHeldUp, high},
+                                 {kPutBack - 2, kMomFaceServing + Point{30, 64}},
+                                 {kPutBack - 1, kCupcakeOnTheTray}});
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
         if (act.frame >= kPutBack) pemmi.face(faces::kJoyful).clap();
     });
     if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
-    mom.lookAt(cake).reach(kRight, cake + Point{0, 14}, Grip::Open);
+    // Her hand, up as high as it goes, waits there for the cupcake to come down into it.
+    const Point hand = cake.y < high.y ? high : cake;
+    mom.lookAt(cake).reach(kRight, hand + Point{0, 14}, Grip::Open);
     drawWith(act, mom, "kitchen_things/cupcake", cake);
 }
 
-/// The cake pops: she turns their stand this way and that before Pemmi, who points at them one by one, sets it on
-/// the tray, and opens her hands: there! Pemmi cheers.
+/// The cake pops: she catches their stand and turns it this way and that before Pemmi, who points at them one by one,
+/// sets it on the tray, and opens her hands: there! Pemmi cheers.
 void servesTheCakePops(const Act& act) {
     constexpr int kShown = 9;
     constexpr int kPutBack = 16;
@@ -421,8 +445,12 @@ void servesTheCakePops(const Act& act) {
         mom.lookAt(kPemmiFaceAtTheTable).hands({0.6, -0.2}, Grip::Open).draw();
         return sparkles(act.canvas, kCakepopsOnTheTray + Point{0, -14}, 26);
     }
-    const Point stand = act.path(
-        {{1, kMomFaceServing + Point{36, 70}}, {5, shown}, {kShown, shown}, {kPutBack - 1, kCakepopsOnTheTray}});
+    const Point inHand = kMomFaceServing + Point{36, 70};
+    const Point stand = act.path({{1, inHand + kFromTheFinger},
+                                  {kTicksToCatch, inHand},
+                                  {6, shown},
+                                  {kShown, shown},
+                                  {kPutBack - 1, kCakepopsOnTheTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
     mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray).reach(kRight, stand + Point{0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
@@ -457,16 +485,36 @@ Person atHerTable(const Act& act) {
     return Person(act.canvas, kMom, kMomAtHerTable, kGrownUpScale).lookAt(pemmisFace(act));
 }
 
-/// She stirs the sugar in. While Pemmi sets the ant down on the table she stops to watch it go off with its crumb,
-/// and laughs with Pemmi as it climbs down.
+/// She stirs the sugar in. While Pemmi brings the ant down to the table she stops, her eyes on it, "Oh!", then follows
+/// it with her eyes as it goes off with its crumb and shows it with her free hand; as it climbs down she laughs and
+/// waves it goodbye.
 void mixes(const Act& act) {
     const Point bowl = kMomsTable + Point{14, -28};
     const Clip& pemmi = act.level.clip("pemmi3");
-    const bool watching = pemmi.isAt("dropant") || pemmi.isAt("clap");
+    const bool dropping = pemmi.isAt("dropant");
+    const bool clapping = pemmi.isAt("clap");
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
-    if (pemmi.isAt("dropant")) mom.lookAt(kMomsTable + Point{-40, -6}).face(faces::kCurious).lean(-5);
-    if (pemmi.isAt("clap")) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
-    mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+    if (dropping) {
+        // Pemmi's own frames, to follow the ant as she does.
+        const Act ant{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        const Point down = kMomsTable + Point{-10, -6};
+        if (ant.frame < kPemmiLetsTheAntGo) {
+            mom.lookAt(mix(kPemmiFaceAtMomsTable + Point{-30, 30}, down, ant.ease(1, kPemmiLetsTheAntGo)));
+            mom.face(faces::kCurious).lean(-5 * ant.ease(1, 8));
+        } else {
+            mom.lookAt(mix(down, kMomsTable + Point{-60, -6}, ant.share(kPemmiLetsTheAntGo, 55)));
+            mom.face(faces::kGlad).lean(-5);
+        }
+    }
+    if (clapping) mom.lookAt(kMomsTable + Point{-84, 10}).face(faces::kJoyful).laugh();
+    const bool watching = dropping || clapping;
+    if (clapping) {
+        mom.wave(kLeft);
+    } else if (dropping && pemmi.ticksOnFrame() + 1 >= kPemmiLetsTheAntGo) {
+        mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
+    } else {
+        mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+    }
     const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
@@ -527,7 +575,8 @@ Acting actMomServing() {
          }},
         {"comegas",
          [](const Act& act) {
-             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kPemmiFaceAtTheTable, Going::Back);
+             // The tea poured, she sets off back to it, showing the way to the teapot before Pemmi.
+             walks(act, kMomCloseToTheStove, kMomServes, 0, kFramesToTheTable, kTeapotOnTheTable, Going::ShowingTheWay);
          }},
         {"smellgood", enjoysTheSmell},
         {"placecookies", servesTheCookies},

@@ -18,6 +18,16 @@ constexpr Place kStrawberryInHand{.at = {0, -8}, .scale = 1.5};
 /// Where she holds up the strawberry, beside her and clear of her hair, for all to see.
 constexpr Point kHoldingUpTheStrawberry{1.05, -0.35};
 
+/// What the finger gives her comes down from above into her hand, reaching up for it, in these first frames.
+constexpr int kTicksToCatch = 4;
+/// How much higher her hand is to begin with, in arm lengths.
+constexpr Point kReachingUp{0.1, -0.5};
+
+/// Where her hand is, `offset` from her shoulder once it has it, while she takes a thing given her just now.
+Point takingIt(const Act& act, Point offset) {
+    return offset + kReachingUp * (1 - act.ease(1, kTicksToCatch));
+}
+
 Point momsFace(const Act& act) {
     const Clip& serving = act.level.clip("mom2");
     if (serving.isAt("gogas")) return kMomFaceAtTheStove;
@@ -63,7 +73,7 @@ void smellsThePot(const Act& act) {
 }
 
 /// The teapot full of tea before her: she takes it in both hands and bends down to its lid to sniff, then sits up
-/// and nods to Mom, coming back to her.
+/// and waves Mom over, coming back to her: smell it too!
 void smellsTheTeapot(const Act& act) {
     constexpr int kSniffed = 11;
     const Point lid = kTeapotOnTheTable + Point{0, -30};
@@ -71,10 +81,11 @@ void smellsTheTeapot(const Act& act) {
     if (act.frame < kSniffed) {
         her.lean(-16 * act.ease(1, 4)).lookAt(lid).eyes(Eyes::Shut).mouth(Mouth::Smile).lift(2 * act.swing(6));
     } else {
-        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful).nodYes();
+        her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful);
     }
     her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
     her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    if (act.frame >= kSniffed) her.wave(kLeft);
     drawAtTheTable(act, her);
     if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
@@ -101,23 +112,24 @@ void cheers(const Act& act) {
     sparkles(act.canvas, kPemmiFaceAtTheTable + Point{0, -20}, 54);
 }
 
-/// She holds the sieve up for all to see, then lowers it into the teapot's open top, lets go and sits back, pleased.
+/// She holds the sieve up high for all to see, on her side away from Mom so that Mom hides none of it, then lowers it
+/// into the teapot's open top, lets go and sits back, pleased.
 void putsTheSieveOn(const Act& act) {
     constexpr int kShown = 4;
     constexpr int kLowering = 5;
     constexpr int kOn = 8;
     const Point inTheTop = kTeapotOnTheTable + Point{4, -15};
     Person her = atTheTable(act).face(act.frame < kOn ? faces::kIntent : faces::kGlad);
-    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{-60, 0} : kTeapotOnTheTable);
+    her.lookAt(act.frame < kShown + 2 ? kPemmiFaceAtTheTable + Point{50, -60} : kTeapotOnTheTable);
     her.lean(-8 * act.arch(kLowering, 13));
     if (act.frame < kOn) {
-        her.hand(kLeft, act.path({{1, {0.5, 0.5}}, {kShown, {1.25, -0.5}}}));
+        her.hand(kRight, act.path({{1, {0.5, 0.5}}, {kShown, {1.3, -0.55}}}));
         if (act.frame > kLowering) {
-            her.reach(kLeft, mix(her.handAt(kLeft), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
+            her.reach(kRight, mix(her.handAt(kRight), inTheTop + Point{10, -2}, act.ease(kLowering, kOn)));
         }
-        her.hold(kLeft, kSieve.item.art, {.at = {-10, -2}, .angle = -10});
+        her.hold(kRight, kSieve.item.art, {.at = {4, -4}, .angle = -10, .scale = 1.3});
     } else {
-        her.hand(kLeft, act.path({{kOn, {1.1, 0.1}}, {13, {0.6, 0.5}}}), Grip::Open);
+        her.hand(kRight, act.path({{kOn, {0.6, 0.1}}, {13, {0.4, 0.5}}}), Grip::Open);
     }
     drawAtTheTable(act, her);
 }
@@ -140,12 +152,33 @@ void licksHerLips(const Act& act) {
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
 }
 
-/// Her hand goes out for the cookies on the tray, on the side away from the teapot, so that it is seen.
+/// Up on her knees and over the table, her open hand comes down to the bowl of cookies on the tray: one for me! Mom's
+/// "Oh!" stops it there, and she looks round at her.
 void reachesForTheCookies(const Act& act) {
-    const Point cookies = kTray + Point{20, -16};
-    Person her = atTheTable(act).lean(10 * act.ease(1, 6)).lift(3 * act.ease(1, 6)).lookAt(cookies);
-    her.face(faces::kCurious).mouth(Mouth::Oh);
-    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, 0.9 * act.ease(1, 7)), Grip::Open));
+    constexpr int kCaught = 5;
+    const double over = act.ease(1, kCaught);
+    Person her = atTheTable(act).lean(12 * over).lift(6 * over).lookAt(kCookiesOnTheTray);
+    if (act.frame < kCaught) {
+        her.eyes(Eyes::Happy).mouth(act.frame < 3 ? Mouth::Lick : Mouth::Smile);
+    } else {
+        her.lookAt(kMomFaceServing).face(faces::kShocked);
+    }
+    her.hand(kLeft, {0.3, 0.4}, Grip::Open);
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), kPemmisHandAtTheCookies, over), Grip::Open));
+}
+
+/// Watching Mom; and when Mom says "Wait, Pemmi!", her hand comes back slowly from the cookies, her lip wobbling, and
+/// she shrinks down on her seat, close to tears.
+void looksAtMom(const Act& act) {
+    Person her = lookingAtMom(act);
+    if (act.level.clip("mom2").isAt("cookiewait")) {
+        const double back = act.ease(1, 8);
+        her.lean(12 * (1 - back)).lift(6 - 9 * back).face(faces::kWorried).tilt(-6 * back);
+        if (act.frame > 8) her.shakeHead();
+        her.reach(kRight, mix(kPemmisHandAtTheCookies, her.handAt(kRight), back), Grip::Open);
+        her.hand(kLeft, {0.3, 0.4}, Grip::Open);
+    }
+    drawAtTheTable(act, her);
 }
 
 void sobsForACookie(const Act& act) {
@@ -247,10 +280,21 @@ void dropsInTheSugar(const Act& act) {
     if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
+/// The wafer comes down into her hand, raised to take it, and she munches it, bite after bite.
 void munchesHerWafer(const Act& act) {
     const Art wafer = act.frame < 10 ? kWafer.item.art : Art("kitchen_things/wafer_bitten");
+    const Place held{.at = {-10, -4}, .angle = -80};
     const double raised = act.track({{1, 0.2}, {5, 1}, {8, 1}, {12, 0.3}, {16, 1}, {19, 1}, {24, 0.3}});
-    Person her = byThePot(act).face(faces::kGlad).eat(kRight, wafer, raised, {.at = {-10, -4}, .angle = -80});
+    Person her = byThePot(act).face(faces::kGlad);
+    if (act.frame < kTicksToCatch) {
+        // Where the bite would have her hand, but higher up, where the wafer is let go.
+        her.hand(kRight, {0.35, 0.45});
+        const Point eating = mix(her.handAt(kRight), her.faceAt({sign(kRight) * 19, 36}), raised);
+        const Point hand = eating + Point{44, -40} * (1 - act.ease(1, kTicksToCatch));
+        her.lookAt(hand).reach(kRight, hand).hold(kRight, wafer, held);
+    } else {
+        her.eat(kRight, wafer, raised, held);
+    }
     if (act.during(6, 11) || act.during(17, 23)) her.chew();
     if (act.frame > 24) her.lookAt(kSugarCube).face(faces::kShocked);
     her.draw();
@@ -300,13 +344,21 @@ void talksAboutTheAnt(const Act& act) {
 }
 
 void holdsTheAnt(const Act& act, Mood mood) {
-    Person her = byThePot(act).mood(mood).hand(kRight, {0.9, -0.2}, Grip::Open);
+    // Out at her side, clear of her face, for all to see.
+    constexpr Point kHeld{1.15, 0.05};
+    Person her = byThePot(act).mood(mood).hand(kRight, mood == Mood::Normal ? takingIt(act, kHeld) : kHeld, Grip::Open);
     her.draw();
     drawAnt(act.canvas, her.handAt(kRight) + Point{0, -10}, act.frame / 12.0, true);
 }
 
+/// Holding up her strawberry by the pot. While Mom praises it and shows her the pot she listens, then turns to the pot
+/// and nods.
 void holdsTheStrawberry(const Act& act, Mood mood) {
     Person her = byThePot(act).mood(mood);
+    const Clip& mom = act.level.clip("mom2");
+    if (mood == Mood::Normal && mom.isAt("talk")) {
+        her.lookAt(mom.ticksOnFrame() < 12 ? momsFace(act) : kPot).face(faces::kGlad).nodYes();
+    }
     her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
     her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     her.draw();
@@ -340,7 +392,7 @@ Person atMomsTable(const Act& act) {
 
 /// She sets the ant down on Mom's table, and it walks off along it with its crumb.
 void letsTheAntGo(const Act& act) {
-    constexpr int kLetGo = 22;
+    constexpr int kLetGo = kPemmiLetsTheAntGo;
     const Point down = kMomsTable + Point{-10, -6};
     Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
@@ -353,6 +405,16 @@ void letsTheAntGo(const Act& act) {
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);
+}
+
+/// "Yes, Mom!" across the kitchen, and then she turns on her stool to the crate of strawberries by the garden door
+/// and points at it: that is where she will go.
+void saysYesToTheStrawberry(const Act& act) {
+    constexpr int kToTheCrate = 12;
+    if (act.frame < kToTheCrate) return saysYes(act, atMomsTable(act), kMomFaceServing, kRight);
+    Person her = atMomsTable(act).lookAt(kStrawberry.at).face(faces::kGlad).lean(-8 * act.ease(kToTheCrate, 16));
+    if (act.frame < 17) her.talk();
+    her.pointAt(kLeft, kStrawberry.at).hand(kRight, {0.3, 0.4}, Grip::Open).draw();
 }
 
 void clapsForTheAnt(const Act& act) {
@@ -409,7 +471,7 @@ constexpr Point kRazBesideHer = kPemmiByTheDoor + Point{56, -4};
 /// the back of the room, behind her, until he is past her, and comes forward to her side there.
 Pet& runsBetweenTheDoorAndHer(Pet& raz, double share, bool out = false) {
     constexpr double kTurn = 0.3;
-    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -128};
+    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -100};
     if (out) {
         if (share < 1 - kTurn) return raz.run(kRazBesideHer, kPastHer, share / (1 - kTurn));
         return raz.run(kPastHer, kDoorway, (share - (1 - kTurn)) / kTurn);
@@ -489,18 +551,24 @@ void letsRazOut(const Act& act) {
     if (act.frame < kDown) raz.draw();
 }
 
-/// While the guide points at the shut garden door, somebody behind it calls to be let in.
+/// While the guide points at the shut garden door, somebody behind it calls to be let in, loud and often, and Pemmi
+/// turns her head to listen.
 void hearsRazAtTheDoor(const Act& act, const Person& her) {
-    her.draw();
     const bool calling = act.level.clip("hand").currentFrame() == 15 && act.level.clip("door").currentFrame() == 1;
-    if (!calling || act.frame % 30 >= 20) return;
-    const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, -52}, .scale = 1.7});
-    soundWaves(act.canvas, {}, 0);
+    if (!calling) return her.draw();
+    Person listening = her;
+    listening.lookAt(kDoorArea.centre()).draw();
+    if (act.frame % 24 >= 18) return;
+    for (const double height : {-52.0, 10.0}) {
+        const auto loud = act.canvas.group({.at = kDoorArea.centre() + Point{30, height}, .scale = 2.2});
+        soundWaves(act.canvas, {}, 0);
+    }
 }
 
 void holdsTheStrawberryByTheDoor(const Act& act, Mood mood) {
     Person her = byTheDoor(act).mood(mood);
-    her.hand(kLeft, kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)});
+    const Point held = kHoldingUpTheStrawberry + Point{0, 0.05 * act.swing(30)};
+    her.hand(kLeft, mood == Mood::Normal ? takingIt(act, held) : held);
     her.hold(kLeft, "kitchen_things/strawberry", kStrawberryInHand);
     if (act.frame < kDoorSwingsShut + 4) her.lookAt(kDoor + Point{0, -100});
     her.draw();
@@ -547,7 +615,7 @@ Acting actPemmiAtTheTable() {
                {"applyjam", spreadsJam},
                {"smell", smells},
                {"askmom", asksWhichTea},
-               {"lookmom", [](const Act& act) { drawAtTheTable(act, lookingAtMom(act)); }},
+               {"lookmom", looksAtMom},
                {"yipee", cheers},
                {"dropsieve", putsTheSieveOn},
                {"lick", licksHerLips},
@@ -603,7 +671,7 @@ Acting actPemmiAtMomsTable() {
     return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
            Acting{
                {"dropant", letsTheAntGo},
-               {"sayyes", [](const Act& act) { saysYes(act, atMomsTable(act), kMomFaceServing, kRight); }},
+               {"sayyes", saysYesToTheStrawberry},
                {"clap", clapsForTheAnt},
            };
 }

@@ -45,7 +45,7 @@ inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
 // With the pot of tea she comes back to the stove's side, a little nearer than her place, to reach over and set it
 // down there with her body clear of it; she goes back to the table from there.
-inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{16, 0};
+inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{40, 0};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
 
@@ -86,7 +86,9 @@ inline constexpr Speaker kMomServingSays{.mouth = {598, 268}, .balloon = {584, 1
 inline constexpr Speaker kMomServingCallsAcross{.mouth = {598, 268}, .balloon = {714, 200}};
 // Stepped aside from Pemmi by the pot, above her head, across from Pemmi's words, which go the other way. The tail
 // points at her head there and still does when she has gone back to Pemmi's place at the table.
-inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {646, 172}};
+inline constexpr Speaker kMomSteppedAsideSays{.mouth = {620, 268}, .balloon = {630, 176}};
+// Her next line there goes up on her other side, so that it opens clear of the one that closes.
+inline constexpr Speaker kMomSteppedAsideGoesOn{.mouth = {628, 258}, .balloon = {746, 120}};
 inline constexpr Speaker kMomAtHerTableSays{.mouth = {262, 214}, .balloon = {400, 160}};
 
 // Things that can be carried, where they lie.
@@ -120,6 +122,8 @@ inline constexpr Point kTray{694, 404};
 inline constexpr Point kCakepopsOnTheTray = kTray + Point{-24, -14};
 inline constexpr Point kCupcakeOnTheTray = kTray + Point{-2, -12};
 inline constexpr Point kCookiesOnTheTray = kTray + Point{20, -10};
+/// Where Pemmi's hand goes for the cookies from her seat: round the right of the bread, to the bowl's rim.
+inline constexpr Point kPemmisHandAtTheCookies = kCookiesOnTheTray + Point{32, -16};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
 

@@ -74,7 +74,7 @@ Action praisesTheStrawberry() {
 
 Action plansTheParty() {
     return Action("momtalk_let_sarrangethefoodforparty_719")
-        .at(2, say(kMomSteppedAsideSays, "Now let's get the party food ready!"))
+        .at(2, say(kMomSteppedAsideGoesOn, "Now let's get the party food ready!"))
         .end(24, send("pemmi2", "sayyes"), become("lookpemmi"));
 }
 

@@ -20,9 +20,11 @@ void potOnTheStove(Canvas& canvas) {
     drawPot(canvas, {0, -54}, "water");
 }
 
-/// "Is the tea ready?": a finger taps the side of the pot, clear of the tea, so that it reads as no spoon.
+/// "Is the tea ready?": a question over the pot, and a finger that taps its side, clear of the tea, so that it reads
+/// as no spoon.
 void teaInThePot(Canvas& canvas) {
-    const auto small = canvas.group({.at = {-6, 12}, .scale = 0.82});
+    canvas.draw("signs/question", {.at = {-26, -18}, .angle = 10 * canvas.sway(20), .scale = 0.7});
+    const auto small = canvas.group({.at = {2, 14}, .scale = 0.74});
     drawPot(canvas, {}, "tea");
     drawTap(canvas, {24, 6});
 }
@@ -78,21 +80,31 @@ void teapotToTheTable(Canvas& canvas) {
     errand(thing(kTeapot.item.art), kitchenTable)(canvas);
 }
 
-/// Mom from head to toe, her arms open to take what is brought to her: her coral top and spotted skirt tell her from
-/// Pemmi, where a small head alone might not.
-void momTakingIt(Canvas& canvas) {
-    Person(canvas, kMom, {0, 38}, 0.3).face(faces::kGlad).hands({0.75, -0.35}, Grip::Open).draw();
+/// "Give it to me": the thing goes into somebody's open hands, held out below the face, big enough to know her by.
+Vignette intoTheHandsOf(const Who& who, Vignette what) {
+    return [&who, what = std::move(what)](Canvas& canvas) {
+        drawPortrait(canvas, who, {.at = {18, -6}, .scale = 0.52}, faces::kGlad);
+        for (const Side side : kSides) {
+            canvas.draw(Art(who.sheet, "hand_open"), {.at = {18 + sign(side) * 12.0, 26},
+                                                      .angle = sign(side) * -15.0,
+                                                      .scale = 0.85,
+                                                      .flip = side == Side::Left});
+        }
+        {
+            const auto small = canvas.group({.at = {-25, 8}, .scale = 0.52});
+            what(canvas);
+        }
+        drawArrow(canvas, {-3, 18}, 15);
+    };
 }
 
-/// The bowl of cookies handed to Mom, who is to give Pemmi one.
-void cookiesForMom(Canvas& canvas) {
-    errand(thing(kCookies.item.art), momTakingIt)(canvas);
+Vignette intoMomsHands(Art what) {
+    return intoTheHandsOf(kMom, thing(what));
 }
 
-/// The glass over the sugar cube: "let me look at that".
-void magnifierOnTheSugar(Canvas& canvas) {
-    drawSugarCube(canvas, {10, 22}, false);
-    canvas.draw(kMagnifier.item.art, {.at = {-4, -4}, .angle = 30, .scale = 1.2});
+/// The glass, thin as it is, a little larger than the bubble would draw it.
+void bigMagnifier(Canvas& canvas) {
+    canvas.draw(kMagnifier.item.art, {.angle = 30, .scale = 1.7});
 }
 
 /// Where a thought floats, whose it is, and how far aside from the bubble's own place.
@@ -130,8 +142,8 @@ BubbleDef wishes() {
                 thought("h_pemmi", atTheTable, errand(headOf(kPemmi), potOnTheStove)),
                 thought("h_sugar", byThePot, thing(kSugar.item.art)),
                 thought("h_wafer", byThePot, thing(kWafer.item.art, -8)),
-                thought("h_magnifier", byThePot, magnifierOnTheSugar),
-                thought("h_ant", byThePot, antWithSugar),
+                thought("h_magnifier", byThePot, intoTheHandsOf(kPemmi, bigMagnifier)),
+                thought("h_ant", byThePot, intoTheHandsOf(kPemmi, antWithSugar)),
                 thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
                 thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
                 thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
@@ -166,11 +178,11 @@ BubbleDef momsWishes() {
                 thought("h_ready", serving, teaInThePot),
                 thought("h_teapot", serving, teapotToTheTable),
                 thought("h_asktpot", serving, toTheStove),
-                thought("h_tpot", backAtTheStove, errand(thing("kitchen_things/pot"), momTakingIt)),
-                thought("h_cookies", serving, thing(kCookies.item.art)),
-                thought("h_cakepop", serving, thing(kCakepops.item.art)),
-                thought("h_cupcake", serving, thing(kCupcake.item.art)),
-                thought("h_cookie", serving, cookiesForMom),
+                thought("h_tpot", backAtTheStove, intoMomsHands("kitchen_things/pot")),
+                thought("h_cookies", serving, intoMomsHands(kCookies.item.art)),
+                thought("h_cakepop", serving, intoMomsHands(kCakepops.item.art)),
+                thought("h_cupcake", serving, intoMomsHands(kCupcake.item.art)),
+                thought("h_cookie", serving, intoMomsHands(kCookies.item.art)),
             },
     };
 }

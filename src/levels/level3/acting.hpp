@@ -16,6 +16,8 @@ Acting actCatOnTheBed();
 void drawMakeUpBox(Canvas& canvas, const Clip& box);
 /// The dress over the foot of the bed, laid down there as Mom comes in.
 void drawDressOnTheBed(Canvas& canvas, const Clip& dress);
+/// Pemmi's tiara on the nightstand, which wobbles as the cat pats it.
+void drawTiaraOnTheNightstand(Canvas& canvas, const Clip& tiara);
 /// The dress where Raz dropped it, and played with it.
 void drawDressOnTheFloor(Canvas& canvas, const Clip& dress);
 
@@ -34,13 +36,18 @@ void drawMomGoingOut(Canvas& canvas, double share);
 /// Raz, sitting wherever he is just now.
 Pet raz(Canvas& canvas, Point at);
 Pet theCat(Canvas& canvas, Point at);
-/// Once he has jumped down from Pemmi in his bow, Raz prances before her for a while, and then runs off to the bed.
-inline constexpr int kRazPrancesFor = 20;
+/// Once he has jumped down from Pemmi in his bow, Raz prances before her while she laughs at him, and then runs off
+/// to the bed.
+inline constexpr int kRazPrancesFor = 32;
 inline constexpr int kRazRunsFor = 24;
 /// Where he is, so many frames after he jumped down.
 Point razRunningOff(int frame);
-/// Raz in his bow, once Pemmi has tied it on him.
+/// Raz in his bow, once Pemmi has tied it on him: by his ear, on his head.
+inline constexpr Point kBowOnRaz{18, -26};
 Pet& withBow(Pet& dog);
+
+/// The two little puffs of a thought, from somebody's head to what they have in mind, which is drawn faint there.
+void thoughtPuffs(Canvas& canvas, Point from, Point to);
 
 /// Where a thing that a finger has just let go near `rest` comes from on its way there: the finger's last place, but
 /// no further off than `reach`.

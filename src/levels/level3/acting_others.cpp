@@ -110,6 +110,7 @@ void momOffersTheDress(const Act& act) {
     Person mom = momStanding(act).face(faces::kGlad);
     if (act.level.clip("pemmi2").isAt("jump")) mom.laugh().hand(kRight, {0.5, 0.2 + 0.1 * act.swing(7)}, Grip::Open);
     withTheDress(mom, 0.03 * act.swing(30)).draw();
+    sparkles(act.canvas, kDressInMomsHand + Point{-6, -6}, 30);  // Pink on the pink table behind: it twinkles.
 }
 
 void momGetsThePartyReady(const Act& act) {
@@ -143,7 +144,8 @@ void momAdmiresHer(const Act& act) {
             her.face(faces::kJoyful).talk().hand(kRight, {0.5, -0.1 + 0.1 * act.swing(16)}, Grip::Open);
     });
     wandSparkles(way, mom);
-    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{44, 6});  // Between her and Pemmi.
+    // Between her and Pemmi, from below her face, so that they rise clear of it.
+    if (act.frame >= 10) floatUp(act.canvas, "signs/heart", kMomFace + Point{56, 48});
 }
 
 void momOffersTheWand(const Act& act) {
@@ -184,7 +186,8 @@ void pullsTheDressDown(const Act& act) {
             // Down on the floor, he shakes it this way and that before he lets it go.
             dog = raz(act.canvas, landed).turn(0.6 * act.swing(4)).mood(PetMood::Glad).crane({6 * act.swing(4), 6});
         }
-        dog.bite(dress, {.at = {10, 8}, .angle = 20 * act.swing(4), .scale = 0.8}).draw();
+        // By its shoulders, the whole dress hanging from his mouth, so that it is seen to be the dress.
+        dog.bite(dress, {.at = {12, 22}, .angle = 16 * act.swing(4), .scale = 1.05}).draw();
         return;
     }
     // It drops from his mouth to the floor as he bounds back, and he looks round at it.
@@ -201,6 +204,11 @@ void pullsTheDressDown(const Act& act) {
     dog.draw();
 }
 
+/// Once Pemmi has thought of a cookie for the cat, the cat on the bed begs for it.
+bool begsForTheCookie(const Clip& level) {
+    return level.clip("pemmi2").isAt("idea") || dynamic_cast<const Level&>(level).hint.demand() == "h_cookie";
+}
+
 /// In his bow he prances round and round before her, then off he runs to his place by the bed, and there he stays.
 void runsAway(const Act& act) {
     Pet dog = raz(act.canvas, razRunningOff(act.frame)).mood(PetMood::Laughing);
@@ -210,10 +218,18 @@ void runsAway(const Act& act) {
         dog.run(kRight).mood(PetMood::Glad);
     } else {
         dog.mood(PetMood::Glad);
-        // When the cat up on the bed meows down at him in her tiara, he looks up at her and barks back.
-        if (act.level.clip("cat2").isAt("meowcrown")) {
+        // When the cat up on the bed meows down at him in her tiara, he jumps up at the bed's edge after it,
+        // barking back, or, as she begs for a cookie, looks up at her; when she hisses no at Pemmi, he hops back
+        // from the bed, ears down.
+        const Clip& cat = act.level.clip("cat2");
+        const double hop = std::abs(std::sin(std::numbers::pi * static_cast<double>(act.canvas.time()) / 14));
+        if (cat.isAt("meowcrown") && begsForTheCookie(act.level)) {
             dog.turn(-0.6).crane({-4, -8}).tilt(-12);
+        } else if (cat.isAt("meowcrown")) {
+            dog.turn(-0.6).crane({-4, -8}).tilt(-12).lift(34 * hop).lean(-10 * hop);
             if (act.canvas.time() % 24 < 8) dog.call();
+        } else if (cat.isAt("sayno")) {
+            dog.mood(PetMood::Sad).turn(0.5).crane({4, -4}).lift(18 * hop);
         }
     }
     withBow(dog).draw();
@@ -255,36 +271,42 @@ void takesTheTiara(const Act& act) {
     cat.draw();
 }
 
+/// She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next go
+/// different ways.
+bool theOtherMeow(Ticks now, int frame) {
+    constexpr Ticks kMeowsEvery = 150 + 36;
+    return (now - frame) / kMeowsEvery % 2 == 1;
+}
+
+/// While the cat on the nightstand pats the tiara, it wobbles under her paw.
+constexpr int kPatsFrom = 4;
+constexpr int kPatsTill = 30;
+
 /// A meow, and one way after the other. On the nightstand: patting Pemmi's tiara beside her; or up on all fours,
 /// leaning over to Pemmi with a meow, and a lick of the paw after. In the tiara, on the bed: leaning over the edge to
 /// show it to Raz below, a paw up to it; or showing it off, a paw up to it and her nose in the air, this way and that;
 /// or, once Pemmi has thought of a cookie for her, begging for it.
 void meows(const Act& act, Pet cat, bool crowned) {
-    // She meows 150 ticks after the last meow ended, and a meow takes 36: by when it began, one meow and the next
-    // go different ways.
-    constexpr Ticks kMeowsEvery = 150 + 36;
-    const bool other = (act.canvas.time() - act.frame) / kMeowsEvery % 2 == 1;
+    const bool other = theOtherMeow(act.canvas.time(), act.frame);
+    std::optional<Point> inMind;
     const bool calling = act.during(6, 24);
     if (!crowned && !other) {
         // She eyes the tiara beside her, and pats it with a paw, meowing: she would like it for herself.
         cat.turn(-0.9).tilt(-10 * act.arch(4, 30)).mood(PetMood::Glad).crane({-4 * act.arch(4, 30), 4});
-        if (act.during(4, 30)) cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
+        if (act.during(kPatsFrom, kPatsTill)) cat.reach(kLeft, kTiara.at + Point{8, -12 + 4 * std::abs(act.swing(8))});
     } else if (!crowned) {
         if (act.frame <= 24) {
             cat.stand(kLeft).lean(10 * act.arch(2, 24)).crane({-6 * act.arch(4, 24), -8 * act.arch(4, 24)});
         } else {
             cat.mood(PetMood::Dozing).chew().reach(kRight, cat.mouthAt() + Point{4, 8});
         }
-    } else if (act.level.clip("pemmi2").isAt("idea") ||
-               dynamic_cast<const Level&>(act.level).hint.demand() == "h_cookie") {
+    } else if (begsForTheCookie(act.level)) {
         // A cookie for her, Pemmi says: she sits up and begs for it, both paws up, and licks her lips.
         const double up = act.arch(1, 34);
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
-        // The cookie she has in mind, faint over her head: a thought, not a thing.
-        const auto faint = act.canvas.group({.alpha = 0.5});
-        bob(act.canvas, "dressing_things/cookie", cat.headAt({-34, -40}));
+        inMind = cat.headAt({-62, -70});
     } else if (other) {
         // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
         const double over = act.arch(1, 34);
@@ -298,6 +320,11 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (calling) cat.call();
     cat.draw();
     if (calling) soundWaves(act.canvas, cat.mouthAt() + Point{-20, -6}, 200);
+    if (!inMind) return;
+    // The cookie she has in mind, faint over her head, with the puffs of a thought: a thought, not a thing.
+    thoughtPuffs(act.canvas, cat.headAt({-26, -34}), *inMind);
+    const auto faint = act.canvas.group({.alpha = 0.5});
+    bob(act.canvas, "dressing_things/cookie", *inMind);
 }
 
 /// No! Cross, a paw clutching the tiara on her head, she shakes her head at Pemmi, to one side and to the other,
@@ -331,6 +358,14 @@ void eatsTheCookie(const Act& act) {
 
 }  // namespace
 
+void thoughtPuffs(Canvas& canvas, Point from, Point to) {
+    for (const auto& [along, radius] : {std::pair{0.3, 3.2}, {0.64, 5.0}}) {
+        const Point at = mix(from, to, along);
+        canvas.ellipse(at, radius + 1.6, radius + 1.6, {0xcbb9e4});  // A rim that shows on the pale wall.
+        canvas.ellipse(at, radius, radius, {0xffffff});
+    }
+}
+
 Point letGoNear(const Clip& level, Point rest, double reach) {
     const Point off = level.stage.pointer() - rest;
     const double far = off.length();
@@ -357,6 +392,16 @@ void drawDressOnTheBed(Canvas& canvas, const Clip& dress) {
                          .scale = mix(1.3, 1.0, settled),
                          .stretch = 1 + 0.08 * std::sin(std::numbers::pi * down)});
     sparkles(canvas, {0, -6}, 30);
+}
+
+void drawTiaraOnTheNightstand(Canvas& canvas, const Clip& tiara) {
+    const Clip& cat = tiara.ancestor<Level>()->clip("cat1");
+    const int frame = cat.ticksOnFrame() + 1;
+    double tipped = 0;
+    if (cat.isAt("meow") && !theOtherMeow(canvas.time(), frame) && frame >= kPatsFrom && frame <= kPatsTill)
+        tipped = std::abs(std::sin(2 * std::numbers::pi * (frame - 1) / 8.0));  // With each pat of her paw.
+    const auto wobbling = canvas.group({.at = {0, -2 * tipped}, .angle = 10 * tipped});
+    kTiara.item.draw(canvas);
 }
 
 void drawDressOnTheFloor(Canvas& canvas, const Clip& dress) {
@@ -403,11 +448,13 @@ Point drawDoor(Canvas& canvas, double open, const std::function<void()>& inTheDo
 }
 
 void drawMomGoingOut(Canvas& canvas, double share) {
-    // To the open door, with a wave over her shoulder; through it; and she pulls it shut behind her.
+    // Off to the open door with a brisk first stride, a wave over her shoulder; through it; and she pulls it shut
+    // behind her.
     constexpr double kThrough = 0.75;
     const double shutting = std::clamp((share - kThrough) / (1 - kThrough), 0.0, 1.0);
     const double open = 1 - shutting * shutting * (3 - 2 * shutting);
-    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, share / kThrough);
+    const double away = std::clamp(share / kThrough, 0.0, 1.0);
+    Person mom = momWalking(canvas, kMomStands, kInTheDoorway, 1 - (1 - away) * (1 - away));
     const bool through = share >= kThrough;
     if (through) {
         mom.lookAt(kPemmiFaceStanding);
@@ -436,7 +483,7 @@ Point razRunningOff(int frame) {
 }
 
 Pet& withBow(Pet& dog) {
-    return dog.wear("dressing_things/bow", {.at = {12, -28}, .angle = 12, .scale = 1.1});
+    return dog.wear("dressing_things/bow", {.at = kBowOnRaz, .angle = 24, .scale = 1.1});
 }
 
 Acting actMom() {
@@ -496,7 +543,14 @@ Acting actDogJumpingAbout() {
              }
              dog.draw();
          }},
-        {"tense", [](const Act& act) { raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad).turn(-0.4).draw(); }},
+        {"tense",
+         [](const Act& act) {
+             // Scolded, he hangs his head, and looks from Pemmi to the dress he pulled down and back again.
+             Pet dog = raz(act.canvas, kDogJumpsAbout).mood(PetMood::Sad);
+             const bool atTheDress = act.frame % 40 >= 24;
+             dog.turn(atTheDress ? 0.7 : -0.5).crane({atTheDress ? 4.0 : -4.0, 6}).tilt(6 * act.swing(20));
+             dog.draw();
+         }},
     };
 }
 
@@ -516,6 +570,8 @@ Acting actDogByPemmi() {
              const bool momTalks = mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("teatalk");
              if (!glad && (momTalks || mom.isAt("goout")))
                  dog.mood(PetMood::Calm).turn(-0.9).crane({-6, -10}).tilt(-10 + 4 * act.swing(20));
+             // Up on all fours at the sound of the door.
+             if (mom.isAt("comedress")) dog.stand(kLeft).mood(PetMood::Startled);
              if (glad) dog.lift(8 * std::abs(act.swing(12)));  // Little hops along with her.
              dog.draw();
          }},
@@ -544,11 +600,35 @@ Acting actCatOnTheNightstand() {
              const Clip& mom = act.level.clip("mom1");
              if (mom.isAt("comedress") || mom.isAt("dresstalk") || mom.isAt("normaldress") || mom.isAt("teatalk"))
                  cat.turn(-0.9).tilt(-6 * act.swing(60));
-             if (act.level.clip("pemmi2").isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
+             // But first she peers down at the dress as it is laid back on the bed beside her.
+             if (mom.isAt("comedress") || (mom.isAt("dresstalk") && mom.ticksOnFrame() < 8))
+                 cat.turn(0.9).crane({10, 8}).tilt(14).mood(PetMood::Glad);
+             const Clip& pemmi = act.level.clip("pemmi2");
+             if (pemmi.isAt("jump")) cat.mood(PetMood::Glad).lift(4 * std::abs(act.swing(14)));
+             // Raz jumps down from Pemmi in his bow: she starts, and then looks after him, amused.
+             if (pemmi.isAt("dogjump"))
+                 cat.turn(-0.8).mood(pemmi.ticksOnFrame() < 8 ? PetMood::Startled : PetMood::Laughing).tilt(-8);
+             // Raz's mischief, frame by frame: she starts back from his leap, peers over at him on the bed, leans
+             // out to see him tug at the dress, starts again as he jumps down with it, and laughs as he drops it.
              const Clip& dog = act.level.clip("dog1");
-             if (dog.isAt("stand") || dog.isAt("pulldress")) cat.turn(0.8).tilt(8 * act.swing(40));
-             if (dog.isAt("stand")) cat.mood(PetMood::Startled).lean(-8);
-             if (dog.isAt("pulldress")) cat.mood(PetMood::Glad);
+             const int his = dog.ticksOnFrame() + 1;
+             if (dog.isAt("stand")) {
+                 cat.turn(0.8);
+                 const double start = std::sin(std::numbers::pi * std::min(his, 10) / 10);
+                 if (his < 11)
+                     cat.mood(PetMood::Startled).lean(-10 * start).lift(6 * start);
+                 else
+                     cat.mood(PetMood::Calm).crane({8, 4}).tilt(12);
+             }
+             if (dog.isAt("pulldress")) {
+                 cat.turn(0.9);
+                 if (his < 17)
+                     cat.mood(PetMood::Glad).crane({10 + 3 * act.swing(8), 6}).tilt(10 * act.swing(16));
+                 else if (his < 28)
+                     cat.mood(PetMood::Startled).lean(-8).crane({0, -6});
+                 else
+                     cat.mood(PetMood::Laughing).tilt(-8 * act.swing(10));
+             }
              cat.draw();
          }},
         {"meow", [=](const Act& act) { meows(act, sits(act), false); }},
@@ -592,7 +672,12 @@ Acting actCatOnTheBed() {
          }},
         {"tiera",
          [](const Act& act) {
+             // While Pemmi waves her wand, she sways to it, a paw up to her own tiara.
              Pet cat = catOnTheBed(act).mood(PetMood::Glad);
+             if (act.level.clip("pemmi2").isAt("windAnim")) {
+                 cat.mood(PetMood::Laughing).tilt(12 * act.swing(14)).turn(-0.7);
+                 cat.reach(kRight, cat.headAt({14, -18}));
+             }
              inHerOwnTiara(cat).draw();
          }},
     };

@@ -15,7 +15,8 @@ namespace {
 
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
-constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-84, -40};  // Clear of her buns.
+// Close by her bun, where a sign is seen to be hers, under her words and clear of her bubble.
+constexpr Point kBesideHerHead = kPemmiFaceStanding + Point{-68, -50};
 constexpr Art kNewDress = "dressing_things/new_dress";
 constexpr double kRazInHerArms = 0.72;
 
@@ -88,16 +89,39 @@ Person pemmi(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiStands, kChildScale).wear(dressedFor(act.level));
 }
 
-/// As she stands, she turns round to the door when Mom comes in at it, up on her toes for a look.
-Person& turningToTheDoor(const Act& act, Person& her) {
+bool momAtTheDoor(const Act& act) {
     const Clip& mom = act.level.clip("mom1");
-    if (!mom.isAt("comedress") && !mom.isAt("comestick")) return her;
-    return her.turn(-0.5).lift(3 * act.arch(1, 5)).lookAt(kInTheDoorway + Point{0, -100});
+    return mom.isAt("comedress") || mom.isAt("comestick");
+}
+
+/// As she stands, she turns round to the door when Mom comes in at it: up on her toes, leaning over for a look, her
+/// hands up in surprise.
+Person& turningToTheDoor(const Act& act, Person& her) {
+    if (!momAtTheDoor(act)) return her;
+    const Point door = kInTheDoorway + Point{0, -100};
+    // Cross as she still is about the dress, she is curious; dressed up, she is delighted.
+    her.face(act.level.clip("mom1").isAt("comestick") ? faces::kAmazed : faces::kCurious);
+    her.lean(-6).lift(4).lookAt(door).tilt(-8);
+    her.hand(kLeft, {0.55, -0.15}, Grip::Open).hand(kRight, {0.3, 0.45}, Grip::Open);
+    return her;
 }
 
 Person turnsToTheDoor(const Act& act) {
     Person her = pemmi(act);
     return turningToTheDoor(act, her);
+}
+
+/// Standing about, at ease: still cross with Raz, hands on her hips, until he is brought to her; curious at the door
+/// as Mom comes in.
+void standsAbout(const Act& act, const Person& posed) {
+    Person her = posed;
+    if (act.level.clip("pemmi2").isAt("normal")) {
+        if (momAtTheDoor(act))
+            her.face(faces::kCurious);  // Her mood at ease has put on a face of its own.
+        else if (dynamic_cast<const Level&>(act.level).hint.demand() == "h_dog1")
+            her.lookAt(kDogByPemmi + Point{0, -40}).face({.brows = Brows::Cross, .mouth = Mouth::Frown}).handsOnHips();
+    }
+    her.draw();
 }
 
 /// Held up high by its hanger, to the side, so that its hem swings clear of the floor.
@@ -112,7 +136,7 @@ Person holdingTheDress(const Act& act) {
 
 /// Raz as he lies in her arms.
 Pet razInHerArms(const Act& act, const Person& her) {
-    Pet dog(act.canvas, kRaz, her.bodyAt({2, 24}), kRazInHerArms);  // Low enough that his head is clear of her chin.
+    Pet dog(act.canvas, kRaz, her.bodyAt({6, 32}), kRazInHerArms);  // Low enough that his head is clear of her chin.
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     return dog;
 }
@@ -145,23 +169,61 @@ void scoldsRaz(const Act& act) {
     her.draw();
 }
 
+/// So many frames after the finger has let a thing go on her, she has it in her hands.
+constexpr int kCaught = 4;
+
+/// Where a thing just let go on her by the finger is on its way into her hands: from wherever the finger was, but
+/// never over her face.
+Point arriving(const Act& act, const Person& her) {
+    const Point held = her.bodyAt({0, -10});
+    Point from = letGoNear(act.level, held, 90);
+    from.y = std::max(from.y, held.y - 10);
+    return mix(from, held, act.ease(1, kCaught));
+}
+
+/// She reaches out for it with both hands, eyes on it.
+void reachesFor(Person& her, Point thing) {
+    her.face(faces::kAmazed).lookAt(thing);
+    for (const Side side : {kLeft, kRight}) her.reach(side, thing + Point{sign(side) * 12.0, 8}, Grip::Open);
+}
+
+/// The thing itself as it comes, sparkling.
+void comesIntoHerHands(const Act& act, const Person& her, Art art, Place how) {
+    how.at = arriving(act, her);
+    act.canvas.draw(art, how);
+    sparkles(act.canvas, how.at, 24);
+}
+
+/// Just let go on her by the finger, the thing comes on into her hands. Whether she is still catching it.
+bool catches(const Act& act, Person& her, Art art, const Place& how) {
+    if (act.frame >= kCaught) return false;
+    reachesFor(her, arriving(act, her));
+    her.draw();
+    comesIntoHerHands(act, her, art, how);
+    return true;
+}
+
 /// Lipstick on, then the slip that smudges it over her cheek, a startled hop, and the sight of it.
 void putsOnLipstick(const Act& act) {
+    // The cat looks on from the nightstand: starts at the slip, and is sorry for her.
     Pet cat = theCat(act.canvas, kCatOnTheNightstand).turn(-0.7);
-    if (act.frame >= 50) cat.mood(PetMood::Glad).turn(-0.9);
+    if (act.during(26, 40)) cat.mood(PetMood::Startled).lean(-6).turn(-0.9);
+    if (act.frame > 40) cat.mood(PetMood::Sad).turn(-0.9).tilt(-10);
     cat.draw();
     Outfit outfit = dressedFor(act.level);
-    outfit.lipstick = act.frame >= 16;
-    outfit.smear = act.share(24, 32);
+    // On by the middle of the dabbing, and the slip half way across her cheek by the middle of the take.
+    outfit.lipstick = act.frame >= 13;
+    outfit.smear = act.share(20, 28);
     Person her = pemmi(act).wear(outfit);
-    if (act.frame < 24) {
+    if (catches(act, her, "dressing_things/lipstick", {.angle = -70})) return;
+    if (act.frame < 20) {
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.3);
         her.reach(kRight, her.faceAt({30 + 6 * act.swing(8), 42}), Grip::Fist);  // From the side, clear of her face.
-    } else if (act.frame < 32) {
-        her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh});
-        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(24, 30))), Grip::Fist);
+    } else if (act.frame < 30) {
+        her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh}).tilt(-8 * act.arch(20, 30));
+        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(20, 27))), Grip::Fist);
     } else if (act.frame < 50) {
-        her.face(faces::kShocked).lift(16 * act.arch(32, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
+        her.face(faces::kShocked).lift(16 * act.arch(30, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
         her.hand(kLeft, {0.9, 0.1}, Grip::Open);
     } else {
         her.face(faces::kWorried).reach(kLeft, her.faceAt({-30, 18}), Grip::Open).hand(kRight, {0.5, 0.6}, Grip::Fist);
@@ -182,7 +244,9 @@ void sobsWithSmearedLips(const Act& act) {
 void brushesHerCheeks(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.cheeks = act.frame > 7;
-    Person her = pemmi(act).wear(outfit).face(faces::kContent).turn(-0.3);
+    Person her = pemmi(act).wear(outfit);
+    if (catches(act, her, "dressing_things/brush_loaded", {.angle = -120, .scale = 0.8})) return;
+    her.face(faces::kContent).turn(-0.3);
     // Round and round on the near cheek, so that the brush never crosses her face.
     const Point cheek = her.faceAt({25 + 4 * act.swing(5), 14 + 4 * std::cos(2 * std::numbers::pi * act.frame / 5)});
     her.reach(kRight, cheek + Point{15, 25}, Grip::Fist);  // The brush's tuft, held up and in, on the cheek.
@@ -193,13 +257,14 @@ void brushesHerCheeks(const Act& act) {
 /// She holds the necklace up for a look, brings it down to her neck in both hands, and it is on; then she pats her
 /// head for the tiara that should be there, and there is nothing: she shrugs.
 void thinksOfHerTiara(const Act& act) {
-    constexpr int kDown = 3;
-    constexpr int kOn = 9;
-    constexpr int kPats = 13;
+    constexpr int kDown = kCaught + 2;
+    constexpr int kOn = kDown + 5;
+    constexpr int kPats = kOn + 3;
     constexpr int kShrugs = 22;
     Outfit outfit = dressedFor(act.level);
     outfit.necklace = act.frame >= kOn;
     Person her = pemmi(act).wear(outfit);
+    if (catches(act, her, kNecklace.item.art, {.scale = 1.3})) return;
     if (act.frame < kDown) {
         her.face(faces::kAmazed).turn(0.4, 0.1).hand(kRight, {0.9, -0.25}, Grip::Fist);
         her.hold(kRight, kNecklace.item.art, {.at = {0, 16}, .scale = 1.5}).draw();
@@ -222,17 +287,19 @@ void thinksOfHerTiara(const Act& act) {
         sparkles(act.canvas, her.faceAt({0, 62}), 30);
         return;
     }
-    // Where the tiara should be, just over her hair, faint: a thought, not a thing.
+    // The tiara she has in mind, faint, up beside her head, with the puffs of a thought: a thought, not a thing.
     const auto missing = [&] {
-        const auto faint = act.canvas.group({.alpha = 0.45});
-        act.canvas.draw("pemmi/tiara", {.at = her.headAt({0, -62}), .scale = 0.9});
+        thoughtPuffs(act.canvas, her.headAt({-24, -56}), her.headAt({-62, -96}));
+        const auto faint = act.canvas.group({.alpha = 0.5});
+        act.canvas.draw("pemmi/tiara", {.at = her.headAt({-62, -96}), .scale = 0.9});
     };
     if (act.frame < kShrugs) {
         // A pat on the top of her head, and another: nothing there.
         const double pat = std::abs(act.swing(6));
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.5);
+        // Wide of her face, on the crown of her head, so that her arms frame her face and do not cross it.
         for (const Side side : {kLeft, kRight})
-            her.reach(side, her.headAt({sign(side) * 42.0, -18 - 6 * pat}), Grip::Open);
+            her.reach(side, her.headAt({sign(side) * 50.0, -40 - 6 * pat}), Grip::Open);
         her.draw();
         return missing();
     }
@@ -240,26 +307,6 @@ void thinksOfHerTiara(const Act& act) {
     her.draw();
     missing();
     bob(act.canvas, "signs/question", kBesideHerHead);
-}
-
-/// So many frames after the finger has let a thing go on her, she has it in her hands.
-constexpr int kCaught = 4;
-
-/// Just let go on her by the finger, the thing comes on into her hands: she reaches out for it with both, eyes on it,
-/// and it sparkles as it comes. Whether she is still catching it.
-bool catches(const Act& act, Person& her, Art art, Place how) {
-    if (act.frame >= kCaught) return false;
-    const Point held = her.bodyAt({0, -10});
-    // From wherever the finger was, but never over her face.
-    Point from = letGoNear(act.level, held, 90);
-    from.y = std::max(from.y, held.y - 10);
-    how.at = mix(from, held, act.ease(1, kCaught));
-    her.face(faces::kAmazed).lookAt(how.at);
-    for (const Side side : {kLeft, kRight}) her.reach(side, how.at + Point{sign(side) * 12.0, 8}, Grip::Open);
-    her.draw();
-    act.canvas.draw(art, how);
-    sparkles(act.canvas, how.at, 24);
-    return true;
 }
 
 /// Her tiara back from the cat, she holds it before her for a look, puts it on with a hand at each side, and then
@@ -287,13 +334,16 @@ void remembers(const Act& act) {
     bob(act.canvas, "signs/idea", kBesideHerHead);
 }
 
-/// "Please!": leaning over to the cat, she holds out her open hand for it; then a hand on her tiara-less head, and
-/// the other held out still.
+/// "Please!": turned to the cat and leaning over to her, she holds out her open hand for it; then both hands
+/// together before her, pleading, and out again for it.
 void asksForHerTiara(const Act& act) {
-    Person her = pemmi(act).lookAt(kCatOnTheBed + Point{0, -30}).turn(0.4);
-    if (act.frame < 29) her.face(faces::kWorried).talk().lean(-6 * act.ease(1, 6));
-    her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open);
-    if (act.during(14, 28)) her.reach(kLeft, her.headAt({-42, -18}), Grip::Open);
+    Person her = pemmi(act).lean(6 * act.ease(1, 6)).turn(0.8, -0.3);
+    if (act.frame < 29) her.face(faces::kWorried).talk();
+    if (act.during(14, 24)) {
+        her.hands({0.1, 0.35 + 0.05 * act.swing(6)}, Grip::Open).tilt(8);
+    } else {
+        her.hand(kRight, {0.95, 0.05 + 0.1 * act.swing(12)}, Grip::Open).hand(kLeft, {0.4, 0.6}, Grip::Open);
+    }
     her.draw();
 }
 
@@ -355,11 +405,13 @@ void jumpsForJoy(const Act& act) {
 
 /// The new dress goes on in a twirl: held up against her, round she goes, and there she stands in it.
 void dancesInHerNewDress(const Act& act) {
-    constexpr int kOn = 6;
+    constexpr int kOn = kCaught + 6;
     if (act.frame < kOn) {
         Outfit before = dressedFor(act.level);
         before.gown = false;
-        Person her = pemmi(act).wear(before).face(faces::kJoyful).turn(mix(-0.8, 0.8, act.share(1, kOn)));
+        Person her = pemmi(act).wear(before);
+        if (catches(act, her, kNewDress, {.scale = 0.8})) return;
+        her.face(faces::kJoyful).turn(mix(-0.8, 0.8, act.share(kCaught, kOn)));
         her.carry(kNewDress, 30, {.at = {0, 30}, .scale = 0.95}).draw();
         return;
     }
@@ -419,13 +471,15 @@ void laughsAtRazRunningOff(const Act& act) {
 void tiesTheBowOnRaz(const Act& act) {
     constexpr int kTied = 6;
     Person her = huggingRaz(act).face(faces::kIntent).turn(0.2, 0.4);
-    const Point onHisHead = razInHerArms(act, her).headAt({12, -26});
-    const Point start = her.bodyAt({40, -30});  // Held out first, for him to see.
+    const Point onHisHead = razInHerArms(act, her).headAt(kBowOnRaz);
+    // Taken from the finger that brought it, at her side, and held out first, for him to see.
+    const Point start = letGoNear(act.level, her.bodyAt({40, -30}), 60);
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
         her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});
     } else {
-        her.face(faces::kGlad).reach(kRight, onHisHead + Point{6 + 3 * act.swing(4), 8}, Grip::Fist);
+        // A last tug at one loop, from beside it, so that the bow is in sight.
+        her.face(faces::kGlad).reach(kRight, onHisHead + Point{18 + 3 * act.swing(4), 10}, Grip::Fist);
     }
     drawWithRaz(act, her, {}, act.frame >= kTied);
 }
@@ -449,6 +503,7 @@ void putsOnHerShoes(const Act& act) {
     Outfit outfit = dressedFor(act.level);
     outfit.shoes = act.frame > 22;
     Person her = pemmi(act).wear(outfit);
+    if (catches(act, her, kShoes.item.art, {.scale = 1.1})) return;
     if (act.frame <= 8) {
         // A look at them first, held up high beside her.
         her.face(faces::kAmazed).turn(0.4, 0).hand(kRight, {0.85, -0.3}, Grip::Fist);
@@ -497,58 +552,68 @@ void isHappy(const Act& act) {
 constexpr int kPutOn = 18;
 constexpr int kShownOff = kPutOn + 12;
 
-/// Just given her gloves, she holds them up for a look and pulls them on, one hand and then the other; then she
-/// holds her hands up to admire them.
+/// Whether she has just been given that thing, and is at ease: neither tense nor sobbing since.
+bool justGiven(const Act& act, int given, std::string_view atEase) {
+    return tasksDone(act.level) == given && act.level.clip("pemmi2").isAt(atEase);
+}
+
+/// Just given her gloves, she takes them from the finger, holds them up for a look and pulls them on, one hand and
+/// then the other; then she holds her hands up to admire them.
 void putsOnHerGloves(const Act& act, Person& her) {
-    const bool justGiven = tasksDone(act.level) == kGlovesGiven;
-    if (!justGiven || act.frame >= kPutOn) {
+    if (!justGiven(act, kGlovesGiven, "Expnormalgloves") || act.frame >= kPutOn) {
         her.face(faces::kGlad).turn(0, 0.6).hands({0.55, 0.15 + 0.05 * act.swing(20)}, Grip::Open);
         return;
     }
     Outfit bare = dressedFor(act.level);
     bare.gloves = false;
     her.wear(bare);
-    if (act.frame < 7) {
+    if (act.frame < kCaught) return reachesFor(her, arriving(act, her));
+    if (act.frame < 9) {
         her.face(faces::kAmazed).turn(0.3, 0.3).hand(kRight, {0.8, -0.05}, Grip::Fist);
         her.hold(kRight, kGloves.item.art, {.at = {0, -12}, .scale = 1.3});
         return;
     }
     // A tug over one hand, and then over the other.
-    const Side pulled = act.frame < 13 ? kLeft : kRight;
+    const Side pulled = act.frame < 14 ? kLeft : kRight;
     const Side pulling = pulled == kLeft ? kRight : kLeft;
     her.face(faces::kIntent).turn(0.4 * sign(pulled), 0.6).hand(pulled, {0.75, 0.1}, Grip::Open);
     const Point wrist = her.handAt(pulled) + Point{sign(pulled) * -10.0, 6 + 5 * act.swing(3)};
     her.reach(pulling, wrist, Grip::Fist).hold(pulling, "dressing_things/gloves", {.at = {0, -6}, .scale = 1.05});
 }
 
-/// Just given her earrings, she puts them on, a hand at each ear, and then turns her head this way and that to show
-/// them off.
+/// Just given her earrings, she takes them from the finger and puts them on, a hand at each ear, and then turns her
+/// head this way and that to show them off.
 void putsOnHerEarrings(const Act& act, Person& her) {
-    const bool justGiven = tasksDone(act.level) == kEarringsGiven;
-    if (!justGiven || act.frame >= kPutOn) {
+    if (!justGiven(act, kEarringsGiven, "Expnormalearring") || act.frame >= kPutOn) {
         her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
         her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
         return;
     }
     Outfit bare = dressedFor(act.level);
     bare.earrings = act.frame >= 9;
-    her.wear(bare).face(act.frame < 9 ? faces::kIntent : faces::kGlad).turn(0, -0.2);
+    her.wear(bare);
+    if (act.frame < kCaught) return reachesFor(her, arriving(act, her));
+    her.face(act.frame < 9 ? faces::kIntent : faces::kGlad).turn(0, -0.2);
     for (const Side side : {kLeft, kRight}) {
         her.reach(side, her.faceAt({sign(side) * 40.0, 20}), Grip::Fist);
         if (act.frame < 9) her.hold(side, "dressing_things/earring", {.at = {0, 14}, .scale = 1.3});
     }
 }
 
-/// Sparkles round what she has just put on, as it goes on.
+/// What she has just been given comes into her hands, and sparkles round it as it goes on.
 void glovesSparkle(const Act& act, const Person& her) {
     her.draw();
-    if (tasksDone(act.level) == kGlovesGiven && act.during(kPutOn, kShownOff))
+    if (!justGiven(act, kGlovesGiven, "Expnormalgloves")) return;
+    if (act.frame < kCaught) comesIntoHerHands(act, her, kGloves.item.art, {.scale = 1.3});
+    if (act.during(kPutOn, kShownOff))
         for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.handAt(side), 16);
 }
 
 void earringsSparkle(const Act& act, const Person& her) {
     her.draw();
-    if (tasksDone(act.level) == kEarringsGiven && act.during(9, kShownOff - 8))
+    if (!justGiven(act, kEarringsGiven, "Expnormalearring")) return;
+    if (act.frame < kCaught) comesIntoHerHands(act, her, kEarring.item.art, {.scale = 1.4});
+    if (act.during(9, kShownOff - 8))
         for (const Side side : {kLeft, kRight}) sparkles(act.canvas, her.faceAt({sign(side) * 52.0, 30}), 14);
 }
 
@@ -593,7 +658,7 @@ Acting actPemmiByTheDog() {
         if (mood == Mood::Normal) her.face(faces::kContent).tilt(6 * act.swing(40));
         drawWithRaz(act, her);
     };
-    return standardPoses(turnsToTheDoor) +
+    return standardPoses(turnsToTheDoor, standsAbout) +
            inMoods(
                {{"Expnormaldress", Mood::Normal}, {"Exptensedress", Mood::Tense}, {"Expsobbingdress", Mood::Sobbing}},
                carriesTheDress) +
@@ -700,10 +765,14 @@ Acting actPemmiByTheDog() {
                {"wearshoes", putsOnHerShoes},
                {"lookmom1",
                 [](const Act& act) {
-                    // Mom comes in, and admires her; she sways to and fro, all smiles.
+                    // Mom comes in, and admires her; she shows off her dress to her, holding out its skirt and
+                    // swaying this way and that, all smiles, with a bob of a curtsy.
                     Person her = pemmi(act).lookAt(kMomFace).face(act.frame < 14 ? faces::kAmazed : faces::kJoyful);
                     turningToTheDoor(act, her);
-                    if (act.frame >= 14) her.tilt(6 * act.swing(24)).hands({0.3, 0.7 + 0.05 * act.swing(12)});
+                    if (act.frame >= 14) {
+                        her.tilt(8 * act.swing(24)).lean(4 * act.swing(24)).lift(-4 * std::abs(act.swing(12)));
+                        her.hands({0.5, 0.85}, Grip::Fist);
+                    }
                     her.draw();
                 }},
                {"windAnim", wavesTheWand},

@@ -43,7 +43,7 @@ inline constexpr Point kDressInPemmisHand{468, 418};
 
 // Where the dog is, each time.
 inline constexpr Point kDogByTheBed{706, 458};
-inline constexpr Point kDogOnTheBed{694, 350};  // Beside the dress that hangs there, not on it.
+inline constexpr Point kDogOnTheBed{684, 350};  // Beside the dress that hangs there, clear of it.
 inline constexpr Point kDogJumpsAbout{612, 458};
 inline constexpr Point kDogByPemmi{522, 458};
 inline constexpr Rect kDogJumpingArea{576, 402, 76, 66};
@@ -64,8 +64,8 @@ inline constexpr Point kDressOnTheFloor{690, 452};
 inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300, 170}};
 // Her words stand on her left, clear of her thought bubble and of the pets; with Mom on that side, just over her own
 // head, under Mom's words and clear of the cat on the nightstand, so that they are read as hers.
-inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {300, 262}};
-inline constexpr Speaker kPemmiAnswersMom{.mouth = {432, 368}, .balloon = {410, 268}};
+inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {322, 268}};
+inline constexpr Speaker kPemmiAnswersMom{.mouth = {448, 370}, .balloon = {534, 302}};
 // Over her head, so that the tail runs to her and not over the picture on the wall.
 inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {318, 136}};
 

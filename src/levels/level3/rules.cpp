@@ -111,14 +111,14 @@ std::vector<GuideSpot> guideSpots() {
         {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
-        {5, kPemmiStands + Point{-20, -50}, BelowLeft},     // Her near side, clear of what is taken from her hand.
+        {5, kPemmiStands + Point{30, -86}, Right},  // Her shoulder, from beside it, clear of Raz at her feet and of Mom.
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 0}, Right},  // From beside them, clear of their fingers.
         {10, kEarring.at + Point{23, 12}, AboveRight},  // From the wall, clear of the box and what hangs from it.
         {11, kLipstick.at + Point{12, 0}, BelowRight},
-        {12, kMakeUpBox + Point{23, 12}, BelowRight},
-        {13, kBrush.at + Point{23, 12}, BelowRight},
+        {12, kMakeUpBox + Point{22, -14}, AboveRight},  // On its lid, from above, not on the drawer below it.
+        {13, kBrush.at + Point{23, 12}, AboveRight},  // From above, clear of the drawer below it.
         {14, kCookie.at + Point{23, 12}, BelowRight},
         {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
         {16, kCatsTiara.at + Point{23, 12}, AboveRight},  // On the tiara itself, from above, not on the box it lies on.
@@ -127,7 +127,7 @@ std::vector<GuideSpot> guideSpots() {
         {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
-        {22, kPemmiFaceStanding + Point{32, 22}, BelowRight},  // The edge of her cheek, to rub.
+        {22, kPemmiFaceStanding + Point{32, 22}, Right},  // The edge of her cheek, to rub, from beside it.
         {23, kCatOnTheBed + Point{12, -50}, Right},  // The crown on her head, from beside it.
         {32, kDressInPemmisHand, BelowRight},
     };

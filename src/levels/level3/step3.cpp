@@ -30,16 +30,18 @@ ClipDef brushOnTheFinger() {
     return ClipDef("Dbrush", 2).still().look(look).area(Rect::around({}, kFingerSize, kFingerSize));
 }
 
-/// The guide does not point at the tissue, so while Pemmi wants it, it wiggles in its box and twinkles.
+/// The guide does not point at the tissue, so while Pemmi wants it, it pops up out of its box, wiggling, and
+/// twinkles.
 ClipDef tissueInItsBox() {
     const auto look = [](Canvas& canvas, const Clip& tissue) {
         const Level* level = tissue.ancestor<Level>();
         const bool wanted = level && level->hint.asksFor("h_tissue");
+        const double up = wanted ? 8 * std::abs(canvas.sway(28)) : 0;
         {
             const auto wiggling = canvas.group({.at = {0, 8}, .angle = wanted ? 9 * canvas.sway(14) : 0});
-            kTissue.item.draw(canvas, {0, -8});
+            kTissue.item.draw(canvas, {0, -8 - up});
         }
-        if (wanted) sparkles(canvas, {0, -8}, 30);
+        if (wanted) sparkles(canvas, {0, -12}, 34);
     };
     return ClipDef("item", 3).still().look(look, 1).area(Rect::around({}, kFingerSize, kFingerSize), 1);
 }

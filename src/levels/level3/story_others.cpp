@@ -173,8 +173,8 @@ ClipDef makeUpBox() {
 ClipDef tiaraOnTheNightstand() {
     return ClipDef("tiera", 3)
         .still()
-        .look([](Canvas& canvas, const Clip&) { kTiara.item.draw(canvas); }, 1)
-        .look([](Canvas& canvas, const Clip&) { kTiara.item.draw(canvas); }, 3)
+        .look(drawTiaraOnTheNightstand, 1)
+        .look(drawTiaraOnTheNightstand, 3)
         .area(Rect::around({}, kFingerSize, kFingerSize), 1)
         .area(Rect::around({}, kFingerSize, kFingerSize), 3);
 }

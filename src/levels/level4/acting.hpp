@@ -43,6 +43,9 @@ void drawRadio(Canvas& canvas, const Clip& radio);
 void drawBell(Canvas& canvas, const Clip& bell);
 void drawTeaSet(Canvas& canvas, const Clip& teaSet);
 
+/// Where Mom's face is while she comes back in with the camera, behind the table, if she is on her way.
+std::optional<Point> momComingIn(const Clip& level);
+
 /// The table and its chairs as the level shows them, for the actions during which it hides them.
 void drawTableAndChairs(Canvas& canvas, bool withChairs = true);
 /// The piece of the table's top that hides the lap of a child at one of the seats; drawn between her body and her

@@ -71,6 +71,67 @@ void drawDrunkCup(const Act& act, const Guest& guest) {
                     {.at = guest.seat + Point{guest.drunkCupAside, kDrunkCupBefore}, .scale = size});
 }
 
+/// The four at the table, from the left.
+const Guest* const kRow[] = {&kPemmiAsHost, &kDuvAsGuest, &kVuvuzAsGuest, &kDazAsGuest};
+/// The frame by which the blindfold is off her eyes and in her hands.
+constexpr int kUnmasked = 2;
+
+/// The blindfold, taken off, on its way to its place on the table: handed along the row from one to the next, hand to
+/// hand, and laid down by Pemmi at the end of it, whose hand stays on it a moment.
+struct Handed {
+    Point at;
+    const Guest* holder;           ///< Whose fist has it, and who draws it.
+    const Guest* taker = nullptr;  ///< While it is handed on: the one on the left, whose fist takes its other end.
+    bool laidDown = false;
+
+    [[nodiscard]] bool inTheHandOf(const Guest& guest) const {
+        return holder->who == guest.who || (taker && taker->who == guest.who);
+    }
+};
+
+std::optional<Handed> blindfoldHanded(const Clip& level) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const Clip& clip = level.clip(kRow[seat]->name);
+        if (!clip.isAt("removefold")) continue;
+        const double frame = clip.ticksOnFrame() + 1;
+        const int back = kRow[seat]->blindfoldBack;
+        if (frame < kUnmasked || frame > back + 1) return std::nullopt;
+        if (frame >= back) return Handed{.at = kBlindfold, .holder = kRow[0], .laidDown = true};
+        // Where each gives it to the next: between their places, over the table top, under the balloons.
+        const auto between = [](int left) { return mix(kRow[left]->seat, kRow[left + 1]->seat, 0.5) + Point{0, 6}; };
+        const double gone = (seat + 1) * (frame - kUnmasked) / (back - kUnmasked);
+        const int leg = static_cast<int>(gone);
+        const double along = gone - leg;
+        if (leg > 0 && along < 0.3) {
+            return Handed{.at = between(seat - leg), .holder = kRow[seat - leg + 1], .taker = kRow[seat - leg]};
+        }
+        const Point from = leg == 0 ? kRow[seat]->seat + Point{-8, -30} : between(seat - leg);
+        const Point to = leg == seat ? kBlindfold : between(seat - leg - 1);
+        return Handed{.at = mix(from, to, along * along * (3 - 2 * along)), .holder = kRow[seat - leg]};
+    }
+    return std::nullopt;
+}
+
+/// Across the gap between two of them, each has an end of it.
+constexpr Point kAnEnd{22, 2};
+
+/// Whoever has the blindfold reaches for it: carried, it hangs from her fist by one end; handed on, the giver has its
+/// right end and the one taking it the left; laid down, her open hand is on it.
+void reachForTheBlindfold(Person& her, const Guest& guest, const Handed& handed) {
+    const bool takes = handed.taker && handed.taker->who == guest.who;
+    const Point at = handed.taker ? handed.at + Point{takes ? -kAnEnd.x : kAnEnd.x, kAnEnd.y} : handed.at;
+    const Side side = at.x < guest.seat.x ? kLeft : kRight;
+    her.lookAt(handed.at);
+    if (handed.laidDown) {
+        her.reach(side, at + Point{10, -4}, Grip::Open);
+    } else if (handed.taker) {
+        her.reach(side, at, Grip::Fist);
+    } else {
+        her.reach(side, at, Grip::Fist)
+            .hold(side, "party_things/blindfold", {.at = {0, 18}, .angle = sign(side) * 70, .scale = 0.9});
+    }
+}
+
 }  // namespace
 
 Person seated(const Act& act, const Guest& guest) {
@@ -105,12 +166,30 @@ Person& listens(const Act& act, Person& her, Point face, int rhythm) {
     return her;
 }
 
-void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable) {
+namespace {
+
+void drawSeated(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable) {
     her.drawBody();
     drawLap(act.canvas, guest.seat);
     if (onTable) onTable();
     her.drawArms();
     if (hadHerTea(act, guest)) drawDrunkCup(act, guest);
+}
+
+}  // namespace
+
+void drawAtTable(const Act& act, const Person& her, const Guest& guest, const std::function<void()>& onTable) {
+    const auto handed = blindfoldHanded(act.level);
+    if (!handed || !handed->inTheHandOf(guest)) return drawSeated(act, her, guest, onTable);
+    Person reaching = her;
+    reachForTheBlindfold(reaching, guest, *handed);
+    drawSeated(act, reaching, guest, [&] {
+        if (onTable) onTable();
+        // Handed on, it is drawn by the giver, on the right, who is drawn after the one taking it.
+        if (handed->taker && handed->holder->who == guest.who) {
+            act.canvas.draw("party_things/blindfold", {.at = handed->at, .scale = 0.9});
+        }
+    });
 }
 
 Place overHerEyes(const Person& her) {
@@ -343,10 +422,10 @@ void guesses(const Act& act, const Guest& guest, const Drink& drink) {
     bob(act.canvas, "signs/question", guest.face() + Point{30, -58});
 }
 
-void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable) {
-    // She takes it off, then tosses it onto the table, where it lands as the rules put it back in its place.
-    const double released = backOnTheTable - 2.5;
-    const double off = act.ease(1, released);
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int glass) {
+    // Her hands go up to the band and take it off her eyes, each her own way; she hands it on towards Pemmi, blinks at
+    // the light and looks at the glass she tasted; then she laughs at her guess.
+    const double off = act.ease(1, kUnmasked);
     Person her = seated(act, guest);
     const Place worn = overHerEyes(her);
     const Point eyes = worn.at;
@@ -354,36 +433,44 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     double angle = worn.angle;
     switch (how) {
         case Unmasking::UpOverHerHead:
-            band = eyes - Point{0, 34 * off};
-            her.face({.brows = Brows::Worried, .mouth = Mouth::Oh});
+            band = eyes - Point{0, 30 * off};
             break;
         case Unmasking::OffToTheSide:
-            band = eyes + Point{-34 * off, 10 * off};
+            band = eyes + Point{-30 * off, 10 * off};
             angle = worn.angle - 35 * off;
-            her.face(off < 0.5 ? faces::kGlad : Face{.mouth = Mouth::Oh}).tilt(8 * off);
+            her.tilt(8 * off);
             break;
         case Unmasking::DownToHerNeck:
-            band = eyes + Point{0, 34 * off};
-            her.face(off < 0.5 ? faces::kGlad : faces::kJoyful);
+            band = eyes + Point{0, 30 * off};
             break;
         case Unmasking::FlungUp:
-            band = eyes - Point{0, 56 * off};
-            her.face(faces::kJoyful).lift(6 * off);
+            band = eyes - Point{0, 40 * off};
+            her.lift(6 * off);
             break;
     }
-    const bool onHer = act.frame < released;
-    const bool flying = !onHer && act.frame < backOnTheTable;
-    // From her eyes to either of its ends, where her hands hold it.
+    const auto handed = blindfoldHanded(act.level);
+    const bool onHer = act.frame < kUnmasked;
+    // The glass stands where she put it down to guess, until she puts it back in its place in the row, where the
+    // rules show it as her action ends; from where Pemmi sits, that is too far.
+    const Drink& drink = kDrinks[glass];
+    const Point tasted = guest.seat + Point{24, 30};
+    const Point inTheRow = kFirstGlass + Point{kGlassSpacing * glass, 0};
+    const bool putsItBack = (inTheRow - tasted).length() < 110;
+    const double back = putsItBack ? act.ease(guest.blindfoldBack + 1, guest.blindfoldBack + 4) : 0;
+    const Point standing = mix(tasted, inTheRow, back);
+    const bool moving = back > 0 && back < 1;
     const Point across = polar(26, angle);
     if (onHer) {
-        if (how == Unmasking::OffToTheSide) {
-            her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist);
-        } else {
-            her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist)
-                .reach(kRight, band + across + Point{0, 4}, Grip::Fist);
-        }
-    } else if (flying) {
-        her.pointAt(kLeft, kBlindfold).lookAt(kBlindfold);
+        // Her fingers at both ends of the band, at the knot.
+        her.face(faces::kGlad);
+        her.reach(kLeft, band - across + Point{0, 4}, Grip::Fist)
+            .reach(kRight, band + across + Point{0, 4}, Grip::Fist);
+    } else if (handed && handed->inTheHandOf(guest)) {
+        her.eyes(act.frame == kUnmasked ? Eyes::Shut : Eyes::Wide);
+    } else if (act.frame <= guest.blindfoldBack + 2 || moving) {
+        // She blinks at the light, and looks: so that is what she drank.
+        her.lookAt(standing).face({.eyes = act.frame % 2 == 0 ? Eyes::Shut : Eyes::Wide, .mouth = Mouth::Oh});
+        if (moving) her.reach(kRight, standing + Point{0, -20}, Grip::Fist);
     } else if (how == Unmasking::UpOverHerHead) {
         // Silly me: she laughs at her own guess and scratches her head.
         her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .brows = Brows::Raised, .mouth = Mouth::Grin});
@@ -395,19 +482,13 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
     } else {
         her.cheer();
     }
+    const auto theGlass = [&] { drawGlass(act.canvas, drink, standing, 0.15 * (1 - back)); };
+    if (!onHer) return drawAtTable(act, her, guest, theGlass);
     her.drawBody();
     drawLap(act.canvas, guest.seat);
-    if (onHer) {
-        act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
-    }
+    theGlass();
+    act.canvas.draw("party_things/blindfold_worn", {.at = band, .angle = angle, .scale = worn.scale});
     her.drawArms();
-    if (flying) {
-        // Tossed low from the hand that held it, so that it passes under the faces of those beside her and never over
-        // her own.
-        const double flown = act.share(released, backOnTheTable);
-        const Point at = mix(band - across, kBlindfold, flown);
-        act.canvas.draw("party_things/blindfold", {.at = at, .angle = 360 * flown, .scale = 0.9 + 0.1 * flown});
-    }
 }
 
 void dances(const Act& act, const Guest& guest) {
@@ -476,8 +557,11 @@ void thanks(const Act& act, const Guest& guest) {
         } else {
             her.lookAt(kPemmiFace).clap();
         }
+    } else if (act.frame < 12) {
+        // Her hands on her heart, she beams at Pemmi; then she bounces in her seat with both hands up for joy.
+        her.lookAt(kPemmiFace).face({.eyes = Eyes::Happy, .mouth = Mouth::Grin}).tilt(6);
+        her.reach(kLeft, her.bodyAt({-2, -36}), Grip::Open).reach(kRight, her.bodyAt({6, -30}), Grip::Open);
     } else {
-        // She bounces in her seat with both hands up for joy.
         her.lookAt(kPemmiFace).cheer().lift(5 * std::abs(act.swing(10)));
     }
     drawAtTable(act, her, guest);
@@ -498,6 +582,8 @@ Acting actGuest(const Guest& guest) {
              listens(act, her, guest.face(), guest.rhythm);
              // A surprise? She leans to Pemmi, all eyes.
              if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
+             // Mom is back: she looks round and up at her as she comes by.
+             if (const auto mom = momComingIn(act.level)) her.lookAt(*mom).face(faces::kJoyful);
              chosenFirst(act, guest, her);
          })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},

@@ -31,6 +31,9 @@ struct Guest {
     double drunkCupAside;
     /// The level's name for the first glass of her turn in the tasting game; it is drunk once she has had it.
     std::string_view firstGlass;
+    std::string_view name;  ///< The level's name for her at the table.
+    /// The frame of her taking off the blindfold on which the rules show it in its place on the table again.
+    int blindfoldBack;
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
 };
@@ -44,7 +47,9 @@ inline const Guest kPemmiAsHost{.who = &kPemmi,
                                 .manner = Manner::Dainty,
                                 .teaLoop = 16,
                                 .drunkCupAside = 0,
-                                .firstGlass = "cranberryjuice"};
+                                .firstGlass = "cranberryjuice",
+                                .name = "pemmi1",
+                                .blindfoldBack = 6};
 inline const Guest kDuvAsGuest{.who = &kDuv,
                                .seat = kDuvSeat,
                                .balloon = "party_things/balloon_mint",
@@ -53,7 +58,9 @@ inline const Guest kDuvAsGuest{.who = &kDuv,
                                .manner = Manner::Eager,
                                .teaLoop = 21,
                                .drunkCupAside = 15,
-                               .firstGlass = "milk"};
+                               .firstGlass = "milk",
+                               .name = "duv2",
+                               .blindfoldBack = 6};
 inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
                                  .seat = kVuvuzSeat,
                                  .balloon = "party_things/balloon_lilac",
@@ -62,7 +69,9 @@ inline const Guest kVuvuzAsGuest{.who = &kVuvuz,
                                  .manner = Manner::Careful,
                                  .teaLoop = 15,
                                  .drunkCupAside = -20,
-                                 .firstGlass = "applejuice"};
+                                 .firstGlass = "applejuice",
+                                 .name = "vuvuz2",
+                                 .blindfoldBack = 5};
 inline const Guest kDazAsGuest{.who = &kDaz,
                                .seat = kDazSeat,
                                .balloon = "party_things/balloon_sky",
@@ -71,7 +80,9 @@ inline const Guest kDazAsGuest{.who = &kDaz,
                                .manner = Manner::Merry,
                                .teaLoop = 15,
                                .drunkCupAside = -5,
-                               .firstGlass = "berryjuice"};
+                               .firstGlass = "berryjuice",
+                               .name = "daz2",
+                               .blindfoldBack = 6};
 
 /// Seated at the table, with her hands on it.
 Person seated(const Act& act, const Guest& guest);
@@ -98,8 +109,10 @@ void tastes(const Act& act, const Guest& guest, const Drink& drink, int frames);
 void guesses(const Act& act, const Guest& guest, const Drink& drink);
 /// Each takes the blindfold off her own way.
 enum class Unmasking { UpOverHerHead, OffToTheSide, DownToHerNeck, FlungUp };
-/// She takes the blindfold off and tosses it back onto the table, where it lands on the frame given.
-void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int backOnTheTable);
+/// She takes the blindfold off and hands it along the row to Pemmi, who lays it in its place on the table on the frame
+/// of her action that the rules show it there. Then she puts the glass she tasted, the `glass`-th of the row, back in
+/// its place there, if she can reach it.
+void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int glass);
 void dances(const Act& act, const Guest& guest);
 /// "Oh no, wrong!" to the one at `at`, who guessed wrong.
 void teasesNo(const Act& act, const Guest& guest, Point at);

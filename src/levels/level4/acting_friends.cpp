@@ -36,8 +36,25 @@ Acting actDuv() {
            Acting{
                {"eatcakepop", [](const Act& act) { eats(act, duv, "party_things/cake_pop", 18); }},
                {"drink", [](const Act& act) { tastes(act, duv, kDrinks[0], 19); }},
-               {"saymilk", [](const Act& act) { guesses(act, duv, kDrinks[0]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 6); }},
+               // Told no, she gasps behind the blindfold, her hands to her cheeks.
+               {"saymilk",
+                [](const Act& act) {
+                    if (!act.level.clip("pemmi1").isAt("nomilk")) return guesses(act, duv, kDrinks[0]);
+                    Person her = seated(act, duv).gasp().tilt(5 * act.swing(16));
+                    her.reach(kLeft, her.faceAt({-30, 24}), Grip::Open).reach(kRight, her.faceAt({30, 24}), Grip::Open);
+                    her.drawBody();
+                    drawBlindfold(act.canvas, her);
+                    drawLap(act.canvas, duv.seat);
+                    drawGlass(act.canvas, kDrinks[0], duv.seat + Point{24, 30}, 0.15);
+                    her.drawArms();
+                }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, duv, Unmasking::UpOverHerHead, 0); }},
+               // "OK!": her hand shoots up, me first!, and she bounces in her seat.
+               {"ok", atTable(duv,
+                              [](const Act& act, Person& her) {
+                                  her.lookAt(kPemmiFace).face(faces::kJoyful).talk().lift(4 * std::abs(act.swing(10)));
+                                  her.hand(kRight, {0.5, -1.05 + 0.05 * act.swing(8)}, Grip::Open);
+                              })},
                {"right", cheersOn(duv, kVuvuzFace)},
                {"thumbdown", [](const Act& act) { teasesNo(act, duv, kDazFace); }},
                // "Yummy!": a hand rubs her tummy while the other goes with the words.
@@ -47,7 +64,18 @@ Acting actDuv() {
                             her.lookAt(kPemmiFace).face(faces::kJoyful).talk().explain(kLeft).tilt(6 * act.swing(16));
                             her.reach(kRight, her.bodyAt({6 * act.swing(8), -18}), Grip::Open);
                         })},
-               {"gohome", tellsPemmi(duv, faces::kGlad)},
+               // "Now it's time to go home.": she tells Pemmi, a little sorry, and taps her wrist, where a watch would
+               // be: it is late.
+               {"gohome", atTable(duv,
+                                  [](const Act& act, Person& her) {
+                                      her.face({.eyes = Eyes::Happy, .brows = Brows::Worried}).talk();
+                                      if (act.frame < 10) {
+                                          her.lookAt(kPemmiFace).explain(kLeft);
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).hand(kLeft, {0.45, -0.25}, Grip::Fist);
+                                      her.pointAt(kRight, her.handAt(kLeft) + Point{2, 2 - 3 * std::abs(act.swing(6))});
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
@@ -60,7 +88,7 @@ Acting actVuvuz() {
                {"sayapple", [](const Act& act) { guesses(act, vuvuz, kDrinks[1]); }},
                {"drinkorange", [](const Act& act) { tastes(act, vuvuz, kDrinks[2], 15); }},
                {"saystrawberry", [](const Act& act) { guesses(act, vuvuz, kDrinks[2]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 5); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, vuvuz, Unmasking::OffToTheSide, 2); }},
                {"thumbdown", [](const Act& act) { teasesNo(act, vuvuz, kDazFace); }},
                {"right", cheersOn(vuvuz, kPemmiFace)},
                {"niceparty", tellsPemmi(vuvuz, faces::kJoyful)},
@@ -70,12 +98,19 @@ Acting actVuvuz() {
                                   her.lookAt(kPemmiFace).face(faces::kJoyful).talk().clap();
                                   her.lift(5 * std::abs(act.swing(10)));
                               })},
-               // Duv is right, it is time: she nods to her, a little sorry.
-               {"gohome",
-                atTable(vuvuz,
-                        [](const Act&, Person& her) {
-                            her.lookAt(kDuvFace).face({.eyes = Eyes::Happy, .brows = Brows::Worried}).nodYes();
-                        })},
+               // Duv is right, it is time: she nods to her, and then, a little sorry, looks to Pemmi with her hands
+               // clasped at her chest.
+               {"gohome", atTable(vuvuz,
+                                  [](const Act& act, Person& her) {
+                                      her.face({.eyes = Eyes::Happy, .brows = Brows::Worried});
+                                      if (act.frame < 9) {
+                                          her.lookAt(kDuvFace).nodYes();
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).tilt(-8 + 3 * act.swing(12));
+                                      her.reach(kLeft, her.bodyAt({-4, -32}), Grip::Open);
+                                      her.reach(kRight, her.bodyAt({4, -32}), Grip::Open);
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 
@@ -87,16 +122,23 @@ Acting actDaz() {
                {"right", cheersOn(daz, kVuvuzFace)},
                {"drink", [](const Act& act) { tastes(act, daz, kDrinks[3], 20); }},
                {"sayorange", [](const Act& act) { guesses(act, daz, kDrinks[3]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 6); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, daz, Unmasking::DownToHerNeck, 3); }},
                {"pemmiright", cheersOn(daz, kPemmiFace)},
                // "Yay!": both arms up, bouncing, her head back.
                {"ok", atTable(daz,
                               [](const Act& act, Person& her) {
                                   her.cheer().talk().turn(-0.3, -0.4).lift(7 * std::abs(act.swing(8)));
                               })},
-               {"gohome",
-                atTable(daz, [](const Act&,
-                                Person& her) { her.lookAt(kPemmiFace).face(faces::kGlad).talk().wave(kRight); })},
+               // She looks round at Duv, and then waves to Pemmi, up on her toes: "Bye bye!"
+               {"gohome", atTable(daz,
+                                  [](const Act& act, Person& her) {
+                                      if (act.frame < 4) {
+                                          her.lookAt(kDuvFace).face(faces::kCurious);
+                                          return;
+                                      }
+                                      her.lookAt(kPemmiFace).face(faces::kJoyful).talk().wave(kRight);
+                                      her.lift(4 * std::abs(act.swing(10))).hand(kLeft, {0.6, -0.2}, Grip::Open);
+                                  })},
            };
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses track of a copied std::function
 

@@ -84,47 +84,68 @@ void momTalks(const Act& act, Face face, bool camera) {
 }
 
 /// Mom's way between her place and the front door: forward and back behind the trolley, then along the back wall,
-/// behind the table, where the children and their chairs hide her feet. Along the wall she is further off, and smaller.
+/// behind the table, where the children and their chairs hide her feet.
 /// Beyond the doorway the garden path goes off uphill, and on it she is further off still.
 constexpr Point kMomByTheWall{262, 306};
 constexpr Point kMomInTheDoorway{kDoor.x, 306};
 constexpr Point kMomUpTheGardenPath{kDoor.x + 2, 262};
-constexpr double kMomByTheWallScale = 0.74;
+/// In the doorway she is further off than at her place; behind the table, where only her top half shows over the
+/// children, she is drawn nearly as large as at her place, so that it is seen who walks there, and how.
+constexpr double kMomInTheDoorwayScale = 0.74;
+constexpr double kMomBehindTheTableScale = 0.86;
 constexpr double kMomUpThePathScale = 0.42;
 /// The share of her way that lies indoors; the rest is the garden path.
 constexpr double kIndoors = 0.9;
 
-/// `share` runs from 0, standing at her place and facing Pemmi, to 1, up the garden path; on the way she faces the way
-/// she goes. The door stands open while she is near it.
-void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
+/// Where she is on her way, and how large she is seen there.
+struct OnHerWay {
+    Point from;
+    Point to;
+    double leg;
+    double scale;
+    [[nodiscard]] Point at() const { return mix(from, to, leg); }
+};
+
+/// `share` runs from 0, standing at her place and facing Pemmi, to 1, up the garden path.
+OnHerWay onHerWay(double share, bool goingOut) {
     const double indoors = std::min(share / kIndoors, 1.0);
     const double outside = std::clamp((share - kIndoors) / (1 - kIndoors), 0.0, 1.0);
     const double forward = (kMomByTheWall - kMomStands).length();
     const double along = (kMomInTheDoorway - kMomByTheWall).length();
     const double split = forward / (forward + along);
-    Point from = kMomStands;
-    Point to = kMomByTheWall;
-    double leg = indoors / split;
+    OnHerWay way{.from = kMomStands, .to = kMomByTheWall, .leg = indoors / split, .scale = 1};
     if (outside > 0) {
-        from = kMomInTheDoorway;
-        to = kMomUpTheGardenPath;
-        leg = outside;
+        way = {.from = kMomInTheDoorway, .to = kMomUpTheGardenPath, .leg = outside};
     } else if (indoors > split) {
-        from = kMomByTheWall;
-        to = kMomInTheDoorway;
-        leg = (indoors - split) / (1 - split);
+        way = {.from = kMomByTheWall, .to = kMomInTheDoorway, .leg = (indoors - split) / (1 - split)};
     }
     if (!goingOut) {
-        std::swap(from, to);
-        leg = 1 - leg;
+        std::swap(way.from, way.to);
+        way.leg = 1 - way.leg;
     }
-    const Point at = mix(from, to, leg);
+    const Point at = way.at();
+    const double towardsTheWall =
+        std::clamp((kMomInTheDoorway.x - at.x) / (kMomInTheDoorway.x - kMomByTheWall.x), 0.0, 1.0);
+    const double byTheWall = mix(kMomInTheDoorwayScale, kMomBehindTheTableScale, towardsTheWall);
     const double farOff = std::min((kMomStands.y - at.y) / (kMomStands.y - kMomByTheWall.y), 1.0);
+    way.scale = mix(kGrownUpScale, byTheWall, farOff) * mix(1.0, kMomUpThePathScale / kMomInTheDoorwayScale, outside);
+    return way;
+}
+
+/// How far she still has to go, back in with the camera, on the frame of her label.
+double stillToGo(const Clip& mom) {
+    const int frame = mom.ticksOnFrame() + 1;
+    if (mom.isAt("comecamera")) return 1 - frame / kFramesInFromTheDoor;
+    if (mom.isAt("askpose")) return std::max(0.0, 1 - (frame + 5.0) / kFramesInFromTheDoor);
+    return 0;
+}
+
+/// On her way she faces the way she goes. The door stands open while she is near it.
+void momOnHerWay(const Act& act, double share, bool goingOut, const std::function<void(Person&)>& pose = {}) {
     if (share > 0.86) act.canvas.draw("party_room/door_open", kDoor);
-    const double scale =
-        mix(kGrownUpScale, kMomByTheWallScale, farOff) * mix(1.0, kMomUpThePathScale / kMomByTheWallScale, outside);
-    Person mom(act.canvas, kMom, {}, scale);
-    mom.walk(from, to, share > 0 ? leg : 1);
+    const OnHerWay way = onHerWay(share, goingOut);
+    Person mom(act.canvas, kMom, {}, way.scale);
+    mom.walk(way.from, way.to, share > 0 ? way.leg : 1);
     if (share <= 0) mom.lookAt(kPemmiFace);
     if (pose) pose(mom);
     withCamera(mom);
@@ -280,15 +301,16 @@ Acting actMom() {
         // Back with the camera, she comes in at the front door and hurries to her place, calling out to Pemmi.
         {"comecamera",
          [](const Act& act) {
-             momOnHerWay(act, 1 - act.frame / kFramesInFromTheDoor, false,
+             momOnHerWay(act, stillToGo(act.level.clip("mom")), false,
                          [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace); });
          }},
         {"askpose",
          [](const Act& act) {
-             const double share = std::max(0.0, 1 - (act.frame + 5.0) / kFramesInFromTheDoor);
-             if (share > 0) {
-                 return momOnHerWay(act, share, false,
-                                    [](Person& mom) { mom.face(faces::kJoyful).lookAt(kPemmiFace).talk(); });
+             // Behind the children she waves to them over their heads, and they look up at her as she goes by.
+             if (const double share = stillToGo(act.level.clip("mom")); share > 0) {
+                 return momOnHerWay(act, share, false, [](Person& mom) {
+                     mom.face(faces::kJoyful).lookAt(kPemmiFace).talk().wave(kLeft);
+                 });
              }
              Person mom = momStanding(act).face(faces::kJoyful).talk().explain(kLeft);
              withCamera(mom).draw();
@@ -299,6 +321,14 @@ Acting actMom() {
              withCamera(mom).draw();
          }},
     };
+}
+
+std::optional<Point> momComingIn(const Clip& level) {
+    const Clip& mom = level.clip("mom");
+    const double share = stillToGo(mom);
+    if (share <= 0) return std::nullopt;
+    const OnHerWay way = onHerWay(share, false);
+    return way.at() + Point{0, -214 * way.scale};
 }
 
 Acting actCatOnTheFloor() {

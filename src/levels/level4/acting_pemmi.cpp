@@ -126,7 +126,7 @@ void cheers(const Act& act) {
 void tellsDuvNo(const Act& act) {
     Person her = pemmi(act).lookAt(kDuvFace).face({.brows = Brows::Raised, .mouth = Mouth::Grin}).talk();
     her.shakeHead().hand(kRight, {1.1, -0.3 + 0.05 * act.swing(6)}, Grip::Point);
-    drawPemmi(act, her, [&] { drawGlass(act.canvas, kDrinks[0], kDuvSeat + Point{-22, 30}, 0.15); });
+    drawPemmi(act, her);
 }
 
 void callsThemToDance(const Act& act) {
@@ -150,12 +150,12 @@ Person atTheDoor(const Act& act) {
     // As the door opens she steps back from it, out of her friends' way, so that all three are seen; once they have
     // gone in to the table she follows them a few steps, out from behind Daz's chair, and looks at her own place there.
     // Her steps are timed by her friends, who stay on their last label from then on.
-    constexpr int kSteps = 8;
+    constexpr int kSteps = 6;
     const Clip& friends = act.level.clip("allfrnd");
     const double stepped = std::min(1.0, friends.ticksOnFrame() / double(kSteps));
     Person her(act.canvas, kPemmi, {}, kAtTheDoorScale);
     her.wear(kPartyOutfit);
-    if (act.level.clip("daz2").visible) {
+    if (const Clip& daz = act.level.clip("daz2"); daz.visible && !daz.isAt("blank")) {
         return her.walk(kPemmiBackFromTheDoor, kPemmiAsideAtDoor, stepped).lookAt(kPemmiFace);
     }
     if (friends.isAt("hii")) return her.walk(kPemmiAtDoor, kPemmiBackFromTheDoor, stepped).lookAt({kDoor.x, 210});
@@ -185,7 +185,9 @@ Acting actPemmiAtTable() {
             her.reach(kLeft, her.bodyAt({-4, -30}), Grip::Open).reach(kRight, her.bodyAt({4, -30}), Grip::Open);
         }
         // Mom is back with her camera: Pemmi beams and waves to her.
-        if (act.level.clip("mom").isAt("askpose")) her.lookAt(kMomFace).face(faces::kJoyful).wave(kLeft);
+        if (act.level.clip("mom").isAt("askpose")) {
+            her.lookAt(momComingIn(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+        }
         return her;
     };
     return standardPoses(listening, [](const Act& act, const Person& her) { drawPemmi(act, her); }) +
@@ -211,7 +213,27 @@ Acting actPemmiAtTable() {
                     her.face(faces::kCurious).talk().lookAt(kJuiceTrayWaits).tilt(-5);
                     her.hand(kLeft, {0.95, -0.75 + 0.05 * act.swing(10)}, Grip::Point);
                 })},
-               {"playtalk", talksTo(kVuvuzFace, faces::kJoyful)},
+               // "Let's play a guessing game!": she tells them, then shows it: her hands over her eyes, and then a
+               // finger to the drinks; then she looks to Duv for her answer.
+               {"playtalk", pose([](const Act& act, Person& her) {
+                    her.face(faces::kJoyful);
+                    if (act.frame < 12) {
+                        her.lookAt(kVuvuzFace).talk().explain(kRight);
+                    } else if (act.frame < 26) {
+                        const Place eyes = overHerEyes(her);
+                        const Point across = polar(12, eyes.angle);
+                        her.face({.eyes = Eyes::Shut, .mouth = Mouth::Grin}).tilt(6 * act.swing(14));
+                        her.reach(kLeft, eyes.at - across + Point{0, 4}, Grip::Open);
+                        her.reach(kRight, eyes.at + across + Point{0, 4}, Grip::Open);
+                    } else if (act.frame < 40) {
+                        const Point drinks = kFirstGlass + Point{kGlassSpacing, -30};
+                        her.lookAt(drinks).talk().pointAt(kRight, drinks + Point{0, 4 * act.swing(8)});
+                    } else {
+                        her.lookAt(kDuvFace).lift(3 * std::abs(act.swing(10)));
+                        her.reach(kLeft, her.bodyAt({-4, -32}), Grip::Open)
+                            .reach(kRight, her.bodyAt({4, -32}), Grip::Open);
+                    }
+                })},
                {"startbella", pose([](const Act&, Person& her) {
                     her.lookAt(kDuvFace).face(faces::kGlad).talk().pointAt(kRight, kDuvFace + Point{0, 20});
                 })},
@@ -227,7 +249,7 @@ Acting actPemmiAtTable() {
                {"saycranberry", [](const Act& act) { guesses(act, kHost, kDrinks[4]); }},
                {"drink1", [](const Act& act) { tastes(act, kHost, kDrinks[5], 20); }},
                {"saypine", [](const Act& act) { guesses(act, kHost, kDrinks[5]); }},
-               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 6); }},
+               {"removefold", [](const Act& act) { takesOffTheBlindfold(act, kHost, Unmasking::FlungUp, 5); }},
                {"sayyes", cheers},
                {"music", callsThemToDance},
                {"dance", [](const Act& act) { dances(act, kHost); }},

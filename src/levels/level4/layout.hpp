@@ -42,14 +42,15 @@ inline constexpr Rect kDoorArea{698, 100, 90, 200};
 inline constexpr Point kPemmiAtDoor{638, 312};
 inline constexpr Rect kPemmiAtDoorArea{608, 196, 92, 116};
 /// Her friends at the door, she stands back from it, so as not to hide them.
-inline constexpr Point kPemmiBackFromTheDoor = kPemmiAtDoor + Point{-26, 0};
+inline constexpr Point kPemmiBackFromTheDoor = kPemmiAtDoor + Point{-48, 0};
 /// Once her friends have gone in to the table, she waits where they stood, out from behind Daz's chair.
 inline constexpr Point kPemmiAsideAtDoor = kPemmiAtDoor + Point{30, 0};
 inline constexpr Point kBell{672, 128};
-// Side by side, filling the doorway and the floor before it, so that each face is seen whole.
-inline constexpr Point kDazAtDoor{690, 316};
-inline constexpr Point kVuvuzAtDoor{736, 310};
-inline constexpr Point kDuvAtDoor{778, 306};
+// Side by side, filling the doorway and the floor before it, so that each face is seen whole, and the last of them
+// is in sight on a screen that shows no more than the room's own width.
+inline constexpr Point kDazAtDoor{668, 316};
+inline constexpr Point kVuvuzAtDoor{715, 310};
+inline constexpr Point kDuvAtDoor{761, 306};
 /// Those at the door are further off than those at the table.
 inline constexpr double kAtTheDoorScale = 0.72;
 inline constexpr Rect kFriendsAtDoorArea{666, 196, 134, 120};
@@ -113,20 +114,28 @@ inline constexpr Point kPemmiFaceAsideAtDoor = kPemmiFaceAtDoor + (kPemmiAsideAt
 
 /// Up to the left of her buns: clear of her face, and of Mom, whose own words stand higher up.
 inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
+/// Where a line of hers that comes while her last is still up stands: higher, so that the last closes beside it and
+/// not under it.
+inline constexpr Speaker kPemmiSaysNext{.mouth = kPemmiSays.mouth, .balloon = {232, 128}};
 /// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
 inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
-inline constexpr Speaker kPemmiAtDoorSays{.mouth = {606, 252}, .balloon = {520, 198}};
+inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
+/// "Smile!" comes as her first line closes: above it, clear of it and of her wishes to her right.
+inline constexpr Speaker kMomSaysSmile{.mouth = kMomSays.mouth, .balloon = {150, 84}};
+/// Her call for the last photo comes while she walks back behind the table: over the way she goes, ahead of her.
+inline constexpr Speaker kMomSaysOnHerWay{.mouth = kMomSays.mouth, .balloon = {240, 92}};
 // Just over their heads, so that it is plain who speaks, and apart from each other and from Pemmi's, so that a guess
 // and its answer can be read side by side.
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
-/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right.
-inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {454, 178}};
+/// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right, and
+/// higher than her words before it, which close as it opens, and clear of Vuvuz's, which stay.
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {450, 110}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
 /// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};
 /// Over the doorway they stand in, on the wall above the door.
-inline constexpr Speaker kFriendsAtDoorSay{.mouth = {742, 236}, .balloon = {742, 70}};
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {714, 236}, .balloon = {736, 70}};
 
 }  // namespace zoppel::level4

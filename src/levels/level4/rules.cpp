@@ -151,7 +151,7 @@ std::vector<GuideRule> guide() {
     const Cues cupPlacesOpen{pressable("placecup1"), pressable("placecup2"), pressable("placecup3")};
     return {
         {.wish = "h_cat", .frame = 2},          {.wish = "h_pemmi", .frame = 6},
-        {.wish = "h_door", .frame = 8},         {.wish = "h_allfrnd", .frame = 8},
+        {.wish = "h_door", .frame = 8},         {.wish = "h_allfrnd", .frame = 35},
         {.wish = "h_pemmi1", .frame = 10},      {.wish = "h_pcookies", .frame = 13},
         {.wish = "h_juicetray", .frame = 17},   {.wish = "h_fold", .frame = 19},
         {.wish = "h_milk", .frame = 20},        {.wish = "h_apple", .frame = 21},
@@ -230,17 +230,20 @@ std::vector<GuideSpot> guideSpots() {
         {4, kMomFace + Point{-14, 32}},       {5, kTeddy + kUpperRight},
         {6, kPemmiFace + kUnderTheFace},
         // Pemmi is brought to where she stands before the door: the glove lies on the door, at that place's edge.
-        {7, {690, 210}, GuideFrom::BelowRight}, {8, {740, 280}},
+        {7, {690, 210}, GuideFrom::BelowRight},
+        // The door at its top, the glove on the wall above it; then the friends who stand there, at their feet, the
+        // glove on the floor before them, so that the two are not pointed at alike.
+        {8, {724, 110}, GuideFrom::AboveLeft}, {35, kVuvuzAtDoor + Point{0, -40}, GuideFrom::BelowRight},
         {9, {475, 428}},
         {10, kPemmiFaceAtDoor + Point{26, 40}}, {11, kPemmiAtTableArea.centre()},
         {12, kCakePops + Point{12, 4}},        {13, kCookies + Point{10, 2}},
         friendAt(14, kDuvFace),               {15, kDazFace + kUnderTheFace},
-        friendAt(16, kVuvuzFace),             {17, kJuiceTrayWaits + Point{47, -27}},
+        friendAt(16, kVuvuzFace),             {17, kJuiceTrayWaits + Point{44, -14}, GuideFrom::Right},
         {18, kTrayPlace},                     {19, kBlindfold + kLowerRight},
         {20, glass(0)},                       {21, glass(1)},
         {22, glass(2)},                       {23, glass(3)},
         {24, glass(4)},                       {25, glass(5)},
-        {26, kRadio + Point{12, -14}, GuideFrom::Right}, {27, kPrincessBag + Point{12, -12}},
+        {26, kRadio + Point{12, -14}, GuideFrom::Right}, {27, kPrincessBag + Point{-10, 0}, GuideFrom::Left},
         {28, kBagPlace + Point{-8, -10}},     friendAt(29, kDuvFace),
         friendAt(30, kVuvuzFace),             {31, kDazFace + kUnderTheFace},
         {32, kTeaSet + Point{34, 8}},         {33, kIconButton + Point{26, 26}},

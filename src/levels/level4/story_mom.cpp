@@ -30,7 +30,7 @@ Action momCalmsPemmi() {
 
 Action momPhotographsPemmi() {
     return Action("momtakephoto_1363")
-        .at(3, momSays("Smile!"))
+        .at(3, say(kMomSaysSmile, "Smile!"))
         .at(12, sound("photo"))
         .end(17, silence(SOUND_PHOTO), resetMood(), send("pemmi1", "normal"), turnOver("ohint"),
              bubbleAt(kMomsBubbleLower, "ohint"), bubbleNow("h_teddy", "ohint"), become("cameranormal"));
@@ -60,7 +60,7 @@ Action momComesBack() {
 /// The friends step back for Pemmi's own last photo.
 Action momAsksForAPose() {
     return Action("momtalk_Iamtakingyourphoto_1370")
-        .at(8, momSays("One last photo of you, Pemmi!"))
+        .at(8, say(kMomSaysOnHerWay, "One last photo of you, Pemmi!"))
         .end(25, hide("hstick"), send("vuvuz2", "blank"), send("duv2", "blank"), send("daz2", "blank"),
              send("pemmi1", "finalpose"), bubbleNow("h_mom2", "ohint"), become("cameranormal"));
 }

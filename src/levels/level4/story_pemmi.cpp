@@ -158,7 +158,7 @@ Action remembersTheJuice() {
 /// She waits on the last frame for her friends to say yes.
 Action proposesAGame() {
     return Action("pemtalk__let_splay_1193")
-        .at(4, sound("talk"), says("Let's play a guessing game!"))
+        .at(4, sound("talk"), say(kPemmiSaysNext, "Let's play a guessing game!"))
         .talk({.from = 10, .to = 20, .passes = 2}, silence(SOUND_TALK))
         .end(25, send("duv2", "ok"), send("daz2", "ok"), send("vuvuz2", "ok"));
 }
@@ -208,7 +208,7 @@ Action guessesCranberry() {
 /// She waits, blindfolded, for Vuvuz to tell her.
 Action guessesPineapple() {
     return Action("pemtalk__It_spineapplejuice_1211")
-        .at(5, sound("talk"), says("Pineapple juice!", "party_things/pineapple"))
+        .at(5, sound("talk"), say(kPemmiSaysNext, "Pineapple juice!", "party_things/pineapple"))
         .at(24, silence(SOUND_TALK))
         .end(29, sound("clap"), send("vuvuz2", "right"), send("duv2", "clap"), send("daz2", "clap"));
 }
@@ -223,7 +223,7 @@ Action cheersHerWin() {
 
 Action callsThemToDance() {
     return Action("pemtalk_comeonguys_1215")
-        .at(9, sound("talk"), says("Come on, let's dance!"))
+        .at(9, sound("talk"), say(kPemmiSaysNext, "Come on, let's dance!"))
         .at(29, silence(SOUND_TALK))
         .end(33, ask("h_radio"), resetMood(), become("normal"));
 }

@@ -75,8 +75,8 @@ std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) cons
     // it may touch it.
     const auto isMiddle = [](Layer layer) { return layer == Layer::kMiddle; };
     const auto first = static_cast<std::size_t>(std::find_if(layers.begin(), layers.end(), isMiddle) - layers.begin());
-    const auto last = static_cast<std::size_t>(std::find_if(layers.rbegin(), layers.rend(), isMiddle).base() -
-                                               layers.begin());
+    const auto last =
+        static_cast<std::size_t>(std::find_if(layers.rbegin(), layers.rend(), isMiddle).base() - layers.begin());
     for (std::size_t i = first; i < last; ++i) {
         if (layers[i] != Layer::kMoving) continue;
         for (std::size_t j = i + 1; j < last; ++j) {

@@ -30,7 +30,8 @@ namespace zoppel {
 /// the pixels of one painted from scratch. The platform composes the backdrop on the white ground on which it paints
 /// a frame, and the foreground on a clear one, which it then lays over the frame as it would lay its marks. The
 /// middle layer is a run of marks with nothing between them that is painted with the moving ones, so that laid in
-/// their place, composed on a clear ground, it shows what they would.
+/// their place, composed on a clear ground, it shows what they would; something that moves and comes among them
+/// later is painted over all of it, and may while it touches none of the marks after it.
 ///
 /// What lies under an opaque box over all of the view, such as a level under the still picture of it that the pause
 /// screen shows, is not painted at all, and does not count as a change.

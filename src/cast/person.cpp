@@ -112,6 +112,13 @@ Person& Person::reach(Side side, Point point, Grip grip) {
     return *this;
 }
 
+Point Person::reachable(Side side, Point point) const {
+    const Point from = bodyAt(shoulder(side));
+    const double length = who_->build.armLength * scale_;
+    const Point way = point - from;
+    return way.length() <= length ? point : from + way * (length / way.length());
+}
+
 Person& Person::pointAt(Side side, Point point) {
     const Point from = bodyAt(shoulder(side));
     return reach(side, from + polar(who_->build.armLength * scale_ * 1.1, heading(from, point)), Grip::Point);

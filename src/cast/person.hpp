@@ -57,6 +57,8 @@ public:
     Person& hand(Side side, Point offset, Grip grip = Grip::Loose);
     Person& hands(Point offset, Grip grip = Grip::Loose);
     Person& reach(Side side, Point point, Grip grip = Grip::Loose);
+    /// Where the hand comes nearest to a point that may lie beyond the arm's length: an arm never stretches.
+    [[nodiscard]] Point reachable(Side side, Point point) const;
     Person& pointAt(Side side, Point point);
     /// Closes the hand around a prop. `how` places the prop from the palm; it does not turn with the arm.
     Person& hold(Side side, Art prop, const Place& how = {});

@@ -45,6 +45,11 @@ Person momSeated(const Act& act) {
     return Person(act.canvas, kMom, kMomSeat, kGrownUpScale).sit().turn(-0.35, 0.1);
 }
 
+/// Set down on the sofa from where she was carried, a little above her seat, she sinks onto it.
+Person settledDown(const Act& act, Person mom) {
+    return mom.lift(16 * (1 - act.ease(1, 6)));
+}
+
 Person momFacingPemmi(const Act& act) {
     return momSeated(act).lookAt(kPemmiFaceOnSofa).tilt(-5);
 }
@@ -263,7 +268,7 @@ Acting actMomComingAndGoing() {
 Acting actMomOnSofa() {
     return {
         {"normal", momSitsBesidePemmi},
-        {"normalbag", [](const Act& act) { withShopping(momSeated(act)).draw(); }},
+        {"normalbag", [](const Act& act) { withShopping(settledDown(act, momSeated(act))).draw(); }},
         {"laugh", momLaughs},
         {"tense", momIsHurt},
         {"lookpemmi", momListens},
@@ -272,7 +277,8 @@ Acting actMomOnSofa() {
         {"setnormalcover",
          [](const Act& act) {
              const bool winking = act.frame % 48 >= 4 && act.frame % 48 < 11;
-             Person mom = withCoveredSet(momFacingPemmi(act).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad));
+             Person mom = withCoveredSet(
+                 settledDown(act, momFacingPemmi(act)).face(winking ? Face{.eyes = Eyes::Wink} : faces::kGlad));
              answersTheCat(act, mom, false).draw();
          }},
         {"surprise", momLiftsTheCover},

@@ -15,6 +15,11 @@ constexpr Side kRight = Side::Right;
 constexpr int kTicksToCatch = 3;
 constexpr Point kFromTheFinger{0, -44};
 
+/// The act as it stands in somebody else's frames, to go along with what she does.
+Act inStepWith(const Act& act, const Clip& other) {
+    return {act.canvas, act.level, other.ticksOnFrame() + 1};
+}
+
 Point pemmisFace(const Act& act) {
     for (const auto& [name, face] :
          {std::pair{"pemmi1", kPemmiFaceAtTheTable}, std::pair{"pemmi2", kPemmiFaceByThePot},
@@ -35,8 +40,9 @@ void dropsInTheHibiscus(const Act& act) {
     drawFlame(act.canvas, kFlame, 1);
     Person mom = atTheStove(act).face(faces::kContent);
     // She bends to put the jar back on her table beside her.
-    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-12 * act.ease(14, 20));
-    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4}},
+    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-16 * act.ease(14, 20)).lift(-14 * act.ease(14, 20));
+    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4} + kFromTheFinger},
+                                {kTicksToCatch, kPot + Point{-44, -4}},
                                 {7, kPot + Point{-8, -30}},
                                 {13, kPot + Point{-8, -30}},
                                 {21, kHibiscus.at + Point{0, -6}}}));
@@ -234,7 +240,8 @@ void proposesThePartyFood(const Act& act) {
 /// Is the tea ready? Up on her toes, she bends to see over to the pot and shows it, while its steam puffs up.
 void looksIntoThePot(const Act& act) {
     Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
-    mom.hand(kRight, {0.5, 0.1}, Grip::Open).pointAt(kLeft, kPot).draw();
+    // A hand over her brow, she peers across at it.
+    mom.reach(kRight, mom.faceAt({30, -34}), Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
@@ -346,21 +353,21 @@ void watchesPemmi(const Act& act) {
     } else if (pemmi.isAt("dropsieve")) {
         mom.lookAt(kTeapotOnTheTable).nodYes();
     } else if (pemmi.isAt("lick") && pemmi.ticksOnFrame() < 9) {
-        // There: she shows Pemmi the party table with an open hand.
-        mom.lookAt(kPemmiFaceAtTheTable).reach(kRight, kTray + Point{-30, -44}, Grip::Open).lean(4);
+        // There: standing tall, clear of Pemmi, she shows her the party table with an open hand held out low.
+        mom.lookAt(kPemmiFaceAtTheTable).hand(kRight, {0.85, 0.15}, Grip::Open);
     } else if (pemmi.isAt("lick")) {
         mom.face(faces::kContent).lookAt(kPemmiFaceAtTheTable).handsOnHips().tilt(4 * act.swing(20)).laugh();
     } else if (pemmi.isAt("trypick")) {
         // She sees the little hand going for the cookies: "Oh!", a hand to her cheek and the other out to stop it.
-        const Act reaching{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
+        const Act reaching = inStepWith(act, pemmi);
         mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
         if (reaching.frame >= 3) {
             mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
             mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
         }
     } else if (pemmi.isAt("thanks")) {
-        // Touched, she bends to Pemmi with her hand on her heart.
-        mom.face(faces::kContent).nodYes().tilt(-8).lean(6 * act.ease(1, 8)).hand(kRight, {0.2, -0.15}, Grip::Open);
+        // Touched, she nods to Pemmi with her hand on her heart, her head clear of Pemmi's.
+        mom.face(faces::kContent).nodYes().tilt(3).hand(kRight, {0.2, -0.15}, Grip::Open);
         floatUp(act.canvas, "signs/heart", kMomFaceServing + Point{-34, -40});
     }
     withTheCookies(act, mom).draw();
@@ -493,12 +500,13 @@ void mixes(const Act& act) {
     const Clip& pemmi = act.level.clip("pemmi3");
     const bool dropping = pemmi.isAt("dropant");
     const bool clapping = pemmi.isAt("clap");
+    // Pemmi's own frames, to follow the ant as she does.
+    const Act ant = inStepWith(act, pemmi);
+    const bool letGo = dropping && ant.frame >= kPemmiLetsTheAntGo;
     Person mom = atHerTable(act).lookAt(bowl).face(faces::kContent);
     if (dropping) {
-        // Pemmi's own frames, to follow the ant as she does.
-        const Act ant{act.canvas, act.level, pemmi.ticksOnFrame() + 1};
         const Point down = kMomsTable + Point{-10, -6};
-        if (ant.frame < kPemmiLetsTheAntGo) {
+        if (!letGo) {
             mom.lookAt(mix(kPemmiFaceAtMomsTable + Point{-30, 30}, down, ant.ease(1, kPemmiLetsTheAntGo)));
             mom.face(faces::kCurious).lean(-5 * ant.ease(1, 8));
         } else {
@@ -510,12 +518,14 @@ void mixes(const Act& act) {
     const bool watching = dropping || clapping;
     if (clapping) {
         mom.wave(kLeft);
-    } else if (dropping && pemmi.ticksOnFrame() + 1 >= kPemmiLetsTheAntGo) {
+    } else if (letGo) {
         mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
     } else {
         mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
     }
-    const Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
+    // The spoon just brought comes down into her hand.
+    if (!watching) stir = stir + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
     mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);
@@ -549,7 +559,11 @@ Acting actMomAtTheStove() {
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
-        {"lookpemmi", [](const Act& act) { atTheStove(act).lookAt(kPemmiFaceAtTheTable).draw(); }},
+        // Asked which tea it is, she turns her head to Pemmi and listens, her head on one side, a finger at her chin.
+        {"lookpemmi",
+         [](const Act& act) {
+             atTheStove(act).lookAt(kPemmiFaceAtTheTable).tilt(8 * act.ease(1, 8)).think().face(faces::kCurious).draw();
+         }},
         {"ok", invitesPemmi},
         {"talk", asksForSugar},
         {"laugh", laughs},

@@ -267,9 +267,10 @@ void laughsWithMom(const Act& act) {
 void dropsInTheSugar(const Act& act) {
     constexpr int kOnTheCounter = 19;
     const Point counter = kSugarCube + Point{-4, -8};
-    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, {0.5, 0.5}, "leaf", "leaf",
-                     [&](Person& her) {
-                         her.hand(kRight, {0.45, 0.45}, Grip::Loose);
+    // Both cubes come down into her hands from the bowl that the finger brought.
+    tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, takingIt(act, {0.5, 0.5}), "leaf",
+                     "leaf", [&](Person& her) {
+                         her.hand(kRight, takingIt(act, {0.45, 0.45}), Grip::Loose);
                          if (act.frame > 12) {
                              her.reach(kRight, mix(her.handAt(kRight), counter, act.ease(12, kOnTheCounter)));
                          }

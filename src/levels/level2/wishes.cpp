@@ -30,13 +30,13 @@ void teaInThePot(Canvas& canvas) {
 }
 
 void momsTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, -8}, .scale = 0.45});
+    const auto small = canvas.group({.at = {2, -10}, .scale = 0.56});
     canvas.draw("kitchen/moms_table", Point{0, 10});
     canvas.draw("kitchen_things/mixing_bowl", Point{6, -12});
 }
 
 void kitchenTable(Canvas& canvas) {
-    const auto small = canvas.group({.at = {0, -10}, .scale = 0.3});
+    const auto small = canvas.group({.at = {2, -12}, .scale = 0.36});
     canvas.draw("kitchen/table");
     canvas.draw("kitchen/table_front");
     canvas.draw("kitchen_things/bread_jam", {.at = {-30, -10}, .scale = 2.4});

@@ -414,8 +414,8 @@ void drawDressOnTheFloor(Canvas& canvas, const Clip& dress) {
         if ((frame - 1) / kRazBoundsFor % 2 == 1) {
             const double tug =
                 into >= kTugsFrom && into < kTugsTill ? std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5) : 0;
-            how.at.x = 5 * tug;
-            how.angle = 5 * tug;
+            how.at.x = 10 * tug;  // Well to and fro, so that the tug is seen.
+            how.angle = 9 * tug;
         } else if (into >= 6 && into <= 11) {
             const double flip = std::sin(std::numbers::pi * (into - 6) / 5.0);
             how.angle = -10 * flip;
@@ -537,7 +537,7 @@ Acting actDogJumpingAbout() {
                  dog.leap(kDogJumpsAbout, there, into / static_cast<double>(kTugsFrom), 14);
              } else if (into < kTugsTill) {
                  dog = raz(act.canvas, there).mood(PetMood::Glad).stand(kRight);
-                 dog.lean(10).crane({8 + 4 * std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5), 8});
+                 dog.lean(10).crane({8 + 8 * std::sin(std::numbers::pi * (into - kTugsFrom) / 4.5), 8});
              } else {
                  dog.leap(there, kDogJumpsAbout, (into - kTugsTill) / 4.0, 14).call();
              }
@@ -577,12 +577,13 @@ Acting actDogByPemmi() {
          }},
         {"tense1",
          [](const Act& act) {
-             // Called, he looks up from his sorrow at her, perks up, and waits to be brought to her.
+             // Called, he looks up from his sorrow at her, perks up, and hops on the spot, eager to be brought to
+             // her.
              Pet dog = raz(act.canvas, kDogByPemmi).turn(-0.7);
              if (act.frame < 10)
                  dog.mood(PetMood::Sad).tilt(-10 + 4 * act.swing(10));
              else
-                 dog.mood(PetMood::Glad).crane({-4, -6}).tilt(12 * act.swing(24));
+                 dog.mood(PetMood::Glad).crane({-4, -6}).tilt(12 * act.swing(24)).lift(7 * std::abs(act.swing(12)));
              dog.draw();
          }},
     };

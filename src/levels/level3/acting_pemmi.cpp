@@ -426,6 +426,7 @@ void cuddlesRaz(const Act& act) {
     Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
     const Pet held = razInHerArms(act, her);
     her.reach(kRight, mix(held.headAt({24, -16}), held.headAt({36, 26}), stroke), Grip::Open);
+    her.reach(kLeft, held.headAt({-32, 38}), Grip::Open);  // The other arm round his front, holding him to her.
     her.lookAt(held.headAt({}));
     drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing).turn(-0.3).tilt(-8 * act.swing(14)); });
     floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{66, 24});
@@ -472,8 +473,11 @@ void tiesTheBowOnRaz(const Act& act) {
     constexpr int kTied = 6;
     Person her = huggingRaz(act).face(faces::kIntent).turn(0.2, 0.4);
     const Point onHisHead = razInHerArms(act, her).headAt(kBowOnRaz);
-    // Taken from the finger that brought it, at her side, and held out first, for him to see.
-    const Point start = letGoNear(act.level, her.bodyAt({40, -30}), 60);
+    // Taken from the finger that brought it, at her side but never over her face, and held out first, for him to
+    // see.
+    const Point aside = her.bodyAt({40, -30});
+    Point start = letGoNear(act.level, aside, 60);
+    start.y = std::max(start.y, aside.y);
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
         her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});

@@ -46,6 +46,28 @@ ClipDef tissueInItsBox() {
     return ClipDef("item", 3).still().look(look, 1).area(Rect::around({}, kFingerSize, kFingerSize), 1);
 }
 
+/// Small and hanging below the jewellery box, the necklace twinkles while Pemmi wishes for it, so that it is found.
+ClipDef twinklesWhileWanted(std::string_view wish, double radius) {
+    const auto look = [wish, radius](Canvas& canvas, const Clip& twinkle) {
+        const Level* level = twinkle.ancestor<Level>();
+        if (level && level->hint.asksFor(wish)) sparkles(canvas, {}, radius);
+    };
+    return ClipDef("twinkle").still().look(look);
+}
+
+/// Where somebody carried is to be set down on the rug: while she, or he, is on the finger for that wish, a soft
+/// patch of light on the floor there, breathing, so that the place reads as well as the guide pointing at it.
+ClipDef placeOnTheRug(std::string_view carried, std::string_view wish, double radius) {
+    const auto look = [carried, wish, radius](Canvas& canvas, const Clip& spot) {
+        const Level* level = spot.ancestor<Level>();
+        if (!level || !level->carries(carried) || level->hint.demand() != wish) return;
+        const double breath = 1 + 0.08 * canvas.sway(30);
+        canvas.ellipse({}, radius * breath + 4, radius * 0.3 * breath + 3, Colour{0xffffff}.faded(0.45));
+        canvas.ellipse({}, radius * breath, radius * 0.3 * breath, Colour{0xffffff}.faded(0.7));
+    };
+    return ClipDef("spot").still().look(look);
+}
+
 }  // namespace
 
 Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, theGame, parameters()) {
@@ -59,6 +81,7 @@ Step3_Zoppel::Step3_Zoppel(Stage& theStage, Game& theGame) : Level(theStage, the
 void Step3_Zoppel::buildDressingCorner() {
     place(kUnnamed, scenery("bedroom/jewellery_box"), kJewelleryBox);
     placeItem("necklase", kNecklace);
+    place(kUnnamed, twinklesWhileWanted("h_necklase", 22), kNecklace.at + Point{2, 16});
     placeItem("earring", kEarring);
 
     place(kUnnamed, scenery("bedroom/dressing_table"), kDressingTable);
@@ -85,8 +108,10 @@ void Step3_Zoppel::buildBedSide() {
     place("mom1", mom());
     place("falldress", dressOnTheFloor(), kDressOnTheFloor);
     place("dog2", dogJumpingAbout());
+    place(kUnnamed, placeOnTheRug("Ddog", "h_dog1", 34), kDogByPemmi + Point{0, 2});
     placeArea("placedog3", kDogByPemmiArea);
     place("dog3", dogByPemmi());
+    place(kUnnamed, placeOnTheRug("Dbaby", "h_pemmi", 44), kPemmiStands + Point{0, 2});
     placeArea("placepemmi2", kPemmiPlaceArea);
     place("pemmi2", pemmiByTheDog());
 

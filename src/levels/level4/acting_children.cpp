@@ -116,20 +116,29 @@ std::optional<Handed> blindfoldHanded(const Clip& level) {
 constexpr Point kAnEnd{22, 2};
 
 /// Whoever has the blindfold reaches for it: carried, it hangs from her fist by one end; handed on, the giver has its
-/// right end and the one taking it the left; laid down, her open hand is on it.
-void reachForTheBlindfold(Person& her, const Guest& guest, const Handed& handed) {
+/// right end and the one taking it the left; laid down, her open hand is on it. Where it lies beyond her arm's length,
+/// her open hand pushes it along the table instead: the answer is whether it is out of her hand so.
+bool reachForTheBlindfold(Person& her, const Guest& guest, const Handed& handed) {
     const bool takes = handed.taker && handed.taker->who == guest.who;
     const Point at = handed.taker ? handed.at + Point{takes ? -kAnEnd.x : kAnEnd.x, kAnEnd.y} : handed.at;
     const Side side = at.x < guest.seat.x ? kLeft : kRight;
     her.lookAt(handed.at);
     if (handed.laidDown) {
-        her.reach(side, at + Point{10, -4}, Grip::Open);
-    } else if (handed.taker) {
-        her.reach(side, at, Grip::Fist);
-    } else {
-        her.reach(side, at, Grip::Fist)
-            .hold(side, "party_things/blindfold", {.at = {0, 18}, .angle = sign(side) * 70, .scale = 0.9});
+        her.reach(side, her.reachable(side, at + Point{10, -4}), Grip::Open);
+        return false;
     }
+    if (handed.taker) {
+        her.reach(side, her.reachable(side, at), Grip::Fist);
+        return false;
+    }
+    const Point hand = her.reachable(side, at);
+    if (hand != at) {
+        her.reach(side, hand, Grip::Open);
+        return true;
+    }
+    her.reach(side, at, Grip::Fist)
+        .hold(side, "party_things/blindfold", {.at = {0, 18}, .angle = sign(side) * 70, .scale = 0.9});
+    return false;
 }
 
 }  // namespace
@@ -182,11 +191,11 @@ void drawAtTable(const Act& act, const Person& her, const Guest& guest, const st
     const auto handed = blindfoldHanded(act.level);
     if (!handed || !handed->inTheHandOf(guest)) return drawSeated(act, her, guest, onTable);
     Person reaching = her;
-    reachForTheBlindfold(reaching, guest, *handed);
+    const bool pushed = reachForTheBlindfold(reaching, guest, *handed);
     drawSeated(act, reaching, guest, [&] {
         if (onTable) onTable();
         // Handed on, it is drawn by the giver, on the right, who is drawn after the one taking it.
-        if (handed->taker && handed->holder->who == guest.who) {
+        if (pushed || (handed->taker && handed->holder->who == guest.who)) {
             act.canvas.draw("party_things/blindfold", {.at = handed->at, .scale = 0.9});
         }
     });

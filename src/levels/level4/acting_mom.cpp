@@ -328,7 +328,7 @@ std::optional<Point> momComingIn(const Clip& level) {
     const double share = stillToGo(mom);
     if (share <= 0) return std::nullopt;
     const OnHerWay way = onHerWay(share, false);
-    return way.at() + Point{0, -214 * way.scale};
+    return way.at() + (kMomFace - kMomStands) * (way.scale / kGrownUpScale);
 }
 
 Acting actCatOnTheFloor() {

@@ -36,6 +36,9 @@ void drawJuiceTray(Canvas& canvas, Point at, double scale) {
         const auto glass = canvas.group({.at = spot});
         canvas.draw(kDrinks[index].full);
     }
+    // The blindfold for the guessing game comes with them, folded over the tray's front, and is laid on the table
+    // with them.
+    canvas.draw("party_things/blindfold", {.at = {-28, 15}, .angle = 6, .scale = 0.6});
 }
 
 void drawBalloon(Canvas& canvas, Art balloon, Point at, double phase) {

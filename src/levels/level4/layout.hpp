@@ -131,7 +131,7 @@ inline constexpr Speaker kMomSaysOnHerWay{.mouth = kMomSays.mouth, .balloon = {2
 inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right, and
 /// higher than her words before it, which close as it opens, and clear of Vuvuz's, which stay.
-inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {450, 110}};
+inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {472, 110}};
 inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
 /// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
 inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};

@@ -120,6 +120,9 @@ BubbleDef wishes() {
     // Before the friends come, Mom stands just behind her to the left: there it floats a little to her right, clear of
     // Mom.
     const Point first = kOverPemmi + Point{28, 0} - kPemmisFirstBubble;
+    // Her cake pop is wished for as Mom goes out behind her along the wall, whose face passes over her head: it floats
+    // beside her head instead, below Mom's way.
+    const Point besideHerHead = kPemmiFace + Point{86, -48} - kPemmisFirstBubble;
     const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {
         .className = "pemmi_hint_04_1420",
@@ -127,7 +130,7 @@ BubbleDef wishes() {
         .thoughts =
             {
                 {"h_cat", kPemmisHead, press(catUpOnTheTable, {18, 4}), first},
-                {"h_cakepop", kPemmisHead, cakePop, first},
+                {"h_cakepop", kPemmisHead, cakePop, besideHerHead},
                 {"h_pemmi", kPemmisHead, takeTo(kPemmiHerself, frontDoor), first},
                 {"h_door", kPemmisHeadAtTheDoor, press(frontDoor, {6, 6})},
                 {"h_allfrnd", kPemmisHeadAtTheDoor, takeTo(friendsAtTheDoor, partyTable)},

@@ -83,12 +83,13 @@ void switchesTheTvOn(const Act& act) {
     Person her = pemmi(act).lookAt(act.frame < 13 ? kTvScreen : kRemote.at);
     her.face(act.frame < 8 ? faces::kIntent : faces::kAmazed);
     if (act.frame >= 13) her.face(faces::kGlad).lean(3 * act.ease(kSwungBack, kTossed));
-    her.hand(kLeft, act.path({{1, {0.4, 0.6}},
-                              {4, {1.15, 0.1}},
-                              {12, {1.15, 0.1}},
-                              {kSwungBack, {0.55, -0.35}},
-                              {kTossed, {0.95, 0.55}},
-                              {20, {0.5, 0.75}}}),
+    her.hand(kLeft,
+             act.path({{1, {0.4, 0.6}},
+                       {4, {1.15, 0.1}},
+                       {12, {1.15, 0.1}},
+                       {kSwungBack, {0.55, -0.35}},
+                       {kTossed, {0.95, 0.55}},
+                       {20, {0.5, 0.75}}}),
              act.frame < kTossed ? Grip::Loose : Grip::Open);
     if (act.frame < kTossed) her.hold(kLeft, kRemote.item.art, {.at = {-11, -3}, .angle = -82, .scale = 0.85});
     const Point hand = her.handAt(kLeft);
@@ -247,8 +248,10 @@ void watchesMomsSurprise(const Act& act) {
     if (const Clip& leaving = act.level.clip("mom3"); leaving.isAt("gokitchen")) {
         const int gone = leaving.ticksOnFrame() + 1;
         if (gone < 18) {
-            her.lookAt(mix(kInTheDoorway, kInTheKitchen, std::clamp((gone - 9) / 12.0, 0.0, 1.0)) + Point{0, -170}).lean(4).tilt(-3);
-            her.hand(kRight, {0.7, 0.05}, Grip::Open);
+            // Mom's face, as she goes out through the doorway.
+            const Point momsFace =
+                mix(kInTheDoorway, kInTheKitchen, std::clamp((gone - 9) / 12.0, 0.0, 1.0)) - Point{0, 170};
+            her.lookAt(momsFace).lean(4).tilt(-3).hand(kRight, {0.7, 0.05}, Grip::Open);
         } else {
             her.turn(-0.6, 0.4).tilt(-6 + 3 * act.swing(16)).hands({-0.35, 0.3}, Grip::Fist);
         }

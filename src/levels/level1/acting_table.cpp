@@ -284,7 +284,8 @@ void spreadsGlue(const Act& act) {
     her.reach(kRight, mix(over, setDown, act.ease(kGlued, kLetGo)), act.frame < kLetGo ? Grip::Fist : Grip::Open);
     if (act.frame < kLetGo) {
         her.hold(kRight, kGlue.item.art,
-                 {.at = kInHand, .angle = mix(act.frame < kGlued ? -10.0 : 0.0, -140.0, tipped),
+                 {.at = kInHand,
+                  .angle = mix(act.frame < kGlued ? -10.0 : 0.0, -140.0, tipped),
                   .scale = mix(1.1, 1.0, act.ease(kGlued, kLetGo))});
     }
     drawBehindTable(act, her, [&] {

@@ -11,8 +11,8 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
-/// Where her hand rests on the table, from her seat.
-constexpr Point kOnTheTable{13, 6};
+/// Where her hand rests on the table, from her seat: on its back edge, as far as a seated child's arm comes down.
+constexpr Point kOnTheTable{13, -4};
 
 /// How a cup or a glass is drunk from: its rim, above its foot, and where the hand holds it, both in the picture's
 /// units.
@@ -146,8 +146,8 @@ bool reachForTheBlindfold(Person& her, const Guest& guest, const Handed& handed)
 Person seated(const Act& act, const Guest& guest) {
     Person her(act.canvas, *guest.who, guest.seat, kAtTableScale);
     her.wear(guest.outfit).sit();
-    her.reach(kLeft, guest.seat + Point{-kOnTheTable.x, kOnTheTable.y}, Grip::Open);
-    return her.reach(kRight, guest.seat + kOnTheTable, Grip::Open);
+    her.reach(kLeft, her.reachable(kLeft, guest.seat + Point{-kOnTheTable.x, kOnTheTable.y}), Grip::Open);
+    return her.reach(kRight, her.reachable(kRight, guest.seat + kOnTheTable), Grip::Open);
 }
 
 Person standing(const Act& act, const Guest& guest) {
@@ -501,30 +501,31 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
 }
 
 void dances(const Act& act, const Guest& guest) {
-    // Pemmi's and Duv's balloons go up on their left, Vuvuz's and Daz's on their right: one out over each end of the
-    // row and one over each of the two outer gaps, none over the middle one, so that no two meet.
-    const Side hand = guest.who == &kPemmi || guest.who == &kDuv ? kLeft : kRight;
+    const Side hand = guest.balloonHand();
     const bool atAnEnd = guest.who == &kPemmi || guest.who == &kDaz;
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
-    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
-    // dance with empty hands, and the other arm dances on.
-    her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
-    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
     // She pulls her balloon up off its place on the table as the music starts, and puts it back as the music stops,
     // seven bars of seven frames later.
     const double up = act.ease(1, 7) * (1 - act.ease(42, 48));
+    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
+    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
+    // dance with empty hands, and the other arm dances on. To take it from the table and put it back she leans over
+    // to it and holds its stick high, under the balloon, and her fist slides down to its foot as it comes up.
+    her.lean(4 * act.swing(16) + sign(hand) * 14 * (1 - up)).hand(hand, {0.5, -0.85}, Grip::Fist);
+    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
     if (up >= 1) {
         her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
         return drawAtTable(act, her, guest);
     }
+    constexpr double kHighOnTheStick = 40;
     const Point held = her.handAt(hand);
-    const Point onTheTable = guest.seat + kBalloonBeside;
-    const Point balloon = mix(onTheTable, held, up);
-    her.reach(hand, balloon, Grip::Fist);
+    const Point grip = her.reachable(hand, guest.balloonPlace() + Point{0, -kHighOnTheStick});
+    const Point fist = mix(grip, held, up);
+    const Point balloon = fist + Point{0, mix(kHighOnTheStick, 2.0, up)};
+    her.reach(hand, fist, Grip::Fist);
     drawAtTable(act, her, guest);
-    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = 0.66});
+    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = mix(0.66, 0.82, up)});
     floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 

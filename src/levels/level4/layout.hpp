@@ -117,8 +117,9 @@ inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 /// Where a line of hers that comes while her last is still up stands: higher, so that the last closes beside it and
 /// not under it.
 inline constexpr Speaker kPemmiSaysNext{.mouth = kPemmiSays.mouth, .balloon = {232, 128}};
-/// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
-inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
+/// To the cat on the table her words stand up to her right, towards the cat and well away from Mom, and high enough
+/// that her crown stays in sight below them as she goes round to the cat.
+inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {500, 172}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};

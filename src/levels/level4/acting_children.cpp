@@ -593,7 +593,7 @@ Acting actGuest(const Guest& guest) {
              // A surprise? She leans to Pemmi, all eyes.
              if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
              // Mom is back: she looks round and up at her as she comes by.
-             if (const auto mom = momComingIn(act.level)) her.lookAt(*mom).face(faces::kJoyful);
+             if (const auto mom = momsFaceOnHerWay(act.level)) her.lookAt(*mom).face(faces::kJoyful);
              chosenFirst(act, guest, her);
          })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},

@@ -330,8 +330,15 @@ Acting actMom() {
     };
 }
 
-std::optional<Point> momComingIn(const Clip& level) {
+std::optional<Point> momsFaceOnHerWay(const Clip& level) {
     const Clip& mom = level.clip("mom");
+    if (mom.isAt("blank")) {
+        // As her walk out is drawn: `act.frame` is one more than the ticks on her label.
+        const double gone = std::clamp(mom.ticksOnFrame() / (kFramesToTheDoor - 1.0), 0.0, 1.0);
+        if (gone <= 0 || gone >= 1) return std::nullopt;
+        const OnHerWay way = onHerWay(gone, true);
+        return way.at() + (kMomFace - kMomStands) * (way.scale / kGrownUpScale);
+    }
     const double share = stillToGo(mom);
     if (share <= 0) return std::nullopt;
     const OnHerWay way = onHerWay(share, false);

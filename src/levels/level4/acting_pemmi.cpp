@@ -186,7 +186,12 @@ Acting actPemmiAtTable() {
         }
         // Mom is back with her camera: Pemmi beams and waves to her.
         if (act.level.clip("mom").isAt("askpose")) {
-            her.lookAt(momComingIn(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+            her.lookAt(momsFaceOnHerWay(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+        }
+        // Mom goes out behind her: she looks up at her all the way to the door, and waves her wand as she passes.
+        if (const auto mom = momsFaceOnHerWay(act.level); mom && act.level.clip("mom").isAt("blank")) {
+            her.lookAt(*mom);
+            if (std::abs(mom->x - kHost.seat.x) < 90) her.wave(kRight);
         }
         return her;
     };

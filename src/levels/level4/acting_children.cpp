@@ -89,6 +89,9 @@ struct Handed {
     }
 };
 
+/// Across the gap between two of them, each has an end of it.
+constexpr Point kAnEnd{22, 2};
+
 std::optional<Handed> blindfoldHanded(const Clip& level) {
     for (int seat = 0; seat < 4; ++seat) {
         const Clip& clip = level.clip(kRow[seat]->name);
@@ -97,23 +100,22 @@ std::optional<Handed> blindfoldHanded(const Clip& level) {
         const int back = kRow[seat]->blindfoldBack;
         if (frame < kUnmasked || frame > back + 1) return std::nullopt;
         if (frame >= back) return Handed{.at = kBlindfold, .holder = kRow[0], .laidDown = true};
-        // Where each gives it to the next: between their places, over the table top, under the balloons.
-        const auto between = [](int left) { return mix(kRow[left]->seat, kRow[left + 1]->seat, 0.5) + Point{0, 6}; };
+        // Where each gives it to the next: between their places, just over the table's back edge and under the
+        // balloons, as low as two seated children's hands meet. Each carries it along by an end: from the one that
+        // she took to the one that she hands on, so that it is always within her arm's reach.
+        const auto between = [](int left) { return mix(kRow[left]->seat, kRow[left + 1]->seat, 0.5) + Point{0, -12}; };
         const double gone = (seat + 1) * (frame - kUnmasked) / (back - kUnmasked);
         const int leg = static_cast<int>(gone);
         const double along = gone - leg;
         if (leg > 0 && along < 0.3) {
             return Handed{.at = between(seat - leg), .holder = kRow[seat - leg + 1], .taker = kRow[seat - leg]};
         }
-        const Point from = leg == 0 ? kRow[seat]->seat + Point{-8, -30} : between(seat - leg);
-        const Point to = leg == seat ? kBlindfold : between(seat - leg - 1);
+        const Point from = leg == 0 ? kRow[seat]->seat + Point{-8, -30} : between(seat - leg) - Point{kAnEnd.x, 0};
+        const Point to = leg == seat ? kBlindfold : between(seat - leg - 1) + Point{kAnEnd.x, 0};
         return Handed{.at = mix(from, to, along * along * (3 - 2 * along)), .holder = kRow[seat - leg]};
     }
     return std::nullopt;
 }
-
-/// Across the gap between two of them, each has an end of it.
-constexpr Point kAnEnd{22, 2};
 
 /// Whoever has the blindfold reaches for it: carried, it hangs from her fist by one end; handed on, the giver has its
 /// right end and the one taking it the left; laid down, her open hand is on it. Where it lies beyond her arm's length,

@@ -557,9 +557,10 @@ void thanks(const Act& act, const Guest& guest) {
     Person her = seated(act, guest);
     her.talk();
     if (guest.who == &kDuv) {
-        // A hand round her cup, she leans to Pemmi and blows her a kiss, high enough to sail over Pemmi's head.
+        // Her open hand held out to her cup, she leans to Pemmi and blows her a kiss, high enough to sail over
+        // Pemmi's head.
         her.face(faces::kJoyful).lean(-4).lookAt(kPemmiFace);
-        her.reach(kRight, gift + Point{12, -6}, Grip::Fist)
+        her.reach(kRight, her.reachable(kRight, gift + Point{12, -6}), Grip::Open)
             .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22));
     } else if (guest.who == &kVuvuz) {
         // She looks down at her cup, her hands clasped under her chin; then she beams at Pemmi and claps.

@@ -174,9 +174,11 @@ Acting actPemmiAtTable() {
             her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
             her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
         }
-        // The doorbell! She looks up at it, a hand cupped at her ear.
+        // The doorbell! She looks up at it, a hand raised towards her ear.
         if (act.level.clip("bell").currentFrame() > 1) {
-            her.lookAt(kBell).face(faces::kCurious).reach(kRight, her.faceAt({44, -4}), Grip::Open);
+            her.lookAt(kBell)
+                .face(faces::kCurious)
+                .reach(kRight, her.reachable(kRight, her.faceAt({44, -4})), Grip::Open);
         }
         // Thanked for the cups, she beams, her hands clasped at her chest, and sways, shy and pleased.
         if (act.level.clip("duv2").isAt("thanks")) {

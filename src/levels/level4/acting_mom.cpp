@@ -332,16 +332,12 @@ Acting actMom() {
 
 std::optional<Point> momsFaceOnHerWay(const Clip& level) {
     const Clip& mom = level.clip("mom");
-    if (mom.isAt("blank")) {
-        // As her walk out is drawn: `act.frame` is one more than the ticks on her label.
-        const double gone = std::clamp(mom.ticksOnFrame() / (kFramesToTheDoor - 1.0), 0.0, 1.0);
-        if (gone <= 0 || gone >= 1) return std::nullopt;
-        const OnHerWay way = onHerWay(gone, true);
-        return way.at() + (kMomFace - kMomStands) * (way.scale / kGrownUpScale);
-    }
-    const double share = stillToGo(mom);
-    if (share <= 0) return std::nullopt;
-    const OnHerWay way = onHerWay(share, false);
+    // Going out, she is as her walk is drawn, whose frame is one more than the ticks on her label.
+    const bool goingOut = mom.isAt("blank");
+    const double share =
+        goingOut ? std::clamp(mom.ticksOnFrame() / (kFramesToTheDoor - 1.0), 0.0, 1.0) : stillToGo(mom);
+    if (share <= 0 || (goingOut && share >= 1)) return std::nullopt;
+    const OnHerWay way = onHerWay(share, goingOut);
     return way.at() + (kMomFace - kMomStands) * (way.scale / kGrownUpScale);
 }
 

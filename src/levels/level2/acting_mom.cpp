@@ -96,6 +96,17 @@ void wonders(const Act& act) {
     mom.draw();
 }
 
+/// Between her place by the stove and the kitchen table she walks on the floor in front of the stove, not across
+/// the front of it.
+void walksByTheStove(Person& mom, Point from, Point to, double share) {
+    constexpr Point kBeforeTheStove = kStove + Point{20, 26};
+    if (share < 0.5) {
+        mom.walk(from, kBeforeTheStove, 2 * share);
+    } else {
+        mom.walk(kBeforeTheStove, to, 2 * share - 1);
+    }
+}
+
 /// The pot of tea, brought to her from the stove, comes down into her hands; she carries it to the teapot and back
 /// to set it down on the stove.
 void poursTheTea(const Act& act) {
@@ -115,12 +126,12 @@ void poursTheTea(const Act& act) {
 
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
-        mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
+        walksByTheStove(mom, kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
         mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
         mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
+        walksByTheStove(mom, kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
@@ -329,8 +340,10 @@ void givesACookie(const Act& act) {
     const bool taking = act.level.clip("pemmi1").isAt("takecookie");
     Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
     mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {0.9, 0.15}}, {kTaken, {0.9, 0.15}}, {16, {0.5, 0.4}}}));
-    // Once Pemmi has it, her empty hand draws back.
-    if (taking) mom.hand(kRight, {0.6, 0.25}, Grip::Open);
+    // Once Pemmi has it, her empty hand draws back to her heart, and she nods to her, glad.
+    if (taking) {
+        mom.face(faces::kJoyful).nodYes().tilt(5 * act.swing(18)).hand(kRight, {0.2, -0.15}, Grip::Open);
+    }
     if (act.frame < kTaken && !taking) mom.hold(kRight, "kitchen_things/cookie", kCookieInHand);
     withTheCookies(act, mom).draw();
 }
@@ -559,10 +572,14 @@ Acting actMomAtTheStove() {
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
-        // Asked which tea it is, she turns her head to Pemmi and listens, her head on one side, a finger at her chin.
+        // Asked which tea it is, she turns her head to Pemmi and leans to listen, her head on one side, a finger at
+        // her chin, and nods: she knows.
         {"lookpemmi",
          [](const Act& act) {
-             atTheStove(act).lookAt(kPemmiFaceAtTheTable).tilt(8 * act.ease(1, 8)).think().face(faces::kCurious).draw();
+             Person mom = atTheStove(act).lookAt(kPemmiFaceAtTheTable).face(faces::kCurious);
+             mom.tilt(8 * act.ease(1, 8) + 3 * act.swing(16)).lean(-5 * act.ease(1, 10)).think();
+             if (act.frame > 18) mom.nodYes();
+             mom.draw();
          }},
         {"ok", invitesPemmi},
         {"talk", asksForSugar},

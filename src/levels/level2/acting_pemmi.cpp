@@ -103,8 +103,27 @@ void asksWhichTea(const Act& act) {
     bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-58, -4});
 }
 
+/// Watching Mom. While Mom sees to the tea, she follows it too: up on her seat she peers over at the pot with her,
+/// sways as Mom goes to the stove, and claps, her eyes on the teapot, as Mom pours the tea into it.
 Person lookingAtMom(const Act& act) {
-    return atTheTable(act).lookAt(momsFace(act));
+    Person her = atTheTable(act).lookAt(momsFace(act));
+    const Clip& serving = act.level.clip("mom2");
+    const Clip& atTheStove = act.level.clip("mom1");
+    if (serving.isAt("looktea")) {
+        her.lookAt(kPot).face(faces::kCurious).lean(-8).lift(3 + 3 * std::abs(act.swing(10)));
+    } else if (serving.isAt("gogas")) {
+        her.face(faces::kGlad).tilt(6 * act.swing(12)).lift(2 * std::abs(act.swing(6)));
+    } else if (atTheStove.isAt("droptea")) {
+        const int poured = atTheStove.ticksOnFrame() + 1;
+        if (poured < 12) {
+            her.face(faces::kGlad).tilt(5 * act.swing(14));
+        } else if (poured < 22) {
+            her.lookAt(kTeapotOnTheTable + Point{0, -20}).face(faces::kJoyful).clap().lift(3 * std::abs(act.swing(6)));
+        } else {
+            her.face(faces::kGlad).nodYes();
+        }
+    }
+    return her;
 }
 
 void cheers(const Act& act) {
@@ -432,33 +451,51 @@ Person byTheDoor(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiByTheDoor, kChildScale);
 }
 
-/// Where Raz is in her arms.
+/// Where Raz is in her arms: against her tummy, held up where her hands reach under him.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -6});
+    return her.bodyAt({0, -10});
 }
 
 /// How Raz is in her arms.
 enum class Held { Glad, Licking, Sad, ToldOff };
 
-/// Held low against her, so that her face stays clear; told off, she holds him with one arm and wags a finger.
-/// Licking, he stretches up to her chin. Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+/// Held against her, low enough that her face stays clear, her hands under him; told off, she holds him with one arm
+/// and wags a finger. Licking, he stretches up to her chin. Told off, Raz looks up at her, then hangs his head with
+/// his ears down and looks away; then he peeps up at her, sorry, his paw on her arm, and at last licks her hand.
 void drawRazInHerArms(const Act& act, Person her, Held how) {
     const bool cross = how == Held::Sad || how == Held::ToldOff;
     const bool toldOff = how == Held::ToldOff;
-    const Point raz = inHerArms(her) + Point{0, 10};
-    her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
+    const Point raz = inHerArms(her);
+    her.reach(Side::Right, her.reachable(Side::Right, raz + Point{13, 8}), Grip::Open);
     if (toldOff) {
         // The finger wags up by her shoulder, over him, not off at the room.
-        her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
+        her.hand(Side::Left, {0.7 + 0.08 * act.swing(8), -0.7}, Grip::Point);
     } else {
-        her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open);
+        her.reach(Side::Left, her.reachable(Side::Left, raz + Point{-13, 8}), Grip::Open);
     }
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
-    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -10 - 4 * act.swing(4)}).tilt(-10);
-    if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
-    if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
+    // His head stays down by her chest, clear of her face.
+    if (how == Held::Glad || how == Held::Sad) dog.crane({4, 8});
+    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -4 - 4 * act.swing(4)}).tilt(-10);
+    if (toldOff) {
+        constexpr int kHangsHisHead = 6;
+        constexpr int kPeepsUp = 20;
+        constexpr int kSorry = 31;
+        if (act.frame < kHangsHisHead) {
+            dog.mood(PetMood::Glad).turn(0.3).crane({6, 4});
+        } else if (act.frame < kPeepsUp) {
+            const double down = act.ease(kHangsHisHead, kHangsHisHead + 4);
+            dog.turn(-0.4 - 0.4 * down).crane(Point{-4, 6} + Point{-4, 10} * down).tilt(-16 * down);
+        } else if (act.frame < kSorry) {
+            dog.turn(0.25).crane({6, 6}).tilt(12).reach(Side::Right, her.handAt(Side::Right) + Point{-4, -4});
+        } else {
+            // Sorry: he licks the hand that holds him, wagging.
+            dog.turn(0.5).crane({10, 10}).tilt(16).chew();
+            if (act.frame > kSorry + 4) dog.mood(PetMood::Glad);
+        }
+    }
     dog.draw();
     her.drawArms();
 }
@@ -469,10 +506,10 @@ constexpr Point kDoorway = kDoor + Point{0, 8};
 constexpr Point kRazBesideHer = kPemmiByTheDoor + Point{56, -4};
 
 /// Raz on the floor between the door and Pemmi's side, `share` of the way, in or out: from the door he runs along
-/// the back of the room, behind her, until he is past her, and comes forward to her side there.
+/// the back of the room straight behind her, hidden by her, and comes out from behind her to her side.
 Pet& runsBetweenTheDoorAndHer(Pet& raz, double share, bool out = false) {
     constexpr double kTurn = 0.3;
-    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -100};
+    constexpr Point kPastHer = kPemmiByTheDoor + Point{-4, -56};
     if (out) {
         if (share < 1 - kTurn) return raz.run(kRazBesideHer, kPastHer, share / (1 - kTurn));
         return raz.run(kPastHer, kDoorway, (share - (1 - kTurn)) / kTurn);
@@ -502,7 +539,7 @@ void catchesRaz(const Act& act) {
     if (act.frame < 8) {
         her.hands({0.9, -0.2}, Grip::Open).draw();
         Pet(act.canvas, kRaz, {}, 0.72)
-            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her) + Point{14, 34}, act.share(1, 8), 8)
+            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her) + Point{14, 38}, act.share(1, 8), 8)
             .mood(PetMood::Glad)
             .draw();
         return;
@@ -535,7 +572,7 @@ void letsRazOut(const Act& act) {
     Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);
     if (act.frame < kDown) {
-        raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);
+        raz.leap(inHerArms(byTheDoor(act)), floor, act.share(4, kDown), 16);
     } else {
         runsBetweenTheDoorAndHer(raz, act.share(kDown, kAtTheDoor), true);
     }
@@ -668,8 +705,20 @@ Acting actPemmiByThePot() {
            };
 }
 
+/// At Mom's table she watches Mom. Called across the kitchen for a strawberry, she sits up and leans to listen, her
+/// head on one side, and follows Mom's pointing hand to the crate by the garden door, nodding.
+Person watchesFromMomsTable(const Act& act) {
+    Person her = atMomsTable(act).lookAt(kMomFaceAtHerTable);
+    const Clip& serving = act.level.clip("mom2");
+    if (!serving.isAt("askpemmi")) return her;
+    if (serving.ticksOnFrame() < 11) {
+        return her.lookAt(momsFace(act)).face(faces::kCurious).lean(6).lift(3).tilt(7 * act.swing(20));
+    }
+    return her.lookAt(kStrawberry.at).face(faces::kGlad).lean(-4).nodYes();
+}
+
 Acting actPemmiAtMomsTable() {
-    return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
+    return standardPoses(watchesFromMomsTable) +
            Acting{
                {"dropant", letsTheAntGo},
                {"sayyes", saysYesToTheStrawberry},

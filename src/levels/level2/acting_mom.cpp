@@ -79,19 +79,19 @@ void laughs(const Act& act) {
     atTheStove(act).lookAt(kPemmiFaceByThePot).laugh().draw();
 }
 
-/// Her finger at her chin, she looks from the pot to her table and back, shifting her weight.
-/// Where is the bowl? She looks over her table, tapping her chin, then at the stove, and then shrugs.
+/// What else for the tea? Her finger at her chin, she looks at the pot; then her eyes fall on her bowl waiting on her
+/// table, and she points at it, and nods to it, glad: that is it.
 void wonders(const Act& act) {
     Person mom = atTheStove(act);
     switch ((act.frame - 1) / 8 % 3) {
         case 0:
-            mom.lean(-6).think().lookAt(kMomsTable);
+            mom.lean(-6).think().lookAt(kPot).face(faces::kCurious);
             break;
         case 1:
-            mom.lean(4).think().lookAt(kPot + Point{40, 40});
+            mom.lean(-8).lookAt(kMixingBowl).face(faces::kAmazed).pointAt(kLeft, kMixingBowl);
             break;
         default:
-            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+            mom.lookAt(kMixingBowl).face(faces::kGlad).nodYes().explain(kLeft);
     }
     mom.draw();
 }

@@ -62,9 +62,10 @@ void antWithSugar(Canvas& canvas) {
     drawAnt(canvas, {0, 4}, static_cast<double>(canvas.time()) / 12.0, true);
 }
 
+/// Her bowl, and the bright idea of it.
 void momThinking(Canvas& canvas) {
     canvas.draw("kitchen_things/mixing_bowl", Point{-12, 8});
-    canvas.draw("signs/question", {.at = {20, -10}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+    canvas.draw("signs/idea", {.at = {24, -16}, .angle = 8 * canvas.sway(20), .scale = 0.8});
 }
 
 /// "Take me there": the face, big enough to tell Mom from Pemmi, and where she goes, smaller, behind the arrow.

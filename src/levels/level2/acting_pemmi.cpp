@@ -176,14 +176,15 @@ void licksHerLips(const Act& act) {
 void reachesForTheCookies(const Act& act) {
     constexpr int kCaught = 5;
     const double over = act.ease(1, kCaught);
-    Person her = atTheTable(act).lean(12 * over).lift(6 * over).lookAt(kCookiesOnTheTray);
+    Person her = atTheTable(act).lean(18 * over).lift(4 * over).lookAt(kCookiesOnTheTray);
     if (act.frame < kCaught) {
         her.eyes(Eyes::Happy).mouth(act.frame < 3 ? Mouth::Lick : Mouth::Smile);
     } else {
         her.lookAt(kMomFaceServing).face(faces::kShocked);
     }
     her.hand(kLeft, {0.3, 0.4}, Grip::Open);
-    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), kPemmisHandAtTheCookies, over), Grip::Open));
+    const Point cookies = her.reachable(kRight, kPemmisHandAtTheCookies);
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, over), Grip::Open));
 }
 
 /// Watching Mom; and when Mom says "Wait, Pemmi!", her hand comes back slowly from the cookies, her lip wobbling, and
@@ -192,9 +193,9 @@ void looksAtMom(const Act& act) {
     Person her = lookingAtMom(act);
     if (act.level.clip("mom2").isAt("cookiewait")) {
         const double back = act.ease(1, 8);
-        her.lean(12 * (1 - back)).lift(6 - 9 * back).face(faces::kWorried).tilt(-6 * back);
+        her.lean(18 * (1 - back)).lift(4 - 7 * back).face(faces::kWorried).tilt(-6 * back);
         if (act.frame > 8) her.shakeHead();
-        her.reach(kRight, mix(kPemmisHandAtTheCookies, her.handAt(kRight), back), Grip::Open);
+        her.reach(kRight, mix(her.reachable(kRight, kPemmisHandAtTheCookies), her.handAt(kRight), back), Grip::Open);
         her.hand(kLeft, {0.3, 0.4}, Grip::Open);
     }
     drawAtTheTable(act, her);
@@ -413,15 +414,18 @@ Person atMomsTable(const Act& act) {
 /// She sets the ant down on Mom's table, and it walks off along it with its crumb.
 void letsTheAntGo(const Act& act) {
     constexpr int kLetGo = kPemmiLetsTheAntGo;
-    const Point down = kMomsTable + Point{-10, -6};
-    Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
+    // Leaning over from her stool, she sets it down on the table as far along it as her arm reaches.
+    constexpr double kLeaning = -14;
+    const Point down = atMomsTable(act).lean(kLeaning).reachable(kLeft, kMomsTable + Point{-10, 0}) + Point{0, -6};
+    Person her = atMomsTable(act).lean(kLeaning * act.arch(1, 2 * kLetGo));
+    her.lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
     // her face.
     her.hand(kLeft, {0.75, 0.35}, Grip::Open);
-    // Over the hibiscus jar on the table, not behind it.
+    // A little up and over onto the table, below her face.
     const double share = act.ease(1, kLetGo - 2);
-    const Point over{0, -44 * std::sin(3.14159 * share)};
-    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over, Grip::Open);
+    const Point over{0, -12 * std::sin(3.14159 * share)};
+    her.reach(kLeft, her.reachable(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over), Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);

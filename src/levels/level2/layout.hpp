@@ -122,8 +122,8 @@ inline constexpr Point kTray{694, 404};
 inline constexpr Point kCakepopsOnTheTray = kTray + Point{-24, -14};
 inline constexpr Point kCupcakeOnTheTray = kTray + Point{-2, -12};
 inline constexpr Point kCookiesOnTheTray = kTray + Point{20, -10};
-/// Where Pemmi's hand goes for the cookies from her seat: round the right of the bread, to the bowl's rim.
-inline constexpr Point kPemmisHandAtTheCookies = kCookiesOnTheTray + Point{32, -16};
+/// Where Pemmi's hand goes for the cookies from her seat, as far as her arm reaches over the table towards them.
+inline constexpr Point kPemmisHandAtTheCookies = kCookiesOnTheTray + Point{4, -54};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
 

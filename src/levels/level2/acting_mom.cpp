@@ -252,7 +252,7 @@ void proposesThePartyFood(const Act& act) {
 void looksIntoThePot(const Act& act) {
     Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
     // A hand over her brow, she peers across at it.
-    mom.reach(kRight, mom.faceAt({30, -34}), Grip::Open).pointAt(kLeft, kPot).draw();
+    mom.reach(kRight, mom.reachable(kRight, mom.faceAt({30, -34})), Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
@@ -376,7 +376,8 @@ void watchesPemmi(const Act& act) {
         mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
         if (reaching.frame >= 3) {
             mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
-            mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
+            const Point stop = mom.reachable(kRight, kPemmisHandAtTheCookies);
+            mom.reach(kRight, mix(mom.handAt(kRight), stop, 0.7 * reaching.ease(3, 6)), Grip::Open);
         }
     } else if (pemmi.isAt("thanks")) {
         // Touched, she nods to Pemmi with her hand on her heart, her head clear of Pemmi's.
@@ -534,12 +535,12 @@ void mixes(const Act& act) {
     } else if (letGo) {
         mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
     } else {
-        mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+        mom.reach(kLeft, mom.reachable(kLeft, bowl + Point{-22, -2}), Grip::Open);
     }
     Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     // The spoon just brought comes down into her hand.
     if (!watching) stir = stir + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
-    mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
+    mom.reach(kRight, mom.reachable(kRight, stir)).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);
     act.canvas.draw("kitchen_things/mixing_bowl", bowl);

@@ -66,7 +66,7 @@ void spreadsJam(const Act& act) {
 void smellsThePot(const Act& act) {
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
+    for (const Side side : kSides) her.reach(side, her.reachable(side, her.faceAt({sign(side) * 10, 46})), Grip::Open);
     drawAtTheTable(act, her);
     drawScentComing(act, kPot + Point{110, -18}, her.faceAt({-14, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
@@ -83,8 +83,8 @@ void smellsTheTeapot(const Act& act) {
     } else {
         her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful);
     }
-    her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
-    her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    her.reach(kLeft, her.reachable(kLeft, kTeapotOnTheTable + Point{-22, 4}), Grip::Open);
+    her.reach(kRight, her.reachable(kRight, kTeapotOnTheTable + Point{20, 4}), Grip::Open);
     if (act.frame >= kSniffed) her.wave(kLeft);
     drawAtTheTable(act, her);
     if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
@@ -282,22 +282,31 @@ void laughsWithMom(const Act& act) {
     her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
-/// One cube goes into the pot; the other she keeps for later and sets down on the counter beside her, where the ant
-/// will find it.
+/// One cube goes into the pot; the other she keeps for later: her hand goes out towards the counter beside her, as far
+/// as it reaches, and she lets the cube drop onto it there, where the ant will find it.
 void dropsInTheSugar(const Act& act) {
+    constexpr int kLetGo = 16;
     constexpr int kOnTheCounter = 19;
     const Point counter = kSugarCube + Point{-4, -8};
+    Point letGo = counter;
     // Both cubes come down into her hands from the bowl that the finger brought.
     tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, takingIt(act, {0.5, 0.5}), "leaf",
                      "leaf", [&](Person& her) {
                          her.hand(kRight, takingIt(act, {0.45, 0.45}), Grip::Loose);
+                         const Point reached = her.reachable(kRight, counter + Point{0, -6});
                          if (act.frame > 12) {
-                             her.reach(kRight, mix(her.handAt(kRight), counter, act.ease(12, kOnTheCounter)));
+                             her.reach(kRight, mix(her.handAt(kRight), reached, act.ease(12, kLetGo)));
                          }
-                         if (act.frame < kOnTheCounter) {
+                         letGo = reached + Point{0, -6};
+                         if (act.frame < kLetGo) {
                              her.hold(kRight, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.6});
                          }
                      });
+    if (act.during(kLetGo, kOnTheCounter - 1)) {
+        const double fall = act.share(kLetGo, kOnTheCounter);
+        const Point at = mix(letGo, kSugarCube + Point{0, -12}, fall) + Point{0, -14 * std::sin(3.14159 * fall)};
+        act.canvas.draw("kitchen_things/sugar_cube", {.at = at, .scale = 1.6});
+    }
     if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
@@ -312,7 +321,7 @@ void munchesHerWafer(const Act& act) {
         her.hand(kRight, {0.35, 0.45});
         const Point eating = mix(her.handAt(kRight), her.faceAt({sign(kRight) * 19, 36}), raised);
         const Point hand = eating + Point{44, -40} * (1 - act.ease(1, kTicksToCatch));
-        her.lookAt(hand).reach(kRight, hand).hold(kRight, wafer, held);
+        her.lookAt(hand).reach(kRight, her.reachable(kRight, hand)).hold(kRight, wafer, held);
     } else {
         her.eat(kRight, wafer, raised, held);
     }

@@ -398,6 +398,23 @@ void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     drawTrayOnTheTable(act.canvas, act.level, true);
 }
 
+/// Where a sweet comes down onto the table on its way to the tray, within her reach as she bends over: from there her
+/// open hand pushes it along the table to its place before Pemmi.
+Point onTheTableBefore(Point onTheTray) {
+    return onTheTray + Point{-52, -30};
+}
+
+/// Bending her knees to set a sweet down on the table, her head kept clear of Pemmi's, `how` far from 0 to 1.
+Person& bendsOver(Person& mom, double how) {
+    return mom.lean(10 * how).lift(-30 * how);
+}
+
+/// Her hand on the sweet, or as far towards it as it reaches, pushing it.
+Person& handOn(Person& mom, Point sweet, Point grip) {
+    const Point hand = mom.reachable(kRight, sweet + grip);
+    return mom.reach(kRight, hand, hand == sweet + grip ? Grip::Loose : Grip::Open);
+}
+
 /// Draws her with the sweet in her hand, in front of her arm.
 void drawWith(const Act& act, const Person& mom, Art sweet, Point at, double angle = 0) {
     mom.draw();
@@ -418,9 +435,12 @@ void servesTheCookies(const Act& act) {
         return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
     }
     const Point inHand = kMomFaceServing + Point{44, 70};
-    const Point bowl =
-        act.path({{1, inHand + kFromTheFinger}, {kTicksToCatch, inHand}, {kPutBack - 1, kCookiesOnTheTray}});
-    mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
+    const Point bowl = act.path({{1, inHand + kFromTheFinger},
+                                 {kTicksToCatch, inHand},
+                                 {kPutBack - 2, onTheTableBefore(kCookiesOnTheTray)},
+                                 {kPutBack - 1, kCookiesOnTheTray}});
+    bendsOver(mom, act.arch(1, 2 * kPutBack - 2));
+    handOn(mom, bowl, {0, 10});
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
 
@@ -430,11 +450,12 @@ void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
     Person mom = serving(act).face(faces::kJoyful);
-    const Point high = kMomFaceServing + Point{16, -84};
+    // As high as her hand goes.
+    const Point high = mom.reachable(kRight, kMomFaceServing + Point{16, -70}) + Point{0, -14};
     const Point cake = act.path({{1, high + kFromTheFinger * 0.6},
                                  {kHeldUp - 1, high},
                                  {kHeldUp, high},
-                                 {kPutBack - 2, kMomFaceServing + Point{30, 64}},
+                                 {kPutBack - 2, onTheTableBefore(kCupcakeOnTheTray)},
                                  {kPutBack - 1, kCupcakeOnTheTray}});
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
@@ -443,7 +464,8 @@ void servesTheCupcake(const Act& act) {
     if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
     // Her hand, up as high as it goes, waits there for the cupcake to come down into it.
     const Point hand = cake.y < high.y ? high : cake;
-    mom.lookAt(cake).reach(kRight, hand + Point{0, 14}, Grip::Open);
+    bendsOver(mom, act.frame > kHeldUp ? act.arch(kHeldUp, 2 * kPutBack - kHeldUp) : 0);
+    handOn(mom.lookAt(cake), hand, {0, 14});
     drawWith(act, mom, "kitchen_things/cupcake", cake);
 }
 
@@ -471,9 +493,12 @@ void servesTheCakePops(const Act& act) {
                                   {kTicksToCatch, inHand},
                                   {6, shown},
                                   {kShown, shown},
+                                  {kPutBack - 3, onTheTableBefore(kCakepopsOnTheTray)},
                                   {kPutBack - 1, kCakepopsOnTheTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
-    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray).reach(kRight, stand + Point{0, 18});
+    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray);
+    if (act.frame > kShown) bendsOver(mom, act.arch(kShown, 2 * kPutBack - kShown));
+    handOn(mom, stand, {0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 

@@ -119,7 +119,7 @@ void poursTheTea(const Act& act) {
     if (act.frame >= kSetDown) {
         // The pot is back on the stove, her hands still on its handles: she has just set it down. She lets go of
         // it as she turns to walk back to the table.
-        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(8).lookAt(kPot);
         mom.face(faces::kGlad).reach(Side::Left, kPot + Point{-26, 2}, Grip::Open);
         return mom.reach(Side::Right, kPot + Point{30, -2}, Grip::Open).draw();
     }
@@ -128,7 +128,7 @@ void poursTheTea(const Act& act) {
     if (act.frame < kThere) {
         walksByTheStove(mom, kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(8).lookAt(kPot);
         mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
         walksByTheStove(mom, kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));

@@ -43,9 +43,9 @@ inline constexpr Point kMomAtTheStove{340, 326};
 inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
-// With the pot of tea she comes back to the stove's side, a little nearer than her place, to reach over and set it
-// down there with her body clear of it; she goes back to the table from there.
-inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{40, 0};
+// With the pot of tea she comes back to the stove's near corner, in front of it, where her arms reach up to set the
+// pot down on it with her body clear of it; she goes back to the table from there.
+inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{70, 26};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
 

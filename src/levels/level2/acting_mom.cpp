@@ -35,17 +35,33 @@ Person atTheStove(const Act& act) {
     return Person(act.canvas, kMom, kMomAtTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
 }
 
-/// She tips the blossoms out of their jar into the pot, and puts the jar back on her table.
+/// The blossoms' jar comes down into her hand; she steps up to the stove's corner and tips them out into the pot, steps
+/// back to her place, and crouches to put the jar back on her low table beside her, all within her arm's reach.
 void dropsInTheHibiscus(const Act& act) {
+    constexpr int kAtThePot = 4;
+    constexpr int kTipped = 13;
+    constexpr int kBack = 16;
+    constexpr int kDown = 21;
     drawFlame(act.canvas, kFlame, 1);
-    Person mom = atTheStove(act).face(faces::kContent);
-    // She bends to put the jar back on her table beside her.
-    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-16 * act.ease(14, 20)).lift(-14 * act.ease(14, 20));
-    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4} + kFromTheFinger},
-                                {kTicksToCatch, kPot + Point{-44, -4}},
-                                {7, kPot + Point{-8, -30}},
-                                {13, kPot + Point{-8, -30}},
-                                {21, kHibiscus.at + Point{0, -6}}}));
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    if (act.frame < kAtThePot) {
+        mom.walk(kMomAtTheStove, kMomCloseToTheStove, act.share(0, kAtThePot));
+    } else if (act.frame < kTipped) {
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(6);
+    } else if (act.frame < kBack) {
+        mom.walk(kMomCloseToTheStove, kMomAtTheStove, act.share(kTipped, kBack));
+    } else {
+        const double down = act.ease(kBack, kDown - 1);
+        mom = atTheStove(act).lean(-18 * down).lift(-62 * down);
+    }
+    mom.face(faces::kContent).lookAt(act.frame < kTipped ? kPot : kHibiscus.at);
+    const Point held = mom.bodyAt({40, -50});
+    const Point overThePot = kPot + Point{-8, -30};
+    const Point onTheTable = kHibiscus.at + Point{0, -6};
+    Point hand = held + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
+    if (act.during(kAtThePot, kTipped)) hand = mix(held, overThePot, act.arch(kAtThePot, 2 * kTipped - kAtThePot - 4));
+    if (act.frame >= kBack) hand = mix(held, onTheTable, act.ease(kBack, kDown - 1));
+    mom.reach(kRight, mom.reachable(kRight, hand));
     mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 100 * act.arch(6, 14)});
     drawPot(act.canvas, kPot, act.frame < 12 ? "water" : "leaf");
     mom.draw();

@@ -154,7 +154,7 @@ void poursTheTea(const Act& act) {
     const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
     // It comes from the stove's side, below her face.
-    const Point caught = inHands + Point{40, -14} * (1 - act.ease(1, kTicksToCatch));
+    const Point caught = inHands + Point{22, -10} * (1 - act.ease(1, kTicksToCatch));
     const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : caught;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();

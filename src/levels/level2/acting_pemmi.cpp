@@ -53,12 +53,14 @@ void drawAtTheTable(const Act& act, const Person& her) {
     drawAtTheTable(act.canvas, her);
 }
 
+/// Leaning over the table, she spreads jam on her bread: the knife, long in her hand, reaches the bread where her
+/// arm does not, and her other hand holds the plate's rim.
 void spreadsJam(const Act& act) {
-    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent);
+    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent).lean(8);
     const double stroke = act.swing(16);
-    her.reach(kRight, kBread + Point{8 * stroke, -16});
-    her.hold(kRight, "kitchen_things/knife", {.at = {6, 2}, .angle = 10 + 8 * stroke, .scale = 0.9});
-    drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
+    her.reach(kRight, her.reachable(kRight, kBread + Point{8 * stroke, -16}));
+    her.hold(kRight, "kitchen_things/knife", {.at = {6, 10}, .angle = 30 + 8 * stroke, .scale = 1.1});
+    drawAtTheTable(act, her.reach(kLeft, her.reachable(kLeft, kBread + Point{-20, -8}), Grip::Open));
 }
 
 /// The smell of the tea drifts over to her from the pot on the stove, and she breathes it in, eyes shut, her hands

@@ -733,12 +733,12 @@ Person watchesFromMomsTable(const Act& act) {
 }
 
 Acting actPemmiAtMomsTable() {
-    return standardPoses(watchesFromMomsTable) +
-           Acting{
-               {"dropant", letsTheAntGo},
-               {"sayyes", saysYesToTheStrawberry},
-               {"clap", clapsForTheAnt},
-           };
+    const Acting own{
+        {"dropant", letsTheAntGo},
+        {"sayyes", saysYesToTheStrawberry},
+        {"clap", clapsForTheAnt},
+    };
+    return standardPoses(watchesFromMomsTable) + own;
 }
 
 Acting actPemmiByTheDoor() {

@@ -115,7 +115,7 @@ std::vector<GuideSpot> guideSpots() {
         // while Raz sits at her side, at her shoulder over his head; and the bow at Raz's ear, in her arms.
         {5, kPemmiStands + Point{30, -56}, Right},
         {24, kPemmiStands + Point{30, -86}, Right},
-        {25, kPemmiStands + Point{25, -34}, Right},
+        {25, kPemmiStands + Point{25, -46}, Right},
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 0}, BelowRight},  // From below, off the chest's front, not lying among them.

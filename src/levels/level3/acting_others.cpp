@@ -246,7 +246,7 @@ Pet& inTheTiara(Pet& cat) {
 }
 
 Pet& inHerOwnTiara(Pet& cat) {
-    return cat.wear("dressing_things/cat_tiara", {.at = {0, -22}, .scale = 0.8});
+    return cat.wear("dressing_things/cat_tiara", {.at = {0, -24}, .scale = 0.95});
 }
 
 /// She comes over from the nightstand, picks the tiara up, and jumps onto the bed with it.
@@ -490,9 +490,16 @@ Acting actMom() {
     return {
         {"normal",
          [](const Act& act) {
-             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her.
+             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her. As the
+             // finger takes the dress or the wand from her, she lets it go with an open hand and waves it on to
+             // Pemmi with the other.
              Person mom = momStanding(act);
              const Clip& pemmi = act.level.clip("pemmi2");
+             const auto& level = dynamic_cast<const Level&>(act.level);
+             if (level.carries("Ddress") || level.carries("Dstick")) {
+                 mom.face(faces::kGlad).hand(kLeft, {0.6, 0.3}, Grip::Open);
+                 mom.hand(kRight, {0.6, 0.05 + 0.08 * act.swing(16)}, Grip::Open);
+             }
              if (pemmi.isAt("sayok")) mom.face(faces::kGlad).nodYes();
              if (pemmi.isAt("windAnim")) mom.face(faces::kJoyful).lean(-4).clap();
              mom.draw();
@@ -665,11 +672,16 @@ Acting actCatOnTheBed() {
          [](const Act& act) {
              // Her own tiara comes down onto her head from where it was held up; she puts her paws up to it, and
              // laughs.
-             Pet cat = catOnTheBed(act).mood(act.frame < 6 ? PetMood::Startled : PetMood::Laughing);
-             cat.wear("dressing_things/cat_tiara", {.at = {0, -22 - 26 * (1 - act.ease(1, 5))}, .scale = 0.8});
-             if (act.frame < 10) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+             // Slowly enough to be seen on its way.
+             const double down = act.ease(1, 10);
+             Pet cat = catOnTheBed(act).mood(act.frame < 10 ? PetMood::Startled : PetMood::Laughing);
+             cat.wear("dressing_things/cat_tiara", {.at = {0, -24 - 40 * (1 - down)}, .scale = 0.95});
+             if (act.frame < 14) {
+                 const double up = 22 * (1 - down);
+                 cat.reach(kLeft, cat.headAt({-12, -18 - up})).reach(kRight, cat.headAt({12, -18 - up}));
+             }
              cat.draw();
-             sparkles(act.canvas, kCatOnTheBed + Point{0, -76}, 26);  // Over her tiara, clear of her face.
+             sparkles(act.canvas, kCatOnTheBed + Point{0, -84}, 26);  // Over her tiara, clear of her face.
          }},
         {"tiera",
          [](const Act& act) {

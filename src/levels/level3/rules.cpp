@@ -108,7 +108,7 @@ std::vector<GuideSpot> guideSpots() {
     // lies where it hides neither the thing nor a face.
     using enum GuideFrom;
     return {
-        {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
+        {2, {318, 346}, Right},  // Her hands in her lap, on the stool, from beside them, not her knees.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
         // What is brought to her, from beside her: at her arm, clear of her face, where earrings, blush and tiara go;
@@ -128,7 +128,7 @@ std::vector<GuideSpot> guideSpots() {
         {16, kCatsTiara.at + Point{23, 12}, AboveRight},  // On the tiara itself, from above, not on the box it lies on.
         {17, kShoes.at + Point{12, 0}, Right},  // On the shoes from their side, not on the rug above them.
         {18, kWandInMomsHand + Point{0, -42}, Left},  // The wand's star, from beside it, clear of her hand.
-        {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
+        {19, kDogByPemmi + Point{10, -36}, Right},  // His head, from beside it, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
         {22, kPemmiFaceStanding + Point{32, 22}, Right},  // The edge of her cheek, to rub, from beside it.

@@ -3,7 +3,9 @@
 //     same size that shows one picture 25 times a second;
 //   - when the intro's start button stands, and the bytes that came until then, over a link of 1.6 Mbit/s with
 //     150 ms of latency each way.
-//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--shots FOLDER [--screen WxH]]    (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
+//   node tests/web/bench.mjs [--link | --no-link] [--scene NAME]... [--rounds N] [--seconds S] [--against FOLDER]
+//                            [--shots FOLDER [--screen WxH]]
+//   (ZOPPEL_WEB_SITE: the built folder, by default build/web; ZOPPEL_CHROMIUM: the browser)
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -13,17 +15,27 @@ import { serve } from '../../src/platform/web/serve.mjs';
 import { chromiumOnPath } from './browser.mjs';
 
 const site = resolve(process.env.ZOPPEL_WEB_SITE ?? 'build/web');
+function option(name) {
+  const at = process.argv.indexOf(name);
+  return at < 0 ? undefined : process.argv[at + 1];
+}
 /// With --screen WxH, the page is shown at that many pixels, one to a pixel of the page.
-const screen = process.argv.includes('--screen') ? process.argv[process.argv.indexOf('--screen') + 1].split('x').map(Number) : null;
+const screen = option('--screen')?.split('x').map(Number) ?? null;
 const phone = screen ? { viewport: { width: screen[0], height: screen[1] }, deviceScaleFactor: 1, isMobile: true, hasTouch: true }
   : { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 /// With --shots FOLDER, nothing is timed: what the page shows on each scene is written there as SCENE.png.
-const shots = process.argv.includes('--shots') ? resolve(process.argv[process.argv.indexOf('--shots') + 1]) : null;
+const shots = option('--shots') ? resolve(option('--shots')) : null;
 const kSlowLink = { latency: 150, bitsPerSecond: 1.6e6 };
 const kStartButton = 'bar.bar.start2';
 const kMostTimes = 2;
 const kMostSeconds = 10;
-const kSecondsMeasured = 5;
+/// With --seconds S, each scene is measured for that long a round.
+const kSecondsMeasured = Number(option('--seconds') ?? 5);
+/// With --rounds N, the whole walk is taken N times, the bare page measured anew in each, and the figures are the
+/// middle ones: a machine that others share swings by a good tenth of a core from one walk to the next.
+const kRounds = Number(option('--rounds') ?? 3);
+/// With --against FOLDER, another build is walked too, round by round in turn with this one, and beside it.
+const against = option('--against') ? resolve(option('--against')) : null;
 const kLinkRounds = 3;
 /// With --link, only the slow link is measured.
 const onlyTheLink = process.argv.includes('--link');
@@ -63,8 +75,9 @@ createImageBitmap(pixels).then((picture) => {
 });
 </script></body></html>`;
 
-/// The processor time of this program's children and theirs, the browser's processes, in seconds.
-function browserSeconds() {
+/// The processor time of this program's children and theirs, the browser's processes, in seconds, by process, with
+/// each process's kind: the browser itself, a renderer, the GPU process or a utility such as the audio service.
+function browserTimes() {
   const parents = new Map();
   const times = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -82,15 +95,32 @@ function browserSeconds() {
     for (let at = pid; at > 1; at = parents.get(at) ?? 0) if (at === process.pid) return true;
     return false;
   };
-  let seconds = 0;
-  for (const [pid, time] of times) if (pid !== process.pid && ours(pid)) seconds += time;
-  return seconds;
+  const kindOf = (pid) => {
+    try {
+      const line = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const type = /--type=([\w-]+)/.exec(line)?.[1] ?? 'browser';
+      return type === 'utility' ? (/--utility-sub-type=(\w+)/.exec(line)?.[1] ?? type) : type;
+    } catch {
+      return 'gone';
+    }
+  };
+  const ourTimes = new Map();
+  for (const [pid, seconds] of times) if (pid !== process.pid && ours(pid)) ourTimes.set(pid, { kind: kindOf(pid), seconds });
+  return ourTimes;
 }
 
+/// All of the browser's share, and each kind of process's.
 async function shareOfACore(page) {
-  const before = browserSeconds();
+  const before = browserTimes();
   await page.waitForTimeout(kSecondsMeasured * 1000);
-  return (browserSeconds() - before) / kSecondsMeasured;
+  const kinds = {};
+  let share = 0;
+  for (const [pid, { kind, seconds }] of browserTimes()) {
+    const part = (seconds - (before.get(pid)?.seconds ?? 0)) / kSecondsMeasured;
+    kinds[kind] = (kinds[kind] ?? 0) + part;
+    share += part;
+  }
+  return { share, kinds };
 }
 
 function describe(page) {
@@ -172,13 +202,13 @@ async function everyScene(browser, address, bareAddress, chosen) {
   const page = await context.newPage();
   await page.goto(bareAddress);
   await page.waitForTimeout(1000);
-  const bare = shots ? 1 : await shareOfACore(page);
+  const bare = shots ? { share: 1, kinds: {} } : await shareOfACore(page);
   const wanted = (scene) => chosen.length === 0 || chosen.includes(scene);
   const measure = async (scene, settle = 1000) => {
     if (!wanted(scene)) return;
     await page.waitForTimeout(settle);
     if (shots) await page.screenshot({ path: join(shots, `${scene.replaceAll(' ', '-')}.png`) });
-    else figures.push([scene, await shareOfACore(page)]);
+    else figures.push({ scene, ...(await shareOfACore(page)) });
   };
   await page.goto(address);
   await waitFor(page, (s) => s.pictures > 0);
@@ -262,6 +292,7 @@ const folder = mkdtempSync(join(tmpdir(), 'zoppel-bare-page-'));
 writeFileSync(join(folder, 'index.html'), barePage);
 const { server, address } = await serve(site);
 const bare = await serve(folder);
+const other = against ? await serve(against) : null;
 const browser = await chromium.launch({
   executablePath: chromiumOnPath(),
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -275,14 +306,37 @@ try {
     await everyScene(browser, address, bare.address, chosenScenes);
     console.log(`What each scene shows is in ${shots}.`);
   } else if (!onlyTheLink) {
-  const { bare: floor, figures } = await everyScene(browser, address, bare.address, chosenScenes);
-  console.log(`\n${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)`);
-  console.log(`${'bare canvas page'.padEnd(20)} ${(100 * floor).toFixed(1).padStart(7)}%`);
-  for (const [scene, share] of figures) {
-    const times = share / floor;
-    holds &&= times <= kMostTimes;
-    console.log(`${scene.padEnd(20)} ${(100 * share).toFixed(1).padStart(7)}% ${times.toFixed(2).padStart(7)}x  ${times <= kMostTimes ? 'yes' : 'NO'}`);
-  }
+    const builds = [{ name: site, address, walks: [] }];
+    if (against) builds.push({ name: against, address: other.address, walks: [] });
+    // Round by round, the builds in turn, each round beginning with the build that ended the round before.
+    for (let round = 0; round < kRounds; ++round) {
+      for (const build of round % 2 ? [...builds].reverse() : builds) build.walks.push(await everyScene(browser, build.address, bare.address, chosenScenes));
+    }
+    const median = (values) => {
+      const sorted = [...values].sort((a, b) => a - b);
+      const middle = Math.floor(sorted.length / 2);
+      return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    };
+    const percent = (share) => `${(100 * share).toFixed(1)}%`;
+    // Where each share goes, the middle of each kind of process's, leaving out what takes less than half a percent.
+    const split = (measures) => [...new Set(measures.flatMap((m) => Object.keys(m.kinds)))].map((kind) => [kind, median(measures.map((m) => m.kinds[kind] ?? 0))])
+      .filter(([, share]) => share >= 0.005).sort((a, b) => b[1] - a[1]).map(([kind, share]) => `${kind} ${percent(share)}`).join(', ');
+    console.log(`\nThe middle of ${kRounds} rounds of ${kSecondsMeasured} s a scene; each round's page beside the bare page of the same round.`);
+    for (const build of builds) {
+      const floors = build.walks.map((walk) => walk.bare);
+      if (against) console.log(`\n${build.name}`);
+      console.log(`${'share of a core'.padEnd(20)} ${'page'.padStart(8)} ${'/ bare'.padStart(8)}  holds (<= ${kMostTimes}x)  rounds; by process`);
+      console.log(`${'bare canvas page'.padEnd(20)} ${percent(median(floors.map((f) => f.share))).padStart(8)} ${''.padStart(8)}  ` +
+        `${''.padEnd(15)}  ${floors.map((f) => percent(f.share)).join(' ')}; ${split(floors)}`);
+      for (const [index, { scene }] of build.walks[0].figures.entries()) {
+        const measures = build.walks.map((walk) => walk.figures[index]);
+        const times = build.walks.map((walk) => walk.figures[index].share / walk.bare.share);
+        const middle = median(times);
+        if (build === builds[0]) holds &&= middle <= kMostTimes;
+        console.log(`${scene.padEnd(20)} ${percent(median(measures.map((m) => m.share))).padStart(8)} ${`${middle.toFixed(2)}x`.padStart(8)}  ` +
+          `${(middle <= kMostTimes ? 'yes' : 'NO').padEnd(15)}  ${times.map((t) => `${t.toFixed(2)}x`).join(' ')}; ${split(measures)}`);
+      }
+    }
   }
   if (!noLink && !shots) {
   // A few times, since a busy machine slows one now and then: the figures are those of the middle one.
@@ -307,6 +361,7 @@ try {
   await browser.close();
   server.close();
   bare.server.close();
+  other?.server.close();
   rmSync(folder, { recursive: true });
 }
 process.exitCode = holds ? 0 : 1;

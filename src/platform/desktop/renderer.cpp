@@ -26,6 +26,7 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
     }
 
     const Backdrop::Plan& plan = layers_.plan(list, view, pixels, again);
+    letGoOfUnheld(plan);
     if (plan.repaint.empty()) {
         textures_.keepDecoding();
         return false;
@@ -59,6 +60,14 @@ bool Renderer::present(const DrawList& list, const Rect& view, bool again) {
     return true;
 }
 
+void Renderer::letGoOfUnheld(const Backdrop::Plan& plan) {
+    using Layer = Backdrop::Plan::Layer;
+    for (auto [picture, layer] : {std::pair{&backdrop_, Layer::kBackdrop}, std::pair{&middle_, Layer::kMiddle},
+                                  std::pair{&foreground_, Layer::kForeground}}) {
+        if (!plan.has(layer)) picture->letGo(renderer_);
+    }
+}
+
 void Renderer::paintFromScratch(const DrawList& list, const Transform& toPixels, const Rect& view) {
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
     SDL_RenderClear(renderer_);
@@ -81,12 +90,40 @@ void Renderer::repaint(const DrawList& list, const Backdrop::Plan& plan, const T
         SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
         SDL_RenderFillRect(renderer_, &box);
     }
-    drawMarks(list, toPixels, view,
-              [&](std::size_t mark) { return plan.layerOf(mark) == Layer::kMoving && plan.meets(mark, region); });
-    if (SDL_Rect part{}; plan.has(Layer::kForeground) && SDL_IntersectRect(&foreground_.box, &box, &part)) {
-        const SDL_Rect from{part.x - foreground_.box.x, part.y - foreground_.box.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, foreground_.picture.get(), &from, &part);
+    // What moves, with the middle layer in its place among it.
+    const auto moving = [&](bool under) {
+        return [&, under](std::size_t mark) {
+            return (mark < plan.middleAt) == under && plan.layerOf(mark) == Layer::kMoving && plan.meets(mark, region);
+        };
+    };
+    drawMarks(list, toPixels, view, moving(true));
+    if (plan.has(Layer::kMiddle)) lay(middle_, box);
+    drawMarks(list, toPixels, view, moving(false));
+    if (plan.has(Layer::kForeground)) lay(foreground_, box);
+}
+
+void Renderer::lay(const Picture& layer, const SDL_Rect& region) {
+    if (SDL_Rect part{}; SDL_IntersectRect(&layer.box, &region, &part)) {
+        const SDL_Rect from{part.x - layer.box.x, part.y - layer.box.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, layer.picture.get(), &from, &part);
     }
+}
+
+void Renderer::Picture::letGo(SDL_Renderer* renderer) {
+    if (!picture) return;
+    // The drawing driver keeps the textures that a picture was last drawn from as long as it keeps the picture, which
+    // may be past its destruction: so a scene's atlases outlived it, 11 MB of them. Drawn into once more, with no
+    // texture, the picture lets go of them.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, picture.get()) == 0) {
+        const SDL_Rect speck{0, 0, 1, 1};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer, &speck);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderFlush(renderer);
+    }
+    picture.reset();
 }
 
 bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending) {
@@ -113,23 +150,22 @@ bool Renderer::compose(const DrawList& list, const Backdrop::Plan& plan, const T
                          [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kBackdrop; }))
             return false;
     }
-    if (plan.has(Kind::kForeground)) {
-        // The foreground is composed on a clear ground, so its pixels come out premultiplied by their opacity. Its
-        // picture is only as large as the box around its marks.
-        const Rect box = toPixels.around(plan.foreground);
-        const Rect within = Rect::between(
-            {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
-            {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
-        foreground_.box = {static_cast<int>(within.x), static_cast<int>(within.y),
-                           std::max(1, static_cast<int>(within.width)), std::max(1, static_cast<int>(within.height))};
-        if (!foreground_.makeFor(renderer_, foreground_.box.w, foreground_.box.h, premultipliedBlending()))
-            return false;
-        const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
-        if (!composeInto(foreground_, 0, list, intoBox, view,
-                         [&](std::size_t mark) { return plan.layerOf(mark) == Kind::kForeground; }))
-            return false;
-    }
-    return true;
+    const Rect box = toPixels.around(plan.foreground);
+    const Rect foreground = Rect::between(
+        {std::max(0.0, std::floor(box.x)), std::max(0.0, std::floor(box.y))},
+        {std::min<double>(width, std::ceil(box.right())), std::min<double>(height, std::ceil(box.bottom()))});
+    return composeClear(middle_, plan.middle, Kind::kMiddle, list, plan, toPixels, view) &&
+           composeClear(foreground_, foreground, Kind::kForeground, list, plan, toPixels, view);
+}
+
+bool Renderer::composeClear(Picture& layer, const Rect& within, Backdrop::Plan::Layer which, const DrawList& list,
+                            const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view) {
+    if (!plan.has(which)) return true;
+    layer.box = {static_cast<int>(within.x), static_cast<int>(within.y), std::max(1, static_cast<int>(within.width)),
+                 std::max(1, static_cast<int>(within.height))};
+    if (!layer.makeFor(renderer_, layer.box.w, layer.box.h, premultipliedBlending())) return false;
+    const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
+    return composeInto(layer, 0, list, intoBox, view, [&](std::size_t mark) { return plan.layerOf(mark) == which; });
 }
 
 bool Renderer::composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels,

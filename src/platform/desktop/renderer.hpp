@@ -14,7 +14,7 @@ public:
     /// A renderer that does not `compose` paints every picture anew each time it is asked, all of it, on a white
     /// ground: what the composed pictures are held against.
     Renderer(SDL_Renderer* renderer, Textures& textures, bool compose = true)
-        : renderer_(renderer), textures_(textures), composes_(compose) {
+        : renderer_(renderer), textures_(textures), composes_(compose), layers_(Backdrop::Layers::kWithMiddle) {
         textures_.attach(renderer);
     }
     Renderer(const Renderer&) = delete;
@@ -29,7 +29,7 @@ public:
     void forget() { layers_.forget(); }
 
 private:
-    /// A picture that stands for some of the marks: the backdrop, or the foreground.
+    /// A picture that stands for some of the marks: the backdrop, the middle layer or the foreground.
     struct Picture {
         SdlPointer<SDL_Texture> picture{nullptr, SDL_DestroyTexture};
         /// Where in the window it lies.
@@ -37,6 +37,8 @@ private:
 
         /// Returns whether it could.
         bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending);
+        /// Destroys it, and has the drawing driver let go of what it was drawn from.
+        void letGo(SDL_Renderer* renderer);
     };
 
     void paintFromScratch(const DrawList& list, const Transform& toPixels, const Rect& view);
@@ -46,6 +48,14 @@ private:
     /// The layers of the plan, into their own textures; returns whether it could.
     bool compose(const DrawList& list, const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view,
                  int width, int height);
+    /// A layer on a clear ground, so that its pixels come out premultiplied by their opacity, in a picture only as
+    /// large as the box around its marks.
+    bool composeClear(Picture& layer, const Rect& within, Backdrop::Plan::Layer which, const DrawList& list,
+                      const Backdrop::Plan& plan, const Transform& toPixels, const Rect& view);
+    /// The pictures of the layers that the plan does not hold, such as those of the last scene.
+    void letGoOfUnheld(const Backdrop::Plan& plan);
+    /// The part of the picture that falls in the region.
+    void lay(const Picture& layer, const SDL_Rect& region);
     bool composeInto(Picture& layer, Uint8 ground, const DrawList& list, const Transform& toPixels, const Rect& view,
                      const std::function<bool(std::size_t)>& which);
     /// Those marks of the list `which` picks, in their order.
@@ -60,6 +70,7 @@ private:
     bool composes_;
     Backdrop layers_;
     Picture backdrop_;
+    Picture middle_;
     Picture foreground_;
     /// The frame last shown, which the next one changes where it must, unless it is stale: whole frames were
     /// painted straight into the window since.

@@ -71,6 +71,18 @@ std::optional<std::vector<Layer>> Backdrop::layersNow(const DrawList& list) cons
         if (layers[i] == Layer::kBackdrop && touches(0, i, boxes[i])) return std::nullopt;
         if (layers[i] == Layer::kForeground && touches(i + 1, layers.size(), boxes[i])) return std::nullopt;
     }
+    // What moves and has come among the marks of the middle layer is painted over all of it: none of its marks after
+    // it may touch it.
+    const auto isMiddle = [](Layer layer) { return layer == Layer::kMiddle; };
+    const auto first = static_cast<std::size_t>(std::find_if(layers.begin(), layers.end(), isMiddle) - layers.begin());
+    const auto last =
+        static_cast<std::size_t>(std::find_if(layers.rbegin(), layers.rend(), isMiddle).base() - layers.begin());
+    for (std::size_t i = first; i < last; ++i) {
+        if (layers[i] != Layer::kMoving) continue;
+        for (std::size_t j = i + 1; j < last; ++j) {
+            if (layers[j] == Layer::kMiddle && boxes[j].meets(boxes[i])) return std::nullopt;
+        }
+    }
     return layers;
 }
 
@@ -175,7 +187,52 @@ std::vector<Layer> Backdrop::stillLayers(const DrawList& list) const {
     if (around && around->width * around->height > painted) {
         std::replace(layers.begin(), layers.end(), Layer::kForeground, Layer::kMoving);
     }
+    if (layers_ == Layers::kWithMiddle) takeMiddle(list, same, layers);
     return layers;
+}
+
+void Backdrop::takeMiddle(const DrawList& list, const std::vector<bool>& same, std::vector<Layer>& layers) const {
+    // Weighed in the canvas's pixels: what lies beyond it costs nothing to paint, and the layer holds none of it.
+    std::vector<Rect> boxes(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) boxes[i] = pixelsOf(list, list.marks[i]);
+    // Runs of still marks among those that are painted with what moves; the marks of the other layers between them
+    // do not break a run.
+    std::pair<std::size_t, std::size_t> best{0, 0};
+    double bestGain = kLeastMiddleGain * pixels_.x * pixels_.y;
+    std::size_t from = 0;
+    std::size_t marks = 0;
+    Rect around;
+    double painted = 0;
+    for (std::size_t i = 0; i <= layers.size(); ++i) {
+        if (i < layers.size() && layers[i] != Layer::kMoving) continue;
+        if (i < layers.size() && same[i]) {
+            if (marks++ == 0) from = i;
+            if (areaOf(boxes[i]) > 0) {
+                around = painted > 0 ? boxes[i].joined(around) : boxes[i];
+                painted += areaOf(boxes[i]);
+            }
+            continue;
+        }
+        const double laid = painted > 0 ? areaOf(around) : 0;
+        if (marks >= kFewestMarks && painted >= kMiddlePays * laid && painted - laid >= bestGain) {
+            bestGain = painted - laid;
+            best = {from, i};
+        }
+        marks = 0;
+        painted = 0;
+    }
+    for (std::size_t i = best.first; i < best.second; ++i) {
+        if (layers[i] == Layer::kMoving) layers[i] = Layer::kMiddle;
+    }
+}
+
+Rect Backdrop::middleOf(const DrawList& list, const std::vector<Layer>& layers) const {
+    std::optional<Rect> box;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i] != Layer::kMiddle) continue;
+        if (const Rect pixels = pixelsOf(list, list.marks[i]); areaOf(pixels) > 0) box = pixels.joined(box);
+    }
+    return box.value_or(Rect{});
 }
 
 Rect Backdrop::foregroundOf(const DrawList& list, const std::vector<Layer>& layers) const {
@@ -219,6 +276,8 @@ const Backdrop::Plan& Backdrop::plan(const DrawList& all, const Rect& view, Poin
     }
     plan_.held = {};
     for (const Layer layer : plan_.layers) plan_.held[layer] = true;
+    plan_.middleAt = static_cast<std::size_t>(std::find(plan_.layers.begin(), plan_.layers.end(), Layer::kMiddle) -
+                                              plan_.layers.begin());
     plan_.boxes.assign(all.marks.size(), Rect{});
     for (std::size_t i = first; i < all.marks.size(); ++i) plan_.boxes[i] = pixelsOf(all, all.marks[i]);
 
@@ -253,6 +312,7 @@ void Backdrop::compose(const DrawList& list, std::vector<Layer> layers) {
     plan_.layers = std::move(layers);
     plan_.compose = !plan_.layers.empty();
     plan_.foreground = foregroundOf(list, plan_.layers);
+    plan_.middle = middleOf(list, plan_.layers);
     composed_ = list;
     composedLayers_ = plan_.layers;
 }

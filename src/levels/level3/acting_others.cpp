@@ -306,7 +306,7 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
-        inMind = cat.headAt({-62, -70});
+        inMind = cat.headAt({-48, -60});  // Close by her head, so that it is seen to be hers.
     } else if (other) {
         // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
         const double over = act.arch(1, 34);
@@ -323,7 +323,7 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (!inMind) return;
     // The cookie she has in mind, faint over her head, with the puffs of a thought: a thought, not a thing.
     thoughtPuffs(act.canvas, cat.headAt({-26, -34}), *inMind);
-    const auto faint = act.canvas.group({.alpha = 0.5});
+    const auto faint = act.canvas.group({.alpha = 0.7});
     bob(act.canvas, "dressing_things/cookie", *inMind);
 }
 

@@ -294,7 +294,7 @@ void thinksOfHerTiara(const Act& act) {
     // The tiara she has in mind, faint, up beside her head, with the puffs of a thought: a thought, not a thing.
     const auto missing = [&] {
         thoughtPuffs(act.canvas, her.headAt({-24, -56}), her.headAt({-62, -96}));
-        const auto faint = act.canvas.group({.alpha = 0.5});
+        const auto faint = act.canvas.group({.alpha = 0.7});  // Faint, yet seen against the door behind.
         act.canvas.draw("pemmi/tiara", {.at = her.headAt({-62, -96}), .scale = 0.9});
     };
     if (act.frame < kShrugs) {

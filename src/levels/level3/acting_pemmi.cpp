@@ -161,7 +161,11 @@ Person huggingRaz(const Act& act) {
 /// She leans towards him and wags her finger at him; then, hands on her hips, she stamps her foot.
 void scoldsRaz(const Act& act) {
     Person her = pemmi(act).lookAt(kDogJumpsAbout + Point{0, -40}).face(faces::kCross).talk();
-    if (act.frame % 30 < 16) {
+    if (act.frame < 9) {
+        // First at the dress he pulled down, there on the floor.
+        her.lean(7).pointAt(kRight, kDressOnTheFloor + Point{0, -10});
+        her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
+    } else if (act.frame % 30 < 16) {
         her.lean(7).pointAt(kRight, kDogJumpsAbout + Point{0, -30 + 14 * act.swing(6)});
         her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
     } else {
@@ -481,6 +485,7 @@ void tiesTheBowOnRaz(const Act& act) {
     const Point aside = her.bodyAt({40, -30});
     Point start = letGoNear(act.level, aside, 60);
     start.y = std::max(start.y, aside.y);
+    start = her.reachable(kRight, start);
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
         her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});
@@ -488,7 +493,16 @@ void tiesTheBowOnRaz(const Act& act) {
         // A last tug at one loop, from beside it, so that the bow is in sight.
         her.face(faces::kGlad).reach(kRight, onHisHead + Point{18 + 3 * act.swing(4), 10}, Grip::Fist);
     }
-    drawWithRaz(act, her, {}, act.frame >= kTied);
+    // He looks up at the bow as it comes, and wriggles for joy once it is on.
+    drawWithRaz(
+        act, her,
+        [&](Pet& dog) {
+            if (act.frame < kTied)
+                dog.mood(PetMood::Glad).turn(0.5).tilt(-12 * act.share(1, kTied));
+            else
+                dog.mood(PetMood::Laughing).tilt(10 * act.swing(4));
+        },
+        act.frame >= kTied);
 }
 
 /// The last of the smudge dabbed off, the tissue tucked away in her sash, and a laugh.

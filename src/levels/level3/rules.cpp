@@ -112,10 +112,11 @@ std::vector<GuideSpot> guideSpots() {
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
         // What is brought to her, from beside her: at her arm, clear of her face, where earrings, blush and tiara go;
-        // while Raz sits at her side, at her shoulder over his head; and the bow at Raz's ear, in her arms.
+        // while Raz sits at her side, at her shoulder over his head; and the bow at Raz in her arms, below his head,
+        // so that it is seen to go up there.
         {5, kPemmiStands + Point{30, -56}, Right},
         {24, kPemmiStands + Point{30, -86}, Right},
-        {25, kPemmiStands + Point{25, -46}, Right},
+        {25, kPemmiStands + Point{25, -20}, Right},
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
         {9, kGloves.at + Point{12, 0}, BelowRight},  // From below, off the chest's front, not lying among them.

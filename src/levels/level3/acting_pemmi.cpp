@@ -45,7 +45,8 @@ void paintsHerNails(const Act& act) {
     const int into = (act.frame - 1) % kRound;
     const bool blowing = into >= kBlowsFrom;
     Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
-    her.hand(kLeft, blowing ? Point{0.9, -0.1} : Point{0.45, 0.45}, Grip::Open);  // In before her, in reach of the brush.
+    // Held up to blow on; before her, in reach of the brush, to paint.
+    her.hand(kLeft, blowing ? Point{0.9, -0.1} : Point{0.45, 0.45}, Grip::Open);
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
     if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);

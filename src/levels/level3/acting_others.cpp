@@ -18,6 +18,10 @@ constexpr int kRazBoundsFor = 17;
 constexpr int kTugsFrom = 3;
 constexpr int kTugsTill = 13;
 
+/// The dress lies on the bed on its side, its neck towards the pillow's far end, as a dress laid down does: held up,
+/// it hangs.
+constexpr Place kLaidOnTheBed{.at = {0, 5}, .angle = 90};
+
 /// How far the door's free edge swings, from shut (0) to against the wall (1), and how much nearer it comes.
 double doorReach(double open) {
     return mix(82.0, -18.0, open);
@@ -169,7 +173,7 @@ void jumpsOnTheBed(const Act& act) {
 void pullsTheDressDown(const Act& act) {
     const Art dress = "dressing_things/bed_dress";
     if (act.frame < 4) {
-        act.canvas.draw(dress, kBedDress);
+        act.canvas.draw(dress, {.at = kBedDress + kLaidOnTheBed.at, .angle = kLaidOnTheBed.angle});
         raz(act.canvas, kDogOnTheBed).turn(0.8).crane({6 * act.share(1, 3), 8 * act.share(1, 3)}).draw();
         return;
     }
@@ -382,13 +386,13 @@ void drawDressOnTheBed(Canvas& canvas, const Clip& dress) {
                       : mom.isAt("dresstalk") ? kAtTheDoor + mom.ticksOnFrame()
                                               : kLaidDown;
     constexpr Art kDress = "dressing_things/bed_dress";
-    if (since >= kLaidDown) return canvas.draw(kDress);
+    if (since >= kLaidDown) return canvas.draw(kDress, kLaidOnTheBed);
     const double down = std::clamp(since / (kLaidDown - 2.0), 0.0, 1.0);
     const double settled = down * down * (3 - 2 * down);
     const Point from = letGoNear(level, kBedDress, 40) - kBedDress;
     const double bounce = since >= kLaidDown - 2 ? 2 : 0;
-    canvas.draw(kDress, {.at = mix(from, Point{0, -bounce}, settled),
-                         .angle = 10 * (1 - settled) * std::sin(since * 1.3),
+    canvas.draw(kDress, {.at = mix(from, kLaidOnTheBed.at + Point{0, -bounce}, settled),
+                         .angle = kLaidOnTheBed.angle * settled + 10 * (1 - settled) * std::sin(since * 1.3),
                          .scale = mix(1.3, 1.0, settled),
                          .stretch = 1 + 0.08 * std::sin(std::numbers::pi * down)});
     sparkles(canvas, {0, -6}, 30);

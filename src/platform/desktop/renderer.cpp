@@ -126,11 +126,12 @@ void Renderer::Picture::letGo(SDL_Renderer* renderer) {
     picture.reset();
 }
 
-bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending) {
+bool Renderer::Picture::makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending, bool larger) {
     int hasWidth = 0;
     int hasHeight = 0;
     if (picture) SDL_QueryTexture(picture.get(), nullptr, nullptr, &hasWidth, &hasHeight);
-    if (picture && hasWidth == width && hasHeight == height) return true;
+    if (picture && (larger ? hasWidth >= width && hasHeight >= height : hasWidth == width && hasHeight == height))
+        return true;
     picture.reset();
     if (!SDL_RenderTargetSupported(renderer)) return false;
     picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -163,7 +164,9 @@ bool Renderer::composeClear(Picture& layer, const Rect& within, Backdrop::Plan::
     if (!plan.has(which)) return true;
     layer.box = {static_cast<int>(within.x), static_cast<int>(within.y), std::max(1, static_cast<int>(within.width)),
                  std::max(1, static_cast<int>(within.height))};
-    if (!layer.makeFor(renderer_, layer.box.w, layer.box.h, premultipliedBlending())) return false;
+    // A picture at least as large is used again, from its top left corner: a new one for every box that grows or
+    // shrinks by a pixel would keep the drawing driver holding on to the old ones' atlases.
+    if (!layer.makeFor(renderer_, layer.box.w, layer.box.h, premultipliedBlending(), true)) return false;
     const Transform intoBox = Transform::of({-within.x, -within.y}, 0, 1, 1) * toPixels;
     return composeInto(layer, 0, list, intoBox, view, [&](std::size_t mark) { return plan.layerOf(mark) == which; });
 }

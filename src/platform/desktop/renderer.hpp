@@ -35,8 +35,8 @@ private:
         /// Where in the window it lies.
         SDL_Rect box{};
 
-        /// Returns whether it could.
-        bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending);
+        /// Returns whether it could. With `larger`, a picture of at least that size will do.
+        bool makeFor(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blending, bool larger = false);
         /// Destroys it, and has the drawing driver let go of what it was drawn from.
         void letGo(SDL_Renderer* renderer);
     };

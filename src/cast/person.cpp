@@ -96,7 +96,8 @@ Person& Person::lookAt(Point point) {
 
 Person& Person::hand(Side side, Point offset, Grip grip) {
     Arm& arm = arms_[side];
-    arm.offset = offset;
+    // An arm never stretches: a hand sent further out than its length comes as far as the arm goes that way.
+    arm.offset = offset.length() > 1 ? offset * (1 / offset.length()) : offset;
     arm.target.reset();
     arm.grip = grip;
     return *this;

@@ -53,7 +53,8 @@ public:
 
     // The hands.
 
-    /// Puts a hand at an offset from its shoulder, in arm lengths, x pointing away from the body.
+    /// Puts a hand at an offset from its shoulder, in arm lengths, x pointing away from the body; no further out than
+    /// the arm is long.
     Person& hand(Side side, Point offset, Grip grip = Grip::Loose);
     Person& hands(Point offset, Grip grip = Grip::Loose);
     Person& reach(Side side, Point point, Grip grip = Grip::Loose);

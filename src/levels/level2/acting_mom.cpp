@@ -35,17 +35,33 @@ Person atTheStove(const Act& act) {
     return Person(act.canvas, kMom, kMomAtTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
 }
 
-/// She tips the blossoms out of their jar into the pot, and puts the jar back on her table.
+/// The blossoms' jar comes down into her hand; she steps up to the stove's corner and tips them out into the pot, steps
+/// back to her place, and crouches to put the jar back on her low table beside her, all within her arm's reach.
 void dropsInTheHibiscus(const Act& act) {
+    constexpr int kAtThePot = 4;
+    constexpr int kTipped = 13;
+    constexpr int kBack = 16;
+    constexpr int kDown = 21;
     drawFlame(act.canvas, kFlame, 1);
-    Person mom = atTheStove(act).face(faces::kContent);
-    // She bends to put the jar back on her table beside her.
-    if (act.frame > 14) mom.lookAt(kHibiscus.at).lean(-16 * act.ease(14, 20)).lift(-14 * act.ease(14, 20));
-    mom.reach(kRight, act.path({{1, kPot + Point{-44, -4} + kFromTheFinger},
-                                {kTicksToCatch, kPot + Point{-44, -4}},
-                                {7, kPot + Point{-8, -30}},
-                                {13, kPot + Point{-8, -30}},
-                                {21, kHibiscus.at + Point{0, -6}}}));
+    Person mom(act.canvas, kMom, {}, kGrownUpScale);
+    if (act.frame < kAtThePot) {
+        mom.walk(kMomAtTheStove, kMomCloseToTheStove, act.share(0, kAtThePot));
+    } else if (act.frame < kTipped) {
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(6);
+    } else if (act.frame < kBack) {
+        mom.walk(kMomCloseToTheStove, kMomAtTheStove, act.share(kTipped, kBack));
+    } else {
+        const double down = act.ease(kBack, kDown - 1);
+        mom = atTheStove(act).lean(-18 * down).lift(-62 * down);
+    }
+    mom.face(faces::kContent).lookAt(act.frame < kTipped ? kPot : kHibiscus.at);
+    const Point held = mom.bodyAt({40, -50});
+    const Point overThePot = kPot + Point{-8, -30};
+    const Point onTheTable = kHibiscus.at + Point{0, -6};
+    Point hand = held + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
+    if (act.during(kAtThePot, kTipped)) hand = mix(held, overThePot, act.arch(kAtThePot, 2 * kTipped - kAtThePot - 4));
+    if (act.frame >= kBack) hand = mix(held, onTheTable, act.ease(kBack, kDown - 1));
+    mom.reach(kRight, mom.reachable(kRight, hand));
     mom.hold(kRight, kHibiscus.item.art, {.at = {0, 4}, .angle = 100 * act.arch(6, 14)});
     drawPot(act.canvas, kPot, act.frame < 12 ? "water" : "leaf");
     mom.draw();
@@ -79,21 +95,32 @@ void laughs(const Act& act) {
     atTheStove(act).lookAt(kPemmiFaceByThePot).laugh().draw();
 }
 
-/// Her finger at her chin, she looks from the pot to her table and back, shifting her weight.
-/// Where is the bowl? She looks over her table, tapping her chin, then at the stove, and then shrugs.
+/// What else for the tea? Her finger at her chin, she looks at the pot; then her eyes fall on her bowl waiting on her
+/// table, and she points at it, and nods to it, glad: that is it.
 void wonders(const Act& act) {
     Person mom = atTheStove(act);
     switch ((act.frame - 1) / 8 % 3) {
         case 0:
-            mom.lean(-6).think().lookAt(kMomsTable);
+            mom.lean(-6).think().lookAt(kPot).face(faces::kCurious);
             break;
         case 1:
-            mom.lean(4).think().lookAt(kPot + Point{40, 40});
+            mom.lean(-8).lookAt(kMixingBowl).face(faces::kAmazed).pointAt(kLeft, kMixingBowl);
             break;
         default:
-            mom.shrug().face(faces::kCurious).lookAt(kPemmiFaceAtTheTable);
+            mom.lookAt(kMixingBowl).face(faces::kGlad).nodYes().explain(kLeft);
     }
     mom.draw();
+}
+
+/// Between her place by the stove and the kitchen table she walks on the floor in front of the stove, not across
+/// the front of it.
+void walksByTheStove(Person& mom, Point from, Point to, double share) {
+    constexpr Point kBeforeTheStove = kStove + Point{20, 26};
+    if (share < 0.5) {
+        mom.walk(from, kBeforeTheStove, 2 * share);
+    } else {
+        mom.walk(kBeforeTheStove, to, 2 * share - 1);
+    }
 }
 
 /// The pot of tea, brought to her from the stove, comes down into her hands; she carries it to the teapot and back
@@ -108,26 +135,26 @@ void poursTheTea(const Act& act) {
     if (act.frame >= kSetDown) {
         // The pot is back on the stove, her hands still on its handles: she has just set it down. She lets go of
         // it as she turns to walk back to the table.
-        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        Person mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(8).lookAt(kPot);
         mom.face(faces::kGlad).reach(Side::Left, kPot + Point{-26, 2}, Grip::Open);
         return mom.reach(Side::Right, kPot + Point{30, -2}, Grip::Open).draw();
     }
 
     Person mom(act.canvas, kMom, {}, kGrownUpScale);
     if (act.frame < kThere) {
-        mom.walk(kMomAtTheStove, kMomPours, act.share(0, kThere));
+        walksByTheStove(mom, kMomAtTheStove, kMomPours, act.share(0, kThere));
     } else if (act.frame > kBackAtTheStove) {
-        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lookAt(kPot);
+        mom = Person(act.canvas, kMom, kMomCloseToTheStove, kGrownUpScale).turn(0.5, 0.2).lean(8).lookAt(kPot);
         mom.face(faces::kIntent);
     } else if (act.frame > kPoured) {
-        mom.walk(kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
+        walksByTheStove(mom, kMomPours, kMomCloseToTheStove, act.share(kPoured, kBackAtTheStove));
     } else {
         mom = Person(act.canvas, kMom, kMomPours, kGrownUpScale).lookAt(teapotTop).face(faces::kIntent);
     }
     const double tip = act.track({{kThere, 0}, {kThere + 2, 42}, {kPoured - 2, 42}, {kPoured, 0}});
     const Point inHands = mom.bodyAt({36, -34});
     // It comes from the stove's side, below her face.
-    const Point caught = inHands + Point{40, -14} * (1 - act.ease(1, kTicksToCatch));
+    const Point caught = inHands + Point{22, -10} * (1 - act.ease(1, kTicksToCatch));
     const Point potAt = act.frame > kBackAtTheStove ? mix(inHands, kPot, act.ease(kBackAtTheStove, kSetDown)) : caught;
     mom.reach(Side::Left, potAt + Point{-26, 2}).reach(Side::Right, potAt + Point{30, -2});
     mom.drawBody();
@@ -241,7 +268,7 @@ void proposesThePartyFood(const Act& act) {
 void looksIntoThePot(const Act& act) {
     Person mom = serving(act).lean(-16 * act.ease(1, 4)).lift(5 * act.ease(1, 3)).lookAt(kPot).face(faces::kCurious);
     // A hand over her brow, she peers across at it.
-    mom.reach(kRight, mom.faceAt({30, -34}), Grip::Open).pointAt(kLeft, kPot).draw();
+    mom.reach(kRight, mom.reachable(kRight, mom.faceAt({30, -34})), Grip::Open).pointAt(kLeft, kPot).draw();
 }
 
 void saysTheTeaIsReady(const Act& act) {
@@ -329,8 +356,10 @@ void givesACookie(const Act& act) {
     const bool taking = act.level.clip("pemmi1").isAt("takecookie");
     Person mom = serving(act).lookAt(kPemmiFaceAtTheTable).face(act.frame < kTaken ? faces::kContent : faces::kGlad);
     mom.hand(kRight, act.path({{1, {0.5, 0.4}}, {8, {0.9, 0.15}}, {kTaken, {0.9, 0.15}}, {16, {0.5, 0.4}}}));
-    // Once Pemmi has it, her empty hand draws back.
-    if (taking) mom.hand(kRight, {0.6, 0.25}, Grip::Open);
+    // Once Pemmi has it, her empty hand draws back to her heart, and she nods to her, glad.
+    if (taking) {
+        mom.face(faces::kJoyful).nodYes().tilt(5 * act.swing(18)).hand(kRight, {0.2, -0.15}, Grip::Open);
+    }
     if (act.frame < kTaken && !taking) mom.hold(kRight, "kitchen_things/cookie", kCookieInHand);
     withTheCookies(act, mom).draw();
 }
@@ -363,7 +392,8 @@ void watchesPemmi(const Act& act) {
         mom.lookAt(reaching.frame < 3 ? kPemmiFaceAtTheTable : kPemmisHandAtTheCookies);
         if (reaching.frame >= 3) {
             mom.face(faces::kShocked).lean(6 * reaching.ease(3, 6)).hand(kLeft, {0.3, -0.6}, Grip::Open);
-            mom.reach(kRight, mix(mom.handAt(kRight), kPemmisHandAtTheCookies, 0.7 * reaching.ease(3, 6)), Grip::Open);
+            const Point stop = mom.reachable(kRight, kPemmisHandAtTheCookies);
+            mom.reach(kRight, mix(mom.handAt(kRight), stop, 0.7 * reaching.ease(3, 6)), Grip::Open);
         }
     } else if (pemmi.isAt("thanks")) {
         // Touched, she nods to Pemmi with her hand on her heart, her head clear of Pemmi's.
@@ -382,6 +412,23 @@ void drawsTheTable(const Act& act, const std::function<void(Person&)>& react) {
     react(pemmi);
     drawPemmiWatching(act.canvas, act.level, pemmi);
     drawTrayOnTheTable(act.canvas, act.level, true);
+}
+
+/// Where a sweet comes down onto the table on its way to the tray, within her reach as she bends over: from there her
+/// open hand pushes it along the table to its place before Pemmi.
+Point onTheTableBefore(Point onTheTray) {
+    return onTheTray + Point{-52, -30};
+}
+
+/// Bending her knees to set a sweet down on the table, her head kept clear of Pemmi's, `how` far from 0 to 1.
+Person& bendsOver(Person& mom, double how) {
+    return mom.lean(10 * how).lift(-30 * how);
+}
+
+/// Her hand on the sweet, or as far towards it as it reaches, pushing it.
+Person& handOn(Person& mom, Point sweet, Point grip) {
+    const Point hand = mom.reachable(kRight, sweet + grip);
+    return mom.reach(kRight, hand, hand == sweet + grip ? Grip::Loose : Grip::Open);
 }
 
 /// Draws her with the sweet in her hand, in front of her arm.
@@ -404,9 +451,12 @@ void servesTheCookies(const Act& act) {
         return floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-40, -40});
     }
     const Point inHand = kMomFaceServing + Point{44, 70};
-    const Point bowl =
-        act.path({{1, inHand + kFromTheFinger}, {kTicksToCatch, inHand}, {kPutBack - 1, kCookiesOnTheTray}});
-    mom.lean(10 * act.arch(1, kPutBack + 4)).reach(kRight, bowl + Point{0, 10}, Grip::Open);
+    const Point bowl = act.path({{1, inHand + kFromTheFinger},
+                                 {kTicksToCatch, inHand},
+                                 {kPutBack - 2, onTheTableBefore(kCookiesOnTheTray)},
+                                 {kPutBack - 1, kCookiesOnTheTray}});
+    bendsOver(mom, act.arch(1, 2 * kPutBack - 2));
+    handOn(mom, bowl, {0, 10});
     drawWith(act, mom, "kitchen_things/cookies", bowl);
 }
 
@@ -416,11 +466,12 @@ void servesTheCupcake(const Act& act) {
     constexpr int kHeldUp = 3;
     constexpr int kPutBack = 6;
     Person mom = serving(act).face(faces::kJoyful);
-    const Point high = kMomFaceServing + Point{16, -84};
+    // As high as her hand goes.
+    const Point high = mom.reachable(kRight, kMomFaceServing + Point{16, -70}) + Point{0, -14};
     const Point cake = act.path({{1, high + kFromTheFinger * 0.6},
                                  {kHeldUp - 1, high},
                                  {kHeldUp, high},
-                                 {kPutBack - 2, kMomFaceServing + Point{30, 64}},
+                                 {kPutBack - 2, onTheTableBefore(kCupcakeOnTheTray)},
                                  {kPutBack - 1, kCupcakeOnTheTray}});
     drawsTheTable(act, [&](Person& pemmi) {
         pemmi.lookAt(cake).face(faces::kAmazed);
@@ -429,7 +480,8 @@ void servesTheCupcake(const Act& act) {
     if (act.frame >= kPutBack) return mom.face(faces::kGlad).lookAt(kPemmiFaceAtTheTable).clap().draw();
     // Her hand, up as high as it goes, waits there for the cupcake to come down into it.
     const Point hand = cake.y < high.y ? high : cake;
-    mom.lookAt(cake).reach(kRight, hand + Point{0, 14}, Grip::Open);
+    bendsOver(mom, act.frame > kHeldUp ? act.arch(kHeldUp, 2 * kPutBack - kHeldUp) : 0);
+    handOn(mom.lookAt(cake), hand, {0, 14});
     drawWith(act, mom, "kitchen_things/cupcake", cake);
 }
 
@@ -457,9 +509,12 @@ void servesTheCakePops(const Act& act) {
                                   {kTicksToCatch, inHand},
                                   {6, shown},
                                   {kShown, shown},
+                                  {kPutBack - 3, onTheTableBefore(kCakepopsOnTheTray)},
                                   {kPutBack - 1, kCakepopsOnTheTray}});
     const double turning = act.frame < kShown ? 10 * act.swing(8) : 0;
-    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray).reach(kRight, stand + Point{0, 18});
+    mom.lookAt(act.frame < kShown ? kPemmiFaceAtTheTable : kCakepopsOnTheTray);
+    if (act.frame > kShown) bendsOver(mom, act.arch(kShown, 2 * kPutBack - kShown));
+    handOn(mom, stand, {0, 18});
     drawWith(act, mom, "kitchen_things/cakepops", stand, turning);
 }
 
@@ -521,12 +576,12 @@ void mixes(const Act& act) {
     } else if (letGo) {
         mom.pointAt(kLeft, kMomsTable + Point{-40, -6});
     } else {
-        mom.reach(kLeft, bowl + Point{-22, -2}, Grip::Open);
+        mom.reach(kLeft, mom.reachable(kLeft, bowl + Point{-22, -2}), Grip::Open);
     }
     Point stir = watching ? bowl + Point{0, -12} : bowl + Point{10 * act.swing(12), -10 + 3 * act.swing(6)};
     // The spoon just brought comes down into her hand.
     if (!watching) stir = stir + kFromTheFinger * (1 - act.ease(1, kTicksToCatch));
-    mom.reach(kRight, stir).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
+    mom.reach(kRight, mom.reachable(kRight, stir)).hold(kRight, kSpoon.item.art, {.at = {0, 10}, .angle = 10});
     mom.drawBody();
     act.canvas.draw("kitchen/moms_table", kMomsTable);
     act.canvas.draw("kitchen_things/mixing_bowl", bowl);
@@ -559,10 +614,14 @@ Acting actMomAtTheStove() {
              standsAtTheStove(act);
          }},
         {"dropleaf", dropsInTheHibiscus},
-        // Asked which tea it is, she turns her head to Pemmi and listens, her head on one side, a finger at her chin.
+        // Asked which tea it is, she turns her head to Pemmi and leans to listen, her head on one side, a finger at
+        // her chin, and nods: she knows.
         {"lookpemmi",
          [](const Act& act) {
-             atTheStove(act).lookAt(kPemmiFaceAtTheTable).tilt(8 * act.ease(1, 8)).think().face(faces::kCurious).draw();
+             Person mom = atTheStove(act).lookAt(kPemmiFaceAtTheTable).face(faces::kCurious);
+             mom.tilt(8 * act.ease(1, 8) + 3 * act.swing(16)).lean(-5 * act.ease(1, 10)).think();
+             if (act.frame > 18) mom.nodYes();
+             mom.draw();
          }},
         {"ok", invitesPemmi},
         {"talk", asksForSugar},

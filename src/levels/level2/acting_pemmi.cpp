@@ -53,12 +53,14 @@ void drawAtTheTable(const Act& act, const Person& her) {
     drawAtTheTable(act.canvas, her);
 }
 
+/// Leaning over the table, she spreads jam on her bread: the knife, long in her hand, reaches the bread where her
+/// arm does not, and her other hand holds the plate's rim.
 void spreadsJam(const Act& act) {
-    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent);
+    Person her = atTheTable(act).lookAt(kBread).face(faces::kIntent).lean(8);
     const double stroke = act.swing(16);
-    her.reach(kRight, kBread + Point{8 * stroke, -16});
-    her.hold(kRight, "kitchen_things/knife", {.at = {6, 2}, .angle = 10 + 8 * stroke, .scale = 0.9});
-    drawAtTheTable(act, her.reach(kLeft, kBread + Point{-20, -8}, Grip::Open));
+    her.reach(kRight, her.reachable(kRight, kBread + Point{8 * stroke, -16}));
+    her.hold(kRight, "kitchen_things/knife", {.at = {6, 10}, .angle = 30 + 8 * stroke, .scale = 1.1});
+    drawAtTheTable(act, her.reach(kLeft, her.reachable(kLeft, kBread + Point{-20, -8}), Grip::Open));
 }
 
 /// The smell of the tea drifts over to her from the pot on the stove, and she breathes it in, eyes shut, her hands
@@ -66,7 +68,7 @@ void spreadsJam(const Act& act) {
 void smellsThePot(const Act& act) {
     Person her = atTheTable(act).lean(-9 * act.arch(2, 16)).lift(5 * act.arch(3, 14));
     her.turn(-0.6, -0.4).tilt(-8 * act.arch(3, 15)).eyes(Eyes::Shut).mouth(Mouth::Smile);
-    for (const Side side : kSides) her.reach(side, her.faceAt({sign(side) * 10, 46}), Grip::Open);
+    for (const Side side : kSides) her.reach(side, her.reachable(side, her.faceAt({sign(side) * 10, 46})), Grip::Open);
     drawAtTheTable(act, her);
     drawScentComing(act, kPot + Point{110, -18}, her.faceAt({-14, 30}));
     floatUp(act.canvas, "signs/heart", kPemmiFaceAtTheTable + Point{-44, -30});
@@ -83,8 +85,8 @@ void smellsTheTeapot(const Act& act) {
     } else {
         her.lean(-16 * (1 - act.ease(kSniffed, kSniffed + 3))).lookAt(momsFace(act)).face(faces::kJoyful);
     }
-    her.reach(kLeft, kTeapotOnTheTable + Point{-22, 4}, Grip::Open);
-    her.reach(kRight, kTeapotOnTheTable + Point{20, 4}, Grip::Open);
+    her.reach(kLeft, her.reachable(kLeft, kTeapotOnTheTable + Point{-22, 4}), Grip::Open);
+    her.reach(kRight, her.reachable(kRight, kTeapotOnTheTable + Point{20, 4}), Grip::Open);
     if (act.frame >= kSniffed) her.wave(kLeft);
     drawAtTheTable(act, her);
     if (act.frame < kSniffed + 2) drawScentComing(act, lid + Point{0, 10}, her.faceAt({-10, 30}));
@@ -103,8 +105,27 @@ void asksWhichTea(const Act& act) {
     bob(act.canvas, "signs/question", kPemmiFaceAtTheTable + Point{-58, -4});
 }
 
+/// Watching Mom. While Mom sees to the tea, she follows it too: up on her seat she peers over at the pot with her,
+/// sways as Mom goes to the stove, and claps, her eyes on the teapot, as Mom pours the tea into it.
 Person lookingAtMom(const Act& act) {
-    return atTheTable(act).lookAt(momsFace(act));
+    Person her = atTheTable(act).lookAt(momsFace(act));
+    const Clip& serving = act.level.clip("mom2");
+    const Clip& atTheStove = act.level.clip("mom1");
+    if (serving.isAt("looktea")) {
+        her.lookAt(kPot).face(faces::kCurious).lean(-8).lift(3 + 3 * std::abs(act.swing(10)));
+    } else if (serving.isAt("gogas")) {
+        her.face(faces::kGlad).tilt(6 * act.swing(12)).lift(2 * std::abs(act.swing(6)));
+    } else if (atTheStove.isAt("droptea")) {
+        const int poured = atTheStove.ticksOnFrame() + 1;
+        if (poured < 12) {
+            her.face(faces::kGlad).tilt(5 * act.swing(14));
+        } else if (poured < 22) {
+            her.lookAt(kTeapotOnTheTable + Point{0, -20}).face(faces::kJoyful).clap().lift(3 * std::abs(act.swing(6)));
+        } else {
+            her.face(faces::kGlad).nodYes();
+        }
+    }
+    return her;
 }
 
 void cheers(const Act& act) {
@@ -157,14 +178,15 @@ void licksHerLips(const Act& act) {
 void reachesForTheCookies(const Act& act) {
     constexpr int kCaught = 5;
     const double over = act.ease(1, kCaught);
-    Person her = atTheTable(act).lean(12 * over).lift(6 * over).lookAt(kCookiesOnTheTray);
+    Person her = atTheTable(act).lean(18 * over).lift(4 * over).lookAt(kCookiesOnTheTray);
     if (act.frame < kCaught) {
         her.eyes(Eyes::Happy).mouth(act.frame < 3 ? Mouth::Lick : Mouth::Smile);
     } else {
         her.lookAt(kMomFaceServing).face(faces::kShocked);
     }
     her.hand(kLeft, {0.3, 0.4}, Grip::Open);
-    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), kPemmisHandAtTheCookies, over), Grip::Open));
+    const Point cookies = her.reachable(kRight, kPemmisHandAtTheCookies);
+    drawAtTheTable(act, her.reach(kRight, mix(her.handAt(kRight), cookies, over), Grip::Open));
 }
 
 /// Watching Mom; and when Mom says "Wait, Pemmi!", her hand comes back slowly from the cookies, her lip wobbling, and
@@ -173,9 +195,9 @@ void looksAtMom(const Act& act) {
     Person her = lookingAtMom(act);
     if (act.level.clip("mom2").isAt("cookiewait")) {
         const double back = act.ease(1, 8);
-        her.lean(12 * (1 - back)).lift(6 - 9 * back).face(faces::kWorried).tilt(-6 * back);
+        her.lean(18 * (1 - back)).lift(4 - 7 * back).face(faces::kWorried).tilt(-6 * back);
         if (act.frame > 8) her.shakeHead();
-        her.reach(kRight, mix(kPemmisHandAtTheCookies, her.handAt(kRight), back), Grip::Open);
+        her.reach(kRight, mix(her.reachable(kRight, kPemmisHandAtTheCookies), her.handAt(kRight), back), Grip::Open);
         her.hand(kLeft, {0.3, 0.4}, Grip::Open);
     }
     drawAtTheTable(act, her);
@@ -262,22 +284,31 @@ void laughsWithMom(const Act& act) {
     her.hand(kLeft, {0.35, 0.55 + shake}, Grip::Open).hand(kRight, {0.35, 0.55 - shake}, Grip::Open).draw();
 }
 
-/// One cube goes into the pot; the other she keeps for later and sets down on the counter beside her, where the ant
-/// will find it.
+/// One cube goes into the pot; the other she keeps for later: her hand goes out towards the counter beside her, as far
+/// as it reaches, and she lets the cube drop onto it there, where the ant will find it.
 void dropsInTheSugar(const Act& act) {
+    constexpr int kLetGo = 16;
     constexpr int kOnTheCounter = 19;
     const Point counter = kSugarCube + Point{-4, -8};
+    Point letGo = counter;
     // Both cubes come down into her hands from the bowl that the finger brought.
     tossesIntoThePot(act, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.8}, takingIt(act, {0.5, 0.5}), "leaf",
                      "leaf", [&](Person& her) {
                          her.hand(kRight, takingIt(act, {0.45, 0.45}), Grip::Loose);
+                         const Point reached = her.reachable(kRight, counter + Point{0, -6});
                          if (act.frame > 12) {
-                             her.reach(kRight, mix(her.handAt(kRight), counter, act.ease(12, kOnTheCounter)));
+                             her.reach(kRight, mix(her.handAt(kRight), reached, act.ease(12, kLetGo)));
                          }
-                         if (act.frame < kOnTheCounter) {
+                         letGo = reached + Point{0, -6};
+                         if (act.frame < kLetGo) {
                              her.hold(kRight, "kitchen_things/sugar_cube", {.at = {0, -6}, .scale = 1.6});
                          }
                      });
+    if (act.during(kLetGo, kOnTheCounter - 1)) {
+        const double fall = act.share(kLetGo, kOnTheCounter);
+        const Point at = mix(letGo, kSugarCube + Point{0, -12}, fall) + Point{0, -14 * std::sin(3.14159 * fall)};
+        act.canvas.draw("kitchen_things/sugar_cube", {.at = at, .scale = 1.6});
+    }
     if (act.frame >= kOnTheCounter) drawSugarCube(act.canvas, kSugarCube, false);
 }
 
@@ -292,7 +323,7 @@ void munchesHerWafer(const Act& act) {
         her.hand(kRight, {0.35, 0.45});
         const Point eating = mix(her.handAt(kRight), her.faceAt({sign(kRight) * 19, 36}), raised);
         const Point hand = eating + Point{44, -40} * (1 - act.ease(1, kTicksToCatch));
-        her.lookAt(hand).reach(kRight, hand).hold(kRight, wafer, held);
+        her.lookAt(hand).reach(kRight, her.reachable(kRight, hand)).hold(kRight, wafer, held);
     } else {
         her.eat(kRight, wafer, raised, held);
     }
@@ -394,15 +425,18 @@ Person atMomsTable(const Act& act) {
 /// She sets the ant down on Mom's table, and it walks off along it with its crumb.
 void letsTheAntGo(const Act& act) {
     constexpr int kLetGo = kPemmiLetsTheAntGo;
-    const Point down = kMomsTable + Point{-10, -6};
-    Person her = atMomsTable(act).lean(-6 * act.arch(1, 30)).lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
+    // Leaning over from her stool, she sets it down on the table as far along it as her arm reaches.
+    constexpr double kLeaning = -14;
+    const Point down = atMomsTable(act).lean(kLeaning).reachable(kLeft, kMomsTable + Point{-10, 0}) + Point{0, -6};
+    Person her = atMomsTable(act).lean(kLeaning * act.arch(1, 2 * kLetGo));
+    her.lookAt(act.frame < kLetGo ? down : down + Point{-40, 0});
     // Carried over in her hand held low before her, it goes down to the table on the side where the table is, below
     // her face.
     her.hand(kLeft, {0.75, 0.35}, Grip::Open);
-    // Over the hibiscus jar on the table, not behind it.
+    // A little up and over onto the table, below her face.
     const double share = act.ease(1, kLetGo - 2);
-    const Point over{0, -44 * std::sin(3.14159 * share)};
-    her.reach(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over, Grip::Open);
+    const Point over{0, -12 * std::sin(3.14159 * share)};
+    her.reach(kLeft, her.reachable(kLeft, mix(her.handAt(kLeft), down + Point{0, 6}, share) + over), Grip::Open);
     her.face(act.frame < 30 ? faces::kContent : faces::kGlad).draw();
     const Point walking = mix(down, kMomsTable + Point{-60, -6}, act.share(kLetGo, 55));
     drawAnt(act.canvas, act.frame < kLetGo ? her.handAt(kLeft) + Point{0, -10} : walking, act.frame / 5.0, true);
@@ -432,33 +466,51 @@ Person byTheDoor(const Act& act) {
     return Person(act.canvas, kPemmi, kPemmiByTheDoor, kChildScale);
 }
 
-/// Where Raz is in her arms.
+/// Where Raz is in her arms: against her tummy, held up where her hands reach under him.
 Point inHerArms(const Person& her) {
-    return her.bodyAt({0, -6});
+    return her.bodyAt({0, -10});
 }
 
 /// How Raz is in her arms.
 enum class Held { Glad, Licking, Sad, ToldOff };
 
-/// Held low against her, so that her face stays clear; told off, she holds him with one arm and wags a finger.
-/// Licking, he stretches up to her chin. Told off, Raz hangs his head; by the end he peeps up at her again, cheeky.
+/// Held against her, low enough that her face stays clear, her hands under him; told off, she holds him with one arm
+/// and wags a finger. Licking, he stretches up to her chin. Told off, Raz looks up at her, then hangs his head with
+/// his ears down and looks away; then he peeps up at her, sorry, his paw on her arm, and at last licks her hand.
 void drawRazInHerArms(const Act& act, Person her, Held how) {
     const bool cross = how == Held::Sad || how == Held::ToldOff;
     const bool toldOff = how == Held::ToldOff;
-    const Point raz = inHerArms(her) + Point{0, 10};
-    her.reach(Side::Right, raz + Point{13, 10}, Grip::Open);
+    const Point raz = inHerArms(her);
+    her.reach(Side::Right, her.reachable(Side::Right, raz + Point{13, 8}), Grip::Open);
     if (toldOff) {
         // The finger wags up by her shoulder, over him, not off at the room.
-        her.hand(Side::Left, {0.85 + 0.08 * act.swing(8), -0.85}, Grip::Point);
+        her.hand(Side::Left, {0.7 + 0.08 * act.swing(8), -0.7}, Grip::Point);
     } else {
-        her.reach(Side::Left, raz + Point{-13, 10}, Grip::Open);
+        her.reach(Side::Left, her.reachable(Side::Left, raz + Point{-13, 8}), Grip::Open);
     }
     her.drawBody();
     Pet dog(act.canvas, kRaz, raz, 0.66);
     dog.dangle().mood(cross ? PetMood::Sad : PetMood::Glad).turn(cross ? -0.4 : 0.5);
-    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -10 - 4 * act.swing(4)}).tilt(-10);
-    if (toldOff && act.frame < 26) dog.crane({-4, 7}).tilt(-8);
-    if (toldOff && act.frame >= 26) dog.mood(PetMood::Glad).turn(0.2).tilt(6 * act.swing(14));
+    // His head stays down by her chest, clear of her face.
+    if (how == Held::Glad || how == Held::Sad) dog.crane({4, 8});
+    if (how == Held::Licking) dog.mood(PetMood::Laughing).turn(0.2).crane({6, -4 - 4 * act.swing(4)}).tilt(-10);
+    if (toldOff) {
+        constexpr int kHangsHisHead = 6;
+        constexpr int kPeepsUp = 20;
+        constexpr int kSorry = 31;
+        if (act.frame < kHangsHisHead) {
+            dog.mood(PetMood::Glad).turn(0.3).crane({6, 4});
+        } else if (act.frame < kPeepsUp) {
+            const double down = act.ease(kHangsHisHead, kHangsHisHead + 4);
+            dog.turn(-0.4 - 0.4 * down).crane(Point{-4, 6} + Point{-4, 10} * down).tilt(-16 * down);
+        } else if (act.frame < kSorry) {
+            dog.turn(0.25).crane({6, 6}).tilt(12).reach(Side::Right, her.handAt(Side::Right) + Point{-4, -4});
+        } else {
+            // Sorry: he licks the hand that holds him, wagging.
+            dog.turn(0.5).crane({10, 10}).tilt(16).chew();
+            if (act.frame > kSorry + 4) dog.mood(PetMood::Glad);
+        }
+    }
     dog.draw();
     her.drawArms();
 }
@@ -469,10 +521,10 @@ constexpr Point kDoorway = kDoor + Point{0, 8};
 constexpr Point kRazBesideHer = kPemmiByTheDoor + Point{56, -4};
 
 /// Raz on the floor between the door and Pemmi's side, `share` of the way, in or out: from the door he runs along
-/// the back of the room, behind her, until he is past her, and comes forward to her side there.
+/// the back of the room straight behind her, hidden by her, and comes out from behind her to her side.
 Pet& runsBetweenTheDoorAndHer(Pet& raz, double share, bool out = false) {
     constexpr double kTurn = 0.3;
-    constexpr Point kPastHer = kPemmiByTheDoor + Point{90, -100};
+    constexpr Point kPastHer = kPemmiByTheDoor + Point{-4, -56};
     if (out) {
         if (share < 1 - kTurn) return raz.run(kRazBesideHer, kPastHer, share / (1 - kTurn));
         return raz.run(kPastHer, kDoorway, (share - (1 - kTurn)) / kTurn);
@@ -502,7 +554,7 @@ void catchesRaz(const Act& act) {
     if (act.frame < 8) {
         her.hands({0.9, -0.2}, Grip::Open).draw();
         Pet(act.canvas, kRaz, {}, 0.72)
-            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her) + Point{14, 34}, act.share(1, 8), 8)
+            .leap(kPemmiByTheDoor + Point{56, -4}, inHerArms(her) + Point{14, 38}, act.share(1, 8), 8)
             .mood(PetMood::Glad)
             .draw();
         return;
@@ -535,7 +587,7 @@ void letsRazOut(const Act& act) {
     Pet raz(act.canvas, kRaz, {}, mix(0.72, 0.5, act.share(kDown, kAtTheDoor)));
     raz.mood(PetMood::Laughing);
     if (act.frame < kDown) {
-        raz.leap(inHerArms(byTheDoor(act)) + Point{0, 10}, floor, act.share(4, kDown), 16);
+        raz.leap(inHerArms(byTheDoor(act)), floor, act.share(4, kDown), 16);
     } else {
         runsBetweenTheDoorAndHer(raz, act.share(kDown, kAtTheDoor), true);
     }
@@ -668,13 +720,25 @@ Acting actPemmiByThePot() {
            };
 }
 
+/// At Mom's table she watches Mom. Called across the kitchen for a strawberry, she sits up and leans to listen, her
+/// head on one side, and follows Mom's pointing hand to the crate by the garden door, nodding.
+Person watchesFromMomsTable(const Act& act) {
+    Person her = atMomsTable(act).lookAt(kMomFaceAtHerTable);
+    const Clip& serving = act.level.clip("mom2");
+    if (!serving.isAt("askpemmi")) return her;
+    if (serving.ticksOnFrame() < 11) {
+        return her.lookAt(momsFace(act)).face(faces::kCurious).lean(6).lift(3).tilt(7 * act.swing(20));
+    }
+    return her.lookAt(kStrawberry.at).face(faces::kGlad).lean(-4).nodYes();
+}
+
 Acting actPemmiAtMomsTable() {
-    return standardPoses([](const Act& act) { return atMomsTable(act).lookAt(kMomFaceAtHerTable); }) +
-           Acting{
-               {"dropant", letsTheAntGo},
-               {"sayyes", saysYesToTheStrawberry},
-               {"clap", clapsForTheAnt},
-           };
+    const Acting own{
+        {"dropant", letsTheAntGo},
+        {"sayyes", saysYesToTheStrawberry},
+        {"clap", clapsForTheAnt},
+    };
+    return standardPoses(watchesFromMomsTable) + own;
 }
 
 Acting actPemmiByTheDoor() {

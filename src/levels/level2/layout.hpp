@@ -43,9 +43,9 @@ inline constexpr Point kMomAtTheStove{340, 326};
 inline constexpr Point kMomServes{598, 446};
 inline constexpr Point kMomSteppedAside{656, 446};
 inline constexpr Point kMomPours{584, 350};
-// With the pot of tea she comes back to the stove's side, a little nearer than her place, to reach over and set it
-// down there with her body clear of it; she goes back to the table from there.
-inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{40, 0};
+// With the pot of tea she comes back to the stove's near corner, in front of it, where her arms reach up to set the
+// pot down on it with her body clear of it; she goes back to the table from there.
+inline constexpr Point kMomCloseToTheStove = kMomAtTheStove + Point{70, 26};
 // At her table she works at its left, her face between Pemmi's thoughts at the pot and her own of leaving the table.
 inline constexpr Point kMomAtHerTable{262, 392};
 
@@ -122,8 +122,8 @@ inline constexpr Point kTray{694, 404};
 inline constexpr Point kCakepopsOnTheTray = kTray + Point{-24, -14};
 inline constexpr Point kCupcakeOnTheTray = kTray + Point{-2, -12};
 inline constexpr Point kCookiesOnTheTray = kTray + Point{20, -10};
-/// Where Pemmi's hand goes for the cookies from her seat: round the right of the bread, to the bowl's rim.
-inline constexpr Point kPemmisHandAtTheCookies = kCookiesOnTheTray + Point{32, -16};
+/// Where Pemmi's hand goes for the cookies from her seat, as far as her arm reaches over the table towards them.
+inline constexpr Point kPemmisHandAtTheCookies = kCookiesOnTheTray + Point{4, -54};
 inline constexpr Point kMixingBowl{208, 308};
 inline constexpr Point kTeapotOnTheTable{660, 318};
 

@@ -192,19 +192,39 @@ std::vector<GuideSpot> guideSpots() {
     // from her right, at her hip, and lies on her and not on the floor beside her feet.
     constexpr GuideFrom kFromHerRight = GuideFrom::Right;
     constexpr Point kPemmi4 = pemmisHip(kPemmiFaceByTheDoor) + Point{0, -12};
+    // Told off, Raz is in her arms: the fingertip is on him.
+    constexpr Point kRazInHerArms = kPemmiFaceByTheDoor + Point{14, 50};
+    // Carried to the strawberries, she goes where the fingertip touches their crate.
+    constexpr Point kByTheCrate = kCrate + Point{34, -36};
+    // The shaking garden door is pressed by its handle, the glove on the fridge beside it, clear of the window.
+    constexpr Point kDoorsHandle = kDoorArea.centre() + Point{28, 36};
+    // Carried to her table, Mom goes where she will stand behind it; the glove comes from the right, clear of the
+    // bowl that waits for her there.
+    constexpr Point kMomsPlaceAtHerTable = kMomFaceAtHerTable + Point{20, 96};
+    // What is brought to Mom where she serves goes into her hands, as her thought shows: the glove comes from her
+    // side away from Pemmi and lies on her, above the table.
+    constexpr Point kIntoMomsHands = kMomFaceServing + Point{12, 50};
+    // The strawberries are touched from below, the glove on their crate; the cookies on the tray from above.
+    constexpr Point kStrawberries = kStrawberry.at + Point{14, 12};
+    constexpr Point kCookiesOnTheTable = nearCorner(kCookiesOnTheTray, {kFingerSize, kFingerSize});
     return {
-        {4, pemmisHip(kPemmiFaceAtTheTable)},     {5, nearCorner(kHibiscus)},        {6, momsHip(kMomFaceAtTheStove)},
-        {7, pemmisHip(kPemmiFaceAtTheTable)},     {8, pemmisHip(kPemmiFaceByThePot)},    {9, nearCorner(kSugar)},
-        {10, pemmisHip(kPemmiFaceByThePot)},      {14, momsHip(kMomFaceAtHerTable)},     {15, kDoorArea.centre()},
-        {16, kPemmi4, kFromHerRight},     {17, nearCorner(kStrawberry)},     {18, nearCorner(kWafer)},
-        {19, nearCorner(kAntAtTheSugar, {64, 56})},                              {20, pemmisHip(kPemmiFaceAtMomsTable)},
-        {21, kPemmi4, kFromHerRight},     {22, pemmisHip(kPemmiFaceAtMomsTable)}, {23, momsHip(kMomFaceAtHerTable)},
-        {24, momsHip(kMomFaceServing)},           {25, kPemmi4, kFromHerRight},  {26, nearCorner(kCakepops)},
-        {27, nearCorner(kCupcake)},           {28, nearCorner(kCookies)},        {29, nearCorner(kMagnifier)},
-        {30, kPemmi4, kFromHerRight},     {31, nearCorner(kSieve)},          {32, nearCorner(kPot, {76, 54})},
-        {33, momsHip(kMomFaceServing)},           {34, nearCorner(kTableTray)},      {35, kTray},
-        {36, nearCorner(kCookiesOnTheTray, {kFingerSize, kFingerSize})},    {37, nearCorner(kSpoon)},
-        {38, nearCorner(kTeapot)},            {39, kTeapotOnTheTable},
+        {4, pemmisHip(kPemmiFaceAtTheTable)},         {5, nearCorner(kHibiscus)},
+        {6, momsHip(kMomFaceAtTheStove)},             {7, pemmisHip(kPemmiFaceAtTheTable)},
+        {8, pemmisHip(kPemmiFaceByThePot)},           {9, nearCorner(kSugar)},
+        {10, pemmisHip(kPemmiFaceByThePot)},          {14, kMomsPlaceAtHerTable, kFromHerRight},
+        {15, kDoorsHandle, kFromHerRight},            {16, kRazInHerArms, kFromHerRight},
+        {17, kStrawberries, GuideFrom::BelowRight},   {18, nearCorner(kWafer)},
+        {19, nearCorner(kAntAtTheSugar, {64, 56})},   {20, pemmisHip(kPemmiFaceAtMomsTable)},
+        {21, kByTheCrate, kFromHerRight},             {22, pemmisHip(kPemmiFaceAtMomsTable)},
+        {23, momsHip(kMomFaceAtHerTable)},            {24, momsHip(kMomFaceServing)},
+        {25, kPemmi4, kFromHerRight},                 {26, nearCorner(kCakepops)},
+        {27, nearCorner(kCupcake)},                   {28, nearCorner(kCookies)},
+        {29, nearCorner(kMagnifier)},                 {30, kPemmi4, kFromHerRight},
+        {31, nearCorner(kSieve)},                     {32, nearCorner(kPot, {76, 54})},
+        {33, kIntoMomsHands, GuideFrom::Left},        {34, nearCorner(kTableTray)},
+        {35, kTray},                                  {36, kCookiesOnTheTable, GuideFrom::AboveRight},
+        {37, nearCorner(kSpoon)},                     {38, nearCorner(kTeapot)},
+        {39, kTeapotOnTheTable},
     };
 }
 

@@ -62,13 +62,26 @@ void antWithSugar(Canvas& canvas) {
     drawAnt(canvas, {0, 4}, static_cast<double>(canvas.time()) / 12.0, true);
 }
 
+/// Her bowl, and the bright idea of it.
 void momThinking(Canvas& canvas) {
     canvas.draw("kitchen_things/mixing_bowl", Point{-12, 8});
-    canvas.draw("signs/question", {.at = {20, -10}, .angle = 10 * canvas.sway(20), .scale = 0.8});
+    canvas.draw("signs/idea", {.at = {24, -16}, .angle = 8 * canvas.sway(20), .scale = 0.8});
+}
+
+/// "Take me there": the face, big enough to tell Mom from Pemmi, and where she goes, smaller, behind the arrow.
+Vignette takeThere(const Who& who, Vignette where) {
+    return [&who, where = std::move(where)](Canvas& canvas) {
+        {
+            const auto there = canvas.group({.at = {18, 16}, .scale = 0.66});
+            where(canvas);
+        }
+        drawPortrait(canvas, who, {.at = {-18, -4}, .scale = 0.6}, faces::kGlad);
+        drawArrow(canvas, {14, -22}, 50);
+    };
 }
 
 void toTheStove(Canvas& canvas) {
-    errand(headOf(kMom), potOnTheStove)(canvas);
+    takeThere(kMom, potOnTheStove)(canvas);
 }
 
 void strawberryForMom(Canvas& canvas) {
@@ -100,6 +113,12 @@ Vignette intoTheHandsOf(const Who& who, Vignette what) {
 
 Vignette intoMomsHands(Art what) {
     return intoTheHandsOf(kMom, thing(what));
+}
+
+/// The bowl of cookies where Mom has put it, on the party tray.
+void cookiesOnTheTray(Canvas& canvas) {
+    partyTray(canvas);
+    canvas.draw(kCookies.item.art, {.at = {0, -14}, .scale = 1.1});
 }
 
 /// The glass, thin as it is, a little larger than the bubble would draw it.
@@ -139,16 +158,16 @@ BubbleDef wishes() {
         .at = kStart,
         .thoughts =
             {
-                thought("h_pemmi", atTheTable, errand(headOf(kPemmi), potOnTheStove)),
+                thought("h_pemmi", atTheTable, takeThere(kPemmi, potOnTheStove)),
                 thought("h_sugar", byThePot, thing(kSugar.item.art)),
                 thought("h_wafer", byThePot, thing(kWafer.item.art, -8)),
                 thought("h_magnifier", byThePot, intoTheHandsOf(kPemmi, bigMagnifier)),
                 thought("h_ant", byThePot, intoTheHandsOf(kPemmi, antWithSugar)),
-                thought("h_pemmi1", byThePot, errand(headOf(kPemmi), momsTable)),
-                thought("h_mompemmi", atMomsTable, errand(headOf(kPemmi), theStrawberries)),
-                thought("h_pemmi2", byTheDoor, errand(headOf(kPemmi), potOnTheStove)),
+                thought("h_pemmi1", byThePot, takeThere(kPemmi, momsTable)),
+                thought("h_mompemmi", atMomsTable, takeThere(kPemmi, theStrawberries)),
+                thought("h_pemmi2", byTheDoor, takeThere(kPemmi, potOnTheStove)),
                 thought("h_pot", overThePot, errand(thing("kitchen_things/strawberry"), potOnTheStove)),
-                thought("h_pemmi3", overThePot, errand(headOf(kPemmi), kitchenTable)),
+                thought("h_pemmi3", overThePot, takeThere(kPemmi, kitchenTable)),
                 thought("h_sieve", backAtTheTable, errand(thing(kSieve.item.art, -12), thing(kTeapot.item.art))),
                 thought("blank", atTheTable, [](Canvas&) {}),
             },
@@ -170,9 +189,9 @@ BubbleDef momsWishes() {
             {
                 thought("h_hibbiscus", atTheStove, thing(kHibiscus.item.art)),
                 thought("momthink", atTheStove, momThinking),
-                thought("h_mom", atTheStove, errand(headOf(kMom), momsTable)),
+                thought("h_mom", atTheStove, takeThere(kMom, momsTable)),
                 thought("h_spoon", atHerTable, thing(kSpoon.item.art, -20)),
-                thought("h_mom1", leavingHerTable, errand(headOf(kMom), kitchenTable)),
+                thought("h_mom1", leavingHerTable, takeThere(kMom, kitchenTable)),
                 thought("h_strawberry", serving, strawberryForMom),
                 thought("h_tabletray", serving, errand(partyTray, kitchenTable)),
                 thought("h_ready", serving, teaInThePot),
@@ -182,7 +201,7 @@ BubbleDef momsWishes() {
                 thought("h_cookies", serving, intoMomsHands(kCookies.item.art)),
                 thought("h_cakepop", serving, intoMomsHands(kCakepops.item.art)),
                 thought("h_cupcake", serving, intoMomsHands(kCupcake.item.art)),
-                thought("h_cookie", serving, intoMomsHands(kCookies.item.art)),
+                thought("h_cookie", serving, intoTheHandsOf(kMom, cookiesOnTheTray)),
             },
     };
 }

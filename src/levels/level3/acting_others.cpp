@@ -18,6 +18,10 @@ constexpr int kRazBoundsFor = 17;
 constexpr int kTugsFrom = 3;
 constexpr int kTugsTill = 13;
 
+/// The dress lies on the bed on its side, its neck towards the pillow's far end, as a dress laid down does: held up,
+/// it hangs.
+constexpr Place kLaidOnTheBed{.at = {0, 5}, .angle = 90};
+
 /// How far the door's free edge swings, from shut (0) to against the wall (1), and how much nearer it comes.
 double doorReach(double open) {
     return mix(82.0, -18.0, open);
@@ -169,7 +173,7 @@ void jumpsOnTheBed(const Act& act) {
 void pullsTheDressDown(const Act& act) {
     const Art dress = "dressing_things/bed_dress";
     if (act.frame < 4) {
-        act.canvas.draw(dress, kBedDress);
+        act.canvas.draw(dress, {.at = kBedDress + kLaidOnTheBed.at, .angle = kLaidOnTheBed.angle});
         raz(act.canvas, kDogOnTheBed).turn(0.8).crane({6 * act.share(1, 3), 8 * act.share(1, 3)}).draw();
         return;
     }
@@ -246,7 +250,7 @@ Pet& inTheTiara(Pet& cat) {
 }
 
 Pet& inHerOwnTiara(Pet& cat) {
-    return cat.wear("dressing_things/cat_tiara", {.at = {0, -22}, .scale = 0.8});
+    return cat.wear("dressing_things/cat_tiara", {.at = {0, -24}, .scale = 0.95});
 }
 
 /// She comes over from the nightstand, picks the tiara up, and jumps onto the bed with it.
@@ -306,7 +310,7 @@ void meows(const Act& act, Pet cat, bool crowned) {
         cat.mood(PetMood::Glad).turn(-0.7).lift(12 * up).lean(-6 * up);
         for (const Side side : {kLeft, kRight}) cat.reach(side, cat.headAt({sign(side) * 10.0, 30 - 4 * act.swing(6)}));
         if (act.frame > 24) cat.chew();
-        inMind = cat.headAt({-62, -70});
+        inMind = cat.headAt({-48, -60});  // Close by her head, so that it is seen to be hers.
     } else if (other) {
         // Over the edge of the bed at Raz below, to show him whose tiara it is now, a paw up to it.
         const double over = act.arch(1, 34);
@@ -323,7 +327,7 @@ void meows(const Act& act, Pet cat, bool crowned) {
     if (!inMind) return;
     // The cookie she has in mind, faint over her head, with the puffs of a thought: a thought, not a thing.
     thoughtPuffs(act.canvas, cat.headAt({-26, -34}), *inMind);
-    const auto faint = act.canvas.group({.alpha = 0.5});
+    const auto faint = act.canvas.group({.alpha = 0.7});
     bob(act.canvas, "dressing_things/cookie", *inMind);
 }
 
@@ -382,13 +386,13 @@ void drawDressOnTheBed(Canvas& canvas, const Clip& dress) {
                       : mom.isAt("dresstalk") ? kAtTheDoor + mom.ticksOnFrame()
                                               : kLaidDown;
     constexpr Art kDress = "dressing_things/bed_dress";
-    if (since >= kLaidDown) return canvas.draw(kDress);
+    if (since >= kLaidDown) return canvas.draw(kDress, kLaidOnTheBed);
     const double down = std::clamp(since / (kLaidDown - 2.0), 0.0, 1.0);
     const double settled = down * down * (3 - 2 * down);
     const Point from = letGoNear(level, kBedDress, 40) - kBedDress;
     const double bounce = since >= kLaidDown - 2 ? 2 : 0;
-    canvas.draw(kDress, {.at = mix(from, Point{0, -bounce}, settled),
-                         .angle = 10 * (1 - settled) * std::sin(since * 1.3),
+    canvas.draw(kDress, {.at = mix(from, kLaidOnTheBed.at + Point{0, -bounce}, settled),
+                         .angle = kLaidOnTheBed.angle * settled + 10 * (1 - settled) * std::sin(since * 1.3),
                          .scale = mix(1.3, 1.0, settled),
                          .stretch = 1 + 0.08 * std::sin(std::numbers::pi * down)});
     sparkles(canvas, {0, -6}, 30);
@@ -490,9 +494,16 @@ Acting actMom() {
     return {
         {"normal",
          [](const Act& act) {
-             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her.
+             // While Pemmi answers her, she listens and nods; when Pemmi has the wand, she claps for her. As the
+             // finger takes the dress or the wand from her, she lets it go with an open hand and waves it on to
+             // Pemmi with the other.
              Person mom = momStanding(act);
              const Clip& pemmi = act.level.clip("pemmi2");
+             const auto& level = dynamic_cast<const Level&>(act.level);
+             if (level.carries("Ddress") || level.carries("Dstick")) {
+                 mom.face(faces::kGlad).hand(kLeft, {0.6, 0.3}, Grip::Open);
+                 mom.hand(kRight, {0.6, 0.05 + 0.08 * act.swing(16)}, Grip::Open);
+             }
              if (pemmi.isAt("sayok")) mom.face(faces::kGlad).nodYes();
              if (pemmi.isAt("windAnim")) mom.face(faces::kJoyful).lean(-4).clap();
              mom.draw();
@@ -665,11 +676,16 @@ Acting actCatOnTheBed() {
          [](const Act& act) {
              // Her own tiara comes down onto her head from where it was held up; she puts her paws up to it, and
              // laughs.
-             Pet cat = catOnTheBed(act).mood(act.frame < 6 ? PetMood::Startled : PetMood::Laughing);
-             cat.wear("dressing_things/cat_tiara", {.at = {0, -22 - 26 * (1 - act.ease(1, 5))}, .scale = 0.8});
-             if (act.frame < 10) cat.reach(kLeft, cat.headAt({-12, -18})).reach(kRight, cat.headAt({12, -18}));
+             // Slowly enough to be seen on its way.
+             const double down = act.ease(1, 10);
+             Pet cat = catOnTheBed(act).mood(act.frame < 10 ? PetMood::Startled : PetMood::Laughing);
+             cat.wear("dressing_things/cat_tiara", {.at = {0, -24 - 40 * (1 - down)}, .scale = 0.95});
+             if (act.frame < 14) {
+                 const double up = 22 * (1 - down);
+                 cat.reach(kLeft, cat.headAt({-12, -18 - up})).reach(kRight, cat.headAt({12, -18 - up}));
+             }
              cat.draw();
-             sparkles(act.canvas, kCatOnTheBed + Point{0, -76}, 26);  // Over her tiara, clear of her face.
+             sparkles(act.canvas, kCatOnTheBed + Point{0, -84}, 26);  // Over her tiara, clear of her face.
          }},
         {"tiera",
          [](const Act& act) {

@@ -45,7 +45,8 @@ void paintsHerNails(const Act& act) {
     const int into = (act.frame - 1) % kRound;
     const bool blowing = into >= kBlowsFrom;
     Person her = onStool(act).wear({.nails = painted}).face(faces::kIntent);
-    her.hand(kLeft, blowing ? Point{0.9, -0.1} : Point{0.75, 0.4}, Grip::Open);
+    // Held up to blow on; before her, in reach of the brush, to paint.
+    her.hand(kLeft, blowing ? Point{0.9, -0.1} : Point{0.45, 0.45}, Grip::Open);
     const Point fingertips = her.handAt(kLeft) + Point{-4, -10};
     her.lookAt(fingertips).tilt(-8);
     if (blowing) her.face({.eyes = Eyes::Happy, .mouth = Mouth::Kiss}).turn(-0.5, 0.2);
@@ -57,9 +58,10 @@ void paintsHerNails(const Act& act) {
     const Point inTheBottle = bottle + Point{0, -2};
     const Point tip = blowing ? inTheBottle : mix(dab, inTheBottle, dip);
     const bool inside = blowing || dip > 0.6;
-    // The brush on the bottle's cap leans to the right, from its tip to her hand; upright in the bottle.
+    // The brush on the bottle's cap leans to the right, from its tip to her hand; upright in the bottle, its cap
+    // held above it, so that her hand stays by the bottle's neck.
     constexpr double kBrushScale = 1.15;
-    const double angle = inside ? 180 + 12 * (1 - dip) : 100;
+    const double angle = inside ? 12 * (1 - dip) : 100;
     her.reach(kRight, tip + polar(26, angle - 90), Grip::Fist);
     const auto brush = [&] {
         act.canvas.draw("dressing_things/nail_brush",
@@ -136,7 +138,8 @@ Person holdingTheDress(const Act& act) {
 
 /// Raz as he lies in her arms.
 Pet razInHerArms(const Act& act, const Person& her) {
-    Pet dog(act.canvas, kRaz, her.bodyAt({6, 32}), kRazInHerArms);  // Low enough that his head is clear of her chin.
+    // Up against her tummy, where her short arms go round him, and low enough that his head is clear of her chin.
+    Pet dog(act.canvas, kRaz, her.bodyAt({6, 16}), kRazInHerArms);
     dog.dangle().turn(0.3).mood(PetMood::Glad);
     return dog;
 }
@@ -159,7 +162,11 @@ Person huggingRaz(const Act& act) {
 /// She leans towards him and wags her finger at him; then, hands on her hips, she stamps her foot.
 void scoldsRaz(const Act& act) {
     Person her = pemmi(act).lookAt(kDogJumpsAbout + Point{0, -40}).face(faces::kCross).talk();
-    if (act.frame % 30 < 16) {
+    if (act.frame < 9) {
+        // First at the dress he pulled down, there on the floor.
+        her.lean(7).pointAt(kRight, kDressOnTheFloor + Point{0, -10});
+        her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
+    } else if (act.frame % 30 < 16) {
         her.lean(7).pointAt(kRight, kDogJumpsAbout + Point{0, -30 + 14 * act.swing(6)});
         her.hand(kLeft, {0.2, 0.7}, Grip::Fist);
     } else {
@@ -184,7 +191,9 @@ Point arriving(const Act& act, const Person& her) {
 /// She reaches out for it with both hands, eyes on it.
 void reachesFor(Person& her, Point thing) {
     her.face(faces::kAmazed).lookAt(thing);
-    for (const Side side : {kLeft, kRight}) her.reach(side, thing + Point{sign(side) * 12.0, 8}, Grip::Open);
+    // As far out as her arms go, until it is in her hands.
+    for (const Side side : {kLeft, kRight})
+        her.reach(side, her.reachable(side, thing + Point{sign(side) * 12.0, 8}), Grip::Open);
 }
 
 /// The thing itself as it comes, sparkling.
@@ -221,7 +230,7 @@ void putsOnLipstick(const Act& act) {
         her.reach(kRight, her.faceAt({30 + 6 * act.swing(8), 42}), Grip::Fist);  // From the side, clear of her face.
     } else if (act.frame < 30) {
         her.face({.eyes = Eyes::Wide, .mouth = Mouth::Oh}).tilt(-8 * act.arch(20, 30));
-        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{48, 22}, act.share(20, 27))), Grip::Fist);
+        her.reach(kRight, her.faceAt(mix(Point{30, 42}, Point{40, 30}, act.share(20, 27))), Grip::Fist);
     } else if (act.frame < 50) {
         her.face(faces::kShocked).lift(16 * act.arch(30, 44)).hand(kRight, {0.9, 0.1}, Grip::Fist);
         her.hand(kLeft, {0.9, 0.1}, Grip::Open);
@@ -272,7 +281,7 @@ void thinksOfHerTiara(const Act& act) {
     }
     if (act.frame < kOn) {
         // Held by its clasp at each end, in it comes under her chin, to her collar.
-        const Point at = mix(her.faceAt({44, 62}), her.faceAt({0, 50}), act.ease(kDown, kOn - 1));
+        const Point at = mix(her.faceAt({24, 64}), her.faceAt({0, 50}), act.ease(kDown, kOn - 1));
         her.face(faces::kGlad).turn(0, 0.3);
         for (const Side side : {kLeft, kRight}) her.reach(side, at + Point{sign(side) * 20.0, -8}, Grip::Fist);
         her.draw();
@@ -290,16 +299,15 @@ void thinksOfHerTiara(const Act& act) {
     // The tiara she has in mind, faint, up beside her head, with the puffs of a thought: a thought, not a thing.
     const auto missing = [&] {
         thoughtPuffs(act.canvas, her.headAt({-24, -56}), her.headAt({-62, -96}));
-        const auto faint = act.canvas.group({.alpha = 0.5});
+        const auto faint = act.canvas.group({.alpha = 0.7});  // Faint, yet seen against the door behind.
         act.canvas.draw("pemmi/tiara", {.at = her.headAt({-62, -96}), .scale = 0.9});
     };
     if (act.frame < kShrugs) {
-        // A pat on the top of her head, and another: nothing there.
+        // Her hands fly up, as high as they go, beside her head: nothing there.
         const double pat = std::abs(act.swing(6));
         her.face({.brows = Brows::Raised, .mouth = Mouth::Oh}).turn(0, -0.5);
-        // Wide of her face, on the crown of her head, so that her arms frame her face and do not cross it.
-        for (const Side side : {kLeft, kRight})
-            her.reach(side, her.headAt({sign(side) * 50.0, -40 - 6 * pat}), Grip::Open);
+        // Wide of her face, so that her arms frame her face and do not cross it.
+        for (const Side side : {kLeft, kRight}) her.hand(side, {0.85, -0.5 - 0.1 * pat}, Grip::Open);
         her.draw();
         return missing();
     }
@@ -425,8 +433,8 @@ void cuddlesRaz(const Act& act) {
     const double stroke = ((act.frame - 1) % 7) / 6.0;
     Person her = huggingRaz(act).face(faces::kContent).tilt(8 * act.swing(14)).lean(3 * act.swing(14));
     const Pet held = razInHerArms(act, her);
-    her.reach(kRight, mix(held.headAt({24, -16}), held.headAt({36, 26}), stroke), Grip::Open);
-    her.reach(kLeft, held.headAt({-32, 38}), Grip::Open);  // The other arm round his front, holding him to her.
+    her.reach(kRight, mix(held.headAt({24, -20}), held.headAt({28, -2}), stroke), Grip::Open);
+    her.reach(kLeft, held.headAt({-28, 2}), Grip::Open);  // The other arm round him, holding him to her.
     her.lookAt(held.headAt({}));
     drawWithRaz(act, her, [&](Pet& dog) { dog.mood(PetMood::Laughing).turn(-0.3).tilt(-8 * act.swing(14)); });
     floatUp(act.canvas, "signs/heart", kPemmiFaceStanding + Point{66, 24});
@@ -463,7 +471,7 @@ void laughsAtRazRunningOff(const Act& act) {
     } else if (act.frame < 22) {
         her.lean(16 + 6 * bounce).lift(-8 - 3 * bounce).turn(0, 0.6).hands({0.15, 0.85}, Grip::Open);
     } else {
-        her.lean(-4 * bounce).reach(kRight, her.faceAt({18, 6}), Grip::Loose).hand(kLeft, {0.35, 0.72}, Grip::Open);
+        her.lean(-4 * bounce).reach(kRight, her.faceAt({20, 20}), Grip::Loose).hand(kLeft, {0.35, 0.72}, Grip::Open);
     }
     her.draw();
 }
@@ -478,6 +486,7 @@ void tiesTheBowOnRaz(const Act& act) {
     const Point aside = her.bodyAt({40, -30});
     Point start = letGoNear(act.level, aside, 60);
     start.y = std::max(start.y, aside.y);
+    start = her.reachable(kRight, start);
     if (act.frame < kTied) {
         her.reach(kRight, mix(start, onHisHead + Point{4, 4}, act.ease(1, kTied)), Grip::Fist);
         her.hold(kRight, "dressing_things/bow", {.at = {0, -6}, .scale = 1.0});
@@ -485,7 +494,16 @@ void tiesTheBowOnRaz(const Act& act) {
         // A last tug at one loop, from beside it, so that the bow is in sight.
         her.face(faces::kGlad).reach(kRight, onHisHead + Point{18 + 3 * act.swing(4), 10}, Grip::Fist);
     }
-    drawWithRaz(act, her, {}, act.frame >= kTied);
+    // He looks up at the bow as it comes, and wriggles for joy once it is on.
+    drawWithRaz(
+        act, her,
+        [&](Pet& dog) {
+            if (act.frame < kTied)
+                dog.mood(PetMood::Glad).turn(0.5).tilt(-12 * act.share(1, kTied));
+            else
+                dog.mood(PetMood::Laughing).tilt(10 * act.swing(4));
+        },
+        act.frame >= kTied);
 }
 
 /// The last of the smudge dabbed off, the tissue tucked away in her sash, and a laugh.
@@ -536,7 +554,7 @@ void wavesTheWand(const Act& act) {
         outfit.wand = false;
         Person her = pemmi(act).wear(outfit);
         if (catches(act, her, "pemmi/wand", {.angle = 60})) return;
-        her.face(faces::kAmazed).turn(0.5, 0.5).hand(kRight, {0.75, 0.2}, Grip::Fist);
+        her.face(faces::kAmazed).turn(0.5, 0.5).hand(kRight, {-0.3, 0.55}, Grip::Fist);  // Before her tummy.
         her.hold(kRight, "pemmi/wand", {.at = {0, -4}, .angle = 60});
         her.reach(kLeft, her.handAt(kRight) + Point{-12, 6}, Grip::Fist).draw();
         return sparkles(act.canvas, her.handAt(kRight) + Point{30, -22}, 18);
@@ -580,8 +598,9 @@ void putsOnHerGloves(const Act& act, Person& her) {
     // A tug over one hand, and then over the other.
     const Side pulled = act.frame < 14 ? kLeft : kRight;
     const Side pulling = pulled == kLeft ? kRight : kLeft;
-    her.face(faces::kIntent).turn(0.4 * sign(pulled), 0.6).hand(pulled, {0.75, 0.1}, Grip::Open);
-    const Point wrist = her.handAt(pulled) + Point{sign(pulled) * -10.0, 6 + 5 * act.swing(3)};
+    // The hands meet before her tummy, where both arms reach.
+    her.face(faces::kIntent).turn(0.4 * sign(pulled), 0.6).hand(pulled, {-0.25, 0.62}, Grip::Open);
+    const Point wrist = her.handAt(pulled) + Point{sign(pulled) * -6.0, 2 + 3 * act.swing(3)};
     her.reach(pulling, wrist, Grip::Fist).hold(pulling, "dressing_things/gloves", {.at = {0, -6}, .scale = 1.05});
 }
 
@@ -590,7 +609,7 @@ void putsOnHerGloves(const Act& act, Person& her) {
 void putsOnHerEarrings(const Act& act, Person& her) {
     if (!justGiven(act, kEarringsGiven, "Expnormalearring") || act.frame >= kPutOn) {
         her.face(faces::kGlad).turn(0.6 * act.swing(60)).tilt(-8 * act.swing(60));
-        her.reach(kLeft, her.faceAt({-40, 10}), Grip::Open);
+        her.reach(kLeft, her.faceAt({-36, 36}), Grip::Open);  // Held up under the earring, showing it off.
         return;
     }
     Outfit bare = dressedFor(act.level);
@@ -599,7 +618,7 @@ void putsOnHerEarrings(const Act& act, Person& her) {
     if (act.frame < kCaught) return reachesFor(her, arriving(act, her));
     her.face(act.frame < 9 ? faces::kIntent : faces::kGlad).turn(0, -0.2);
     for (const Side side : {kLeft, kRight}) {
-        her.reach(side, her.faceAt({sign(side) * 40.0, 20}), Grip::Fist);
+        her.reach(side, her.faceAt({sign(side) * 38.0, 28}), Grip::Fist);
         if (act.frame < 9) her.hold(side, "dressing_things/earring", {.at = {0, 14}, .scale = 1.3});
     }
 }

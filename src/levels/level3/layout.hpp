@@ -65,7 +65,8 @@ inline constexpr Speaker kPemmiOnStoolSays{.mouth = {304, 312}, .balloon = {300,
 // Her words stand on her left, clear of her thought bubble and of the pets; with Mom on that side, just over her own
 // head, under Mom's words and clear of the cat on the nightstand, so that they are read as hers.
 inline constexpr Speaker kPemmiSays{.mouth = {432, 372}, .balloon = {322, 268}};
-inline constexpr Speaker kPemmiAnswersMom{.mouth = {448, 370}, .balloon = {534, 302}};
+// Her answer to Mom stands just over her own head, on Mom's side of it and under Mom's words: clear of the cat.
+inline constexpr Speaker kPemmiAnswersMom{.mouth = {420, 318}, .balloon = {406, 283}};
 // Over her head, so that the tail runs to her and not over the picture on the wall.
 inline constexpr Speaker kMomSays{.mouth = {344, 268}, .balloon = {318, 136}};
 

@@ -83,10 +83,10 @@ std::vector<GuideRule> guide() {
         {.wish = "h_pemmi", .frame = 2},        {.carrying = "Dbaby", .wish = "h_pemmi", .frame = 3},
         {.wish = "h_dog1", .frame = 7},         {.carrying = "Ddog", .wish = "h_dog1", .frame = 19},
         {.wish = "h_falldress", .frame = 20},   {.carrying = "Dfalldress", .wish = "h_falldress", .frame = 21},
-        {.wish = "h_dress", .frame = 4},        {.carrying = "Ddress", .wish = "h_dress", .frame = 5},
-        {.wish = "h_dress1", .frame = 32},      {.carrying = "Ddress", .wish = "h_dress1", .frame = 5},
+        {.wish = "h_dress", .frame = 4},        {.carrying = "Ddress", .wish = "h_dress", .frame = 24},
+        {.wish = "h_dress1", .frame = 32},      {.carrying = "Ddress", .wish = "h_dress1", .frame = 24},
         {.wish = "h_dog", .frame = 19},         {.carrying = "Ddog", .wish = "h_dog", .frame = 5},
-        {.wish = "h_bow", .frame = 8},          {.carrying = "Dbow", .wish = "h_bow", .frame = 5},
+        {.wish = "h_bow", .frame = 8},          {.carrying = "Dbow", .wish = "h_bow", .frame = 25},
         {.wish = "h_gloves", .frame = 9},       {.carrying = "Dgloves", .wish = "h_gloves", .frame = 5},
         {.wish = "h_earring", .frame = 10},     {.carrying = "Dearring", .wish = "h_earring", .frame = 5},
         {.wish = "h_lipstick", .frame = 11},    {.carrying = "Dlipstick", .wish = "h_lipstick", .frame = 5},
@@ -108,13 +108,18 @@ std::vector<GuideSpot> guideSpots() {
     // lies where it hides neither the thing nor a face.
     using enum GuideFrom;
     return {
-        {2, {322, 352}, BelowRight},                    // Her hands in her lap, on the stool.
+        {2, {318, 346}, Right},  // Her hands in her lap, on the stool, from beside them, not her knees.
         {3, kPemmiPlaceArea.centre()},
         {4, kDressInMomsHand + Point{-22, 0}, Left},        // The near side of the dress, clear of the stool.
-        {5, kPemmiStands + Point{30, -86}, Right},  // Her shoulder, from beside it, clear of Raz at her feet and of Mom.
+        // What is brought to her, from beside her: at her arm, clear of her face, where earrings, blush and tiara go;
+        // while Raz sits at her side, at her shoulder over his head; and the bow at Raz in her arms, below his head,
+        // so that it is seen to go up there.
+        {5, kPemmiStands + Point{30, -56}, Right},
+        {24, kPemmiStands + Point{30, -86}, Right},
+        {25, kPemmiStands + Point{25, -20}, Right},
         {7, kDogJumpsAbout + Point{32, -10}, BelowRight},
         {8, kBow.at + Point{23, 12}, BelowRight},
-        {9, kGloves.at + Point{12, 0}, Right},  // From beside them, clear of their fingers.
+        {9, kGloves.at + Point{12, 0}, BelowRight},  // From below, off the chest's front, not lying among them.
         {10, kEarring.at + Point{23, 12}, AboveRight},  // From the wall, clear of the box and what hangs from it.
         {11, kLipstick.at + Point{12, 0}, BelowRight},
         {12, kMakeUpBox + Point{22, -14}, AboveRight},  // On its lid, from above, not on the drawer below it.
@@ -123,8 +128,8 @@ std::vector<GuideSpot> guideSpots() {
         {15, kCatOnTheBed + Point{26, -24}, Right},  // Her cheek, from beside her, clear of her face and tiara.
         {16, kCatsTiara.at + Point{23, 12}, AboveRight},  // On the tiara itself, from above, not on the box it lies on.
         {17, kShoes.at + Point{12, 0}, Right},  // On the shoes from their side, not on the rug above them.
-        {18, kWandInMomsHand + Point{0, -46}, BelowLeft},  // The wand's stick at her hand, its star in sight above.
-        {19, kDogByPemmi + Point{10, -12}, BelowRight},  // His front paws, not the rug by his tail.
+        {18, kWandInMomsHand + Point{0, -42}, Left},  // The wand's star, from beside it, clear of her hand.
+        {19, kDogByPemmi + Point{10, -36}, Right},  // His head, from beside it, not the rug by his tail.
         {20, kDressOnTheFloor + Point{23, -12}, AboveRight},
         {21, kBedDress + Point{8, 20}, BelowRight},
         {22, kPemmiFaceStanding + Point{32, 22}, Right},  // The edge of her cheek, to rub, from beside it.

@@ -142,8 +142,8 @@ BubbleDef wishes() {
                 byTheRug("h_dog1", errand(razIn(), rug)),
                 byTheRug("h_falldress", errand(thing("dressing_things/fallen_dress"), thing("bedroom/bed"))),
                 byTheRug("h_dress", errand(thing("dressing_things/new_dress"), headOf(kPemmi, outfitAfter(4)))),
-                // Higher up, clear of her "OK, Mom!" still being read beside her head.
-                {"h_dress1", kFromTheRug, dressOnPemmi},
+                // A little to the right, clear of her "OK, Mom!" still being read over her head.
+                {"h_dress1", kFromTheRug + Point{10, 0}, dressOnPemmi, kOverHerHead + Point{24, -18}},
                 byTheRug("h_dog", errand(razIn(), headOf(kPemmi, outfitAfter(6)))),
                 byTheRug("h_bow", errand(thing(kBow.item.art), razIn())),
                 byTheRug("h_gloves", thing(kGloves.item.art)),

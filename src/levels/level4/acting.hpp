@@ -43,8 +43,8 @@ void drawRadio(Canvas& canvas, const Clip& radio);
 void drawBell(Canvas& canvas, const Clip& bell);
 void drawTeaSet(Canvas& canvas, const Clip& teaSet);
 
-/// Where Mom's face is while she comes back in with the camera, behind the table, if she is on her way.
-std::optional<Point> momComingIn(const Clip& level);
+/// Where Mom's face is while she walks out behind the table, or comes back in with the camera, if she is on her way.
+std::optional<Point> momsFaceOnHerWay(const Clip& level);
 
 /// The table and its chairs as the level shows them, for the actions during which it hides them.
 void drawTableAndChairs(Canvas& canvas, bool withChairs = true);

@@ -11,8 +11,8 @@ namespace {
 constexpr Side kLeft = Side::Left;
 constexpr Side kRight = Side::Right;
 
-/// Where her hand rests on the table, from her seat.
-constexpr Point kOnTheTable{13, 6};
+/// Where her hand rests on the table, from her seat: on its back edge, as far as a seated child's arm comes down.
+constexpr Point kOnTheTable{13, -4};
 
 /// How a cup or a glass is drunk from: its rim, above its foot, and where the hand holds it, both in the picture's
 /// units.
@@ -89,6 +89,9 @@ struct Handed {
     }
 };
 
+/// Across the gap between two of them, each has an end of it.
+constexpr Point kAnEnd{22, 2};
+
 std::optional<Handed> blindfoldHanded(const Clip& level) {
     for (int seat = 0; seat < 4; ++seat) {
         const Clip& clip = level.clip(kRow[seat]->name);
@@ -97,23 +100,22 @@ std::optional<Handed> blindfoldHanded(const Clip& level) {
         const int back = kRow[seat]->blindfoldBack;
         if (frame < kUnmasked || frame > back + 1) return std::nullopt;
         if (frame >= back) return Handed{.at = kBlindfold, .holder = kRow[0], .laidDown = true};
-        // Where each gives it to the next: between their places, over the table top, under the balloons.
-        const auto between = [](int left) { return mix(kRow[left]->seat, kRow[left + 1]->seat, 0.5) + Point{0, 6}; };
+        // Where each gives it to the next: between their places, just over the table's back edge and under the
+        // balloons, as low as two seated children's hands meet. Each carries it along by an end: from the one that
+        // she took to the one that she hands on, so that it is always within her arm's reach.
+        const auto between = [](int left) { return mix(kRow[left]->seat, kRow[left + 1]->seat, 0.5) + Point{0, -12}; };
         const double gone = (seat + 1) * (frame - kUnmasked) / (back - kUnmasked);
         const int leg = static_cast<int>(gone);
         const double along = gone - leg;
         if (leg > 0 && along < 0.3) {
             return Handed{.at = between(seat - leg), .holder = kRow[seat - leg + 1], .taker = kRow[seat - leg]};
         }
-        const Point from = leg == 0 ? kRow[seat]->seat + Point{-8, -30} : between(seat - leg);
-        const Point to = leg == seat ? kBlindfold : between(seat - leg - 1);
+        const Point from = leg == 0 ? kRow[seat]->seat + Point{-8, -30} : between(seat - leg) - Point{kAnEnd.x, 0};
+        const Point to = leg == seat ? kBlindfold : between(seat - leg - 1) + Point{kAnEnd.x, 0};
         return Handed{.at = mix(from, to, along * along * (3 - 2 * along)), .holder = kRow[seat - leg]};
     }
     return std::nullopt;
 }
-
-/// Across the gap between two of them, each has an end of it.
-constexpr Point kAnEnd{22, 2};
 
 /// Whoever has the blindfold reaches for it: carried, it hangs from her fist by one end; handed on, the giver has its
 /// right end and the one taking it the left; laid down, her open hand is on it. Where it lies beyond her arm's length,
@@ -146,8 +148,8 @@ bool reachForTheBlindfold(Person& her, const Guest& guest, const Handed& handed)
 Person seated(const Act& act, const Guest& guest) {
     Person her(act.canvas, *guest.who, guest.seat, kAtTableScale);
     her.wear(guest.outfit).sit();
-    her.reach(kLeft, guest.seat + Point{-kOnTheTable.x, kOnTheTable.y}, Grip::Open);
-    return her.reach(kRight, guest.seat + kOnTheTable, Grip::Open);
+    her.reach(kLeft, her.reachable(kLeft, guest.seat + Point{-kOnTheTable.x, kOnTheTable.y}), Grip::Open);
+    return her.reach(kRight, her.reachable(kRight, guest.seat + kOnTheTable), Grip::Open);
 }
 
 Person standing(const Act& act, const Guest& guest) {
@@ -501,30 +503,31 @@ void takesOffTheBlindfold(const Act& act, const Guest& guest, Unmasking how, int
 }
 
 void dances(const Act& act, const Guest& guest) {
-    // Pemmi's and Duv's balloons go up on their left, Vuvuz's and Daz's on their right: one out over each end of the
-    // row and one over each of the two outer gaps, none over the middle one, so that no two meet.
-    const Side hand = guest.who == &kPemmi || guest.who == &kDuv ? kLeft : kRight;
+    const Side hand = guest.balloonHand();
     const bool atAnEnd = guest.who == &kPemmi || guest.who == &kDaz;
     Person her = standing(act, guest);
     her.face(faces::kJoyful).dance().lift(5 * std::abs(act.swing(14)));
-    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
-    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
-    // dance with empty hands, and the other arm dances on.
-    her.lean(4 * act.swing(16)).hand(hand, {0.5, -0.85}, Grip::Fist);
-    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
     // She pulls her balloon up off its place on the table as the music starts, and puts it back as the music stops,
     // seven bars of seven frames later.
     const double up = act.ease(1, 7) * (1 - act.ease(42, 48));
+    // The balloon hand stays up as high as it goes, and the stick leans out a little, further at the ends of the
+    // row, so that the balloon waves above the hair and clear of the heads beside hers; she sways less than in a
+    // dance with empty hands, and the other arm dances on. To take it from the table and put it back she leans over
+    // to it and holds its stick high, under the balloon, and her fist slides down to its foot as it comes up.
+    her.lean(4 * act.swing(16) + sign(hand) * 14 * (1 - up)).hand(hand, {0.5, -0.85}, Grip::Fist);
+    const double leaning = (atAnEnd ? 24 : 10) + 4 * act.swing(28);
     if (up >= 1) {
         her.hold(hand, guest.balloon, {.at = {0, 2}, .angle = sign(hand) * leaning, .scale = 0.82});
         return drawAtTable(act, her, guest);
     }
+    constexpr double kHighOnTheStick = 40;
     const Point held = her.handAt(hand);
-    const Point onTheTable = guest.seat + kBalloonBeside;
-    const Point balloon = mix(onTheTable, held, up);
-    her.reach(hand, balloon, Grip::Fist);
+    const Point grip = her.reachable(hand, guest.balloonPlace() + Point{0, -kHighOnTheStick});
+    const Point fist = mix(grip, held, up);
+    const Point balloon = fist + Point{0, mix(kHighOnTheStick, 2.0, up)};
+    her.reach(hand, fist, Grip::Fist);
     drawAtTable(act, her, guest);
-    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = 0.66});
+    act.canvas.draw(guest.balloon, {.at = balloon, .angle = sign(hand) * leaning * up, .scale = mix(0.66, 0.82, up)});
     floatUp(act.canvas, "signs/note", guest.face() + Point{-sign(hand) * 30, -40});
 }
 
@@ -554,9 +557,10 @@ void thanks(const Act& act, const Guest& guest) {
     Person her = seated(act, guest);
     her.talk();
     if (guest.who == &kDuv) {
-        // A hand round her cup, she leans to Pemmi and blows her a kiss, high enough to sail over Pemmi's head.
+        // Her open hand held out to her cup, she leans to Pemmi and blows her a kiss, high enough to sail over
+        // Pemmi's head.
         her.face(faces::kJoyful).lean(-4).lookAt(kPemmiFace);
-        her.reach(kRight, gift + Point{12, -6}, Grip::Fist)
+        her.reach(kRight, her.reachable(kRight, gift + Point{12, -6}), Grip::Open)
             .blowKiss(kLeft, kPemmiFace + Point{14, -133}, act.share(8, 22));
     } else if (guest.who == &kVuvuz) {
         // She looks down at her cup, her hands clasped under her chin; then she beams at Pemmi and claps.
@@ -592,7 +596,7 @@ Acting actGuest(const Guest& guest) {
              // A surprise? She leans to Pemmi, all eyes.
              if (act.level.clip("pemmi1").isAt("surprise")) her.lookAt(kPemmiFace).face(faces::kCurious).lean(-4);
              // Mom is back: she looks round and up at her as she comes by.
-             if (const auto mom = momComingIn(act.level)) her.lookAt(*mom).face(faces::kJoyful);
+             if (const auto mom = momsFaceOnHerWay(act.level)) her.lookAt(*mom).face(faces::kJoyful);
              chosenFirst(act, guest, her);
          })},
         {"tense", atTable([](const Act&, Person& her) { her.mood(Mood::Tense); })},

@@ -36,6 +36,13 @@ struct Guest {
     int blindfoldBack;
 
     [[nodiscard]] Point face() const { return seat + kFaceAboveSeat; }
+    /// Pemmi and Duv dance with their balloons in the left hand, Vuvuz and Daz in the right: one out over each end of
+    /// the row and one over each of the two outer gaps, none over the middle one, so that no two meet.
+    [[nodiscard]] Side balloonHand() const { return who == &kPemmi || who == &kDuv ? Side::Left : Side::Right; }
+    /// Where her balloon stands on the table: on the side of the hand that takes it up.
+    [[nodiscard]] Point balloonPlace() const {
+        return seat + Point{balloonHand() == Side::Left ? kBalloonBeside.x : -kBalloonBeside.x, kBalloonBeside.y};
+    }
 };
 
 inline const Guest kPemmiAsHost{.who = &kPemmi,

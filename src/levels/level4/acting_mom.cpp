@@ -156,7 +156,7 @@ void momOnHerWay(const Act& act, double share, bool goingOut, const std::functio
 void drawPemmisBalloon(const Act& act) {
     const Guest& pemmi = kPemmiAsHost;
     if (act.level.clip(pemmi.stick).visible) {
-        drawBalloon(act.canvas, pemmi.balloon, pemmi.seat + kBalloonBeside, pemmi.rhythm);
+        drawBalloon(act.canvas, pemmi.balloon, pemmi.balloonPlace(), pemmi.rhythm);
     }
 }
 
@@ -190,7 +190,7 @@ void catJumpsUp(const Act& act) {
     cat.leap(kCatSits, kCatOnTable, act.share(7, 20), 90).mood(PetMood::Glad).draw();
 }
 
-/// Pemmi goes round to the cat, lifts her off the table and lets her hop down in front of it.
+/// Pemmi goes round to the cat, who comes to her across the table, lifts her up and lets her hop down in front of it.
 void pemmiPutsTheCatDown(const Act& act) {
     drawTheTable(act);
     constexpr Point kByTheCat{kCatOnTable.x - 24, kPemmiSeat.y + 16};
@@ -200,19 +200,26 @@ void pemmiPutsTheCatDown(const Act& act) {
     her.wear(kPartyOutfit).face(act.frame < 20 ? faces::kCross : faces::kGlad);
     if (act.during(2, 8) || act.frame > 24) her.walk(act.frame < 20 ? kRight : kLeft);
 
-    // She bends to the cat, lifts her up against her tummy, below her chin, holds her there a moment in both hands
-    // and lets her jump down.
-    constexpr Point kInHerArms = kCatOnTable + Point{14, -40};
-    Point cat = kCatOnTable;
-    if (act.frame >= 10) cat = mix(kCatOnTable, kInHerArms, act.ease(10, 15));
+    // A child's arms are short and the table is deep: the cat, called, pads back across it to its far edge before
+    // her, where she bends, takes her under the front legs, lifts her against her tummy below her chin, holds her
+    // there a moment in both hands and lets her jump down.
+    constexpr Point kAtTheEdge{kByTheCat.x + 4, kTableTop + 10};
+    constexpr Point kInHerArms{kByTheCat.x + 2, kTableTop + 2};
+    Point cat = act.frame < 9 ? mix(kCatOnTable, kAtTheEdge, act.ease(3, 9)) : kAtTheEdge;
+    // Held, she is placed by her middle.
+    if (act.frame >= 10) cat = mix(kAtTheEdge + Point{0, -18}, kInHerArms, act.ease(10, 15));
     const bool held = act.frame >= 10 && act.frame < 20;
-    if (act.during(8, 14)) her.lift(-10 * act.arch(8, 14));
-    if (held) her.reach(kLeft, cat + Point{-20, -4}, Grip::Open).reach(kRight, cat + Point{18, -4}, Grip::Open);
+    if (act.during(8, 14)) her.lift(-4 * act.arch(8, 14));
+    if (held) {
+        her.reach(kLeft, her.reachable(kLeft, cat + Point{-12, -10}), Grip::Open)
+            .reach(kRight, her.reachable(kRight, cat + Point{12, -10}), Grip::Open);
+    }
     her.lookAt(act.frame < 26 ? cat + Point{0, -30} : kMomFace);
     her.drawBody();
     act.canvas.draw("party_room/table", kTable);
     drawPemmisBalloon(act);
     Pet pet(act.canvas, kCat, cat, kPetScale);
+    if (act.during(3, 8)) pet.run(kCatOnTable, kAtTheEdge, act.share(3, 9)).mood(PetMood::Sad);
     if (held) pet.dangle().mood(PetMood::Sad);
     // She springs off low, out to Pemmi's side, so that she never passes over Pemmi's face.
     if (act.frame >= 20) pet.leap(kInHerArms + Point{12, 10}, kCatSits, act.share(20, 28), 10).mood(PetMood::Calm);
@@ -323,11 +330,14 @@ Acting actMom() {
     };
 }
 
-std::optional<Point> momComingIn(const Clip& level) {
+std::optional<Point> momsFaceOnHerWay(const Clip& level) {
     const Clip& mom = level.clip("mom");
-    const double share = stillToGo(mom);
-    if (share <= 0) return std::nullopt;
-    const OnHerWay way = onHerWay(share, false);
+    // Going out, she is as her walk is drawn, whose frame is one more than the ticks on her label.
+    const bool goingOut = mom.isAt("blank");
+    const double share =
+        goingOut ? std::clamp(mom.ticksOnFrame() / (kFramesToTheDoor - 1.0), 0.0, 1.0) : stillToGo(mom);
+    if (share <= 0 || (goingOut && share >= 1)) return std::nullopt;
+    const OnHerWay way = onHerWay(share, goingOut);
     return way.at() + (kMomFace - kMomStands) * (way.scale / kGrownUpScale);
 }
 

@@ -174,9 +174,11 @@ Acting actPemmiAtTable() {
             her.lookAt(kDuvFace).face(faces::kWorried).tilt(-6 + 3 * act.swing(20)).lean(3);
             her.reach(kLeft, her.faceAt({-30, 22}), Grip::Open).reach(kRight, her.faceAt({30, 22}), Grip::Open);
         }
-        // The doorbell! She looks up at it, a hand cupped at her ear.
+        // The doorbell! She looks up at it, a hand raised towards her ear.
         if (act.level.clip("bell").currentFrame() > 1) {
-            her.lookAt(kBell).face(faces::kCurious).reach(kRight, her.faceAt({44, -4}), Grip::Open);
+            her.lookAt(kBell)
+                .face(faces::kCurious)
+                .reach(kRight, her.reachable(kRight, her.faceAt({44, -4})), Grip::Open);
         }
         // Thanked for the cups, she beams, her hands clasped at her chest, and sways, shy and pleased.
         if (act.level.clip("duv2").isAt("thanks")) {
@@ -186,7 +188,12 @@ Acting actPemmiAtTable() {
         }
         // Mom is back with her camera: Pemmi beams and waves to her.
         if (act.level.clip("mom").isAt("askpose")) {
-            her.lookAt(momComingIn(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+            her.lookAt(momsFaceOnHerWay(act.level).value_or(kMomFace)).face(faces::kJoyful).wave(kLeft);
+        }
+        // Mom goes out behind her: she looks up at her all the way to the door, and waves her wand as she passes.
+        if (const auto mom = momsFaceOnHerWay(act.level); mom && act.level.clip("mom").isAt("blank")) {
+            her.lookAt(*mom);
+            if (std::abs(mom->x - kHost.seat.x) < 90) her.wave(kRight);
         }
         return her;
     };

@@ -117,8 +117,9 @@ inline constexpr Speaker kPemmiSays{.mouth = {346, 270}, .balloon = {256, 192}};
 /// Where a line of hers that comes while her last is still up stands: higher, so that the last closes beside it and
 /// not under it.
 inline constexpr Speaker kPemmiSaysNext{.mouth = kPemmiSays.mouth, .balloon = {232, 128}};
-/// To the cat on the table her words stand up to her right, towards the cat and well away from Mom.
-inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {484, 198}};
+/// To the cat on the table her words stand up to her right, towards the cat and well away from Mom, and high enough
+/// that her crown stays in sight below them as she goes round to the cat.
+inline constexpr Speaker kPemmiScoldsTheCat{.mouth = kPemmiSays.mouth, .balloon = {500, 172}};
 inline constexpr Speaker kPemmiAtDoorSays{.mouth = {596, 252}, .balloon = {520, 198}};
 /// Up to the left of her head, over the window, leaving the right of her head to her wishes.
 inline constexpr Speaker kMomSays{.mouth = {166, 244}, .balloon = {92, 142}};
@@ -132,10 +133,11 @@ inline constexpr Speaker kDuvSays{.mouth = {440, 268}, .balloon = {430, 176}};
 /// Her goodbye comes as Pemmi thinks of the surprise, whose bubble stands up to her left: a little to her right, and
 /// higher than her words before it, which close as it opens, and clear of Vuvuz's, which stay.
 inline constexpr Speaker kDuvSaysGoodbye{.mouth = {440, 268}, .balloon = {472, 110}};
-inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 168}};
-/// Higher than Vuvuz's, and short of the front door, whose red would swallow it.
-inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {648, 118}};
-/// Over the doorway they stand in, on the wall above the door.
-inline constexpr Speaker kFriendsAtDoorSay{.mouth = {714, 236}, .balloon = {736, 70}};
+inline constexpr Speaker kVuvuzSays{.mouth = {525, 268}, .balloon = {558, 178}};
+/// Just over her head and to the right of Vuvuz's, short of the front door. Like the others', below the way Mom walks
+/// along the wall behind them, so that her face is seen whole above their words.
+inline constexpr Speaker kDazSays{.mouth = {610, 268}, .balloon = {650, 184}};
+/// In the doorway they stand in, just over their heads.
+inline constexpr Speaker kFriendsAtDoorSay{.mouth = {714, 236}, .balloon = {734, 156}};
 
 }  // namespace zoppel::level4

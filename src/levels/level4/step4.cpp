@@ -121,7 +121,7 @@ void Step4_Zoppel::buildTable() {
     place("daz2", daz());
     placeArea("placepemmi1", kPemmiAtTableArea);
     for (const Guest* guest : {&kPemmiAsHost, &kDuvAsGuest, &kVuvuzAsGuest, &kDazAsGuest}) {
-        place(guest->stick, balloon(*guest), guest->seat + kBalloonBeside).ignorePresses();
+        place(guest->stick, balloon(*guest), guest->balloonPlace()).ignorePresses();
     }
 
     place("tray", scenery("party_things/tray"), kTrayPlace);

@@ -120,9 +120,9 @@ BubbleDef wishes() {
     // Before the friends come, Mom stands just behind her to the left: there it floats a little to her right, clear of
     // Mom.
     const Point first = kOverPemmi + Point{28, 0} - kPemmisFirstBubble;
-    // Her cake pop is wished for as Mom goes out behind her along the wall, whose face passes over her head: it floats
-    // beside her head instead, below Mom's way.
-    const Point besideHerHead = kPemmiFace + Point{86, -48} - kPemmisFirstBubble;
+    // Her cake pop is wished for as Mom goes out behind her along the wall, whose face passes over her head and whose
+    // body passes beside it: it floats low to her right, over the empty table, below all but Mom's feet.
+    const Point besideHerHead = kPemmiFace + Point{92, 56} - kPemmisFirstBubble;
     const Point later = kOverPemmi - kPemmisBubbleForTheCookies;
     return {
         .className = "pemmi_hint_04_1420",
